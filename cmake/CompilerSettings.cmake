@@ -1,0 +1,12 @@
+# One place for the language level and warnings; every target links it.
+add_library(tq_compiler_settings INTERFACE)
+target_compile_features(tq_compiler_settings INTERFACE cxx_std_20)
+target_compile_options(tq_compiler_settings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_compile_definitions(tq_compiler_settings INTERFACE QT_NO_KEYWORDS)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+if(TQ_SANITIZE)
+    target_compile_options(tq_compiler_settings INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(tq_compiler_settings INTERFACE -fsanitize=address,undefined)
+endif()

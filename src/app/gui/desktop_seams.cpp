@@ -1,0 +1,87 @@
+#include "app/gui/desktop_seams.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <cstdlib>
+
+#include "app/gui/form_splash.h"
+#include "app/gui/questions.h"
+
+namespace tq {
+
+DesktopSeams::DesktopSeams(TFormSplash& splash) : splash_(splash) {}
+
+QDateTime DesktopSeams::Now() {
+    return QDateTime::currentDateTime();
+}
+
+void DesktopSeams::Pause(int milliseconds) {
+    // Deliberately no event processing: nothing may happen while the program waits.
+    QThread::msleep(static_cast<unsigned long>(milliseconds > 0 ? milliseconds : 0));
+}
+
+bool DesktopSeams::ShowMessageBubble(const std::string& text) {
+    return splash_.ShowMessageBubble(text);
+}
+
+void DesktopSeams::ShowTimedMessage(const std::string& text, int seconds) {
+    splash_.ShowTimedMessage(text, seconds, [this](int milliseconds) { Pause(milliseconds); });
+}
+
+bool DesktopSeams::ShowStatusBubble(const std::string& text, bool visible) {
+    return splash_.ShowStatusBubble(text, visible);
+}
+
+void DesktopSeams::ShowPlainMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, "Tarvelinquist", DisplayLineBreaks(text),
+                    QMessageBox::NoButton, splash_.ReferenceWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+bool DesktopSeams::ConfirmDefaultNo(const std::string& question) {
+    return tq::ConfirmDefaultNo(splash_.ReferenceWindow(), question);
+}
+
+bool DesktopSeams::ConfirmDefaultYes(const std::string& question) {
+    return tq::ConfirmDefaultYes(splash_.ReferenceWindow(), question);
+}
+
+void DesktopSeams::OpenInShell(const std::string& documentOrUrl) {
+    const QString target = QString::fromStdString(documentOrUrl);
+    const QUrl url =
+        target.contains(QStringLiteral("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
+    QDesktopServices::openUrl(url);
+}
+
+void DesktopSeams::AskToEnd() {
+    endRequested_ = true;
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+void DesktopSeams::StopAtOnce() {
+    endRequested_ = true;
+    // Called when continuing could only do harm, e.g. the data in memory can no longer be
+    // trusted; saving it would overwrite good files, so the process ends here, running neither
+    // pending events nor exit handlers. The non-zero code tells a caller it was not a normal end.
+    std::_Exit(EXIT_FAILURE);
+}
+
+long long DesktopSeams::DriveSize(const std::string& folder) {
+    const QStorageInfo info(QString::fromStdString(folder));
+    if (info.isValid() && info.isReady() && info.bytesTotal() > 0) {
+        return info.bytesTotal();
+    }
+    return -1;
+}
+
+}  // namespace tq

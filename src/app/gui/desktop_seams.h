@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/seams.h"
+
+namespace tq {
+
+class TFormSplash;
+
+// The real world behind the seams: the clock, blocking pauses, the message window, the toolkit's
+// boxes, the desktop's file associations and the file system.
+class DesktopSeams : public Seams {
+  public:
+    explicit DesktopSeams(TFormSplash& splash);
+
+    QDateTime Now() override;
+    void Pause(int milliseconds) override;
+
+    bool ShowMessageBubble(const std::string& text) override;
+    void ShowTimedMessage(const std::string& text, int seconds) override;
+    bool ShowStatusBubble(const std::string& text, bool visible) override;
+    void ShowPlainMessage(const std::string& text) override;
+
+    bool ConfirmDefaultNo(const std::string& question) override;
+    bool ConfirmDefaultYes(const std::string& question) override;
+
+    void OpenInShell(const std::string& documentOrUrl) override;
+
+    // Quits the event loop after the current event. QCoreApplication::quit does nothing while the
+    // loop is not running yet (an end asked for during start-up), so main() checks EndRequested()
+    // and then skips exec altogether.
+    void AskToEnd() override;
+    void StopAtOnce() override;
+    bool EndRequested() const { return endRequested_; }
+
+    long long DriveSize(const std::string& folder) override;
+
+  private:
+    TFormSplash& splash_;
+    bool endRequested_ = false;
+};
+
+}  // namespace tq

@@ -1,0 +1,223 @@
+#include "app/gui/form_splash.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QScreen>
+
+#include "app/message_placement.h"
+
+namespace tq {
+
+namespace {
+
+constexpr int kClientWidth = 320;
+constexpr int kClientHeight = 347;
+constexpr int kImageHeight = 231;
+constexpr int kPanelHeight = 14;
+constexpr int kMemoHeight = 62;
+constexpr int kMemoSideMargin = 2;
+constexpr int kMemoBottomMargin = 40;
+constexpr int kMemoFontPixels = 16;
+
+void PaintWhiteBackground(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void PaintSheet(QPainter& painter, QPointF centre, QSizeF size, qreal angle, QColor paper) {
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(angle);
+    const QRectF sheet(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(20, 40, 70, 45));
+    painter.drawRect(sheet.translated(3, 4));
+    painter.setBrush(paper);
+    painter.setPen(QPen(QColor(170, 180, 195), 1));
+    painter.drawRect(sheet);
+    painter.setPen(QPen(QColor(150, 170, 200), 1.2));
+    const qreal left = sheet.left() + size.width() * 0.12;
+    const qreal right = sheet.right() - size.width() * 0.12;
+    int line = 0;
+    for (qreal y = sheet.top() + size.height() * 0.16; y < sheet.bottom() - size.height() * 0.08;
+         y += size.height() * 0.09, ++line) {
+        // Ragged line ends read as handwriting rather than a form.
+        const qreal end = right - ((line * 37) % 5) * size.width() * 0.06;
+        painter.drawLine(QPointF(left, y), QPointF(end, y));
+    }
+    painter.restore();
+}
+
+void PaintPen(QPainter& painter, QPointF tip, qreal length, qreal angle) {
+    painter.save();
+    painter.translate(tip);
+    painter.rotate(angle);
+    const qreal width = length * 0.085;
+    QPainterPath nib;
+    nib.moveTo(0, 0);
+    nib.lineTo(length * 0.14, -width / 2);
+    nib.lineTo(length * 0.14, width / 2);
+    nib.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 170, 90));
+    painter.drawPath(nib);
+    painter.setBrush(QColor(30, 35, 50));
+    painter.drawEllipse(QPointF(length * 0.025, 0), width * 0.12, width * 0.12);
+    QLinearGradient barrel(0, -width / 2, 0, width / 2);
+    barrel.setColorAt(0.0, QColor(60, 90, 140));
+    barrel.setColorAt(0.5, QColor(35, 60, 105));
+    barrel.setColorAt(1.0, QColor(20, 35, 70));
+    painter.setBrush(barrel);
+    painter.drawRoundedRect(QRectF(length * 0.14, -width / 2, length * 0.86, width), width * 0.4,
+                            width * 0.4);
+    painter.setBrush(QColor(200, 170, 90));
+    painter.drawRect(QRectF(length * 0.62, -width / 2, length * 0.05, width));
+    painter.restore();
+}
+
+}  // namespace
+
+QPixmap PaintSplashPicture(QSize size) {
+    QPixmap picture(size);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal w = size.width();
+    const qreal h = size.height();
+
+    QLinearGradient sky(0, 0, 0, h);
+    sky.setColorAt(0.0, QColor(214, 228, 240));
+    sky.setColorAt(1.0, QColor(120, 150, 185));
+    painter.fillRect(QRectF(0, 0, w, h), sky);
+    QRadialGradient glow(QPointF(w * 0.7, h * 0.2), w * 0.6);
+    glow.setColorAt(0.0, QColor(255, 250, 235, 150));
+    glow.setColorAt(1.0, QColor(255, 250, 235, 0));
+    painter.fillRect(QRectF(0, 0, w, h), glow);
+
+    const QSizeF sheet(w * 0.36, h * 0.68);
+    PaintSheet(painter, QPointF(w * 0.38, h * 0.52), sheet, -11, QColor(246, 244, 236));
+    PaintSheet(painter, QPointF(w * 0.5, h * 0.5), sheet, 4, QColor(250, 249, 243));
+    PaintSheet(painter, QPointF(w * 0.61, h * 0.54), sheet, 15, QColor(255, 255, 252));
+    PaintPen(painter, QPointF(w * 0.42, h * 0.86), w * 0.5, -38);
+    return picture;
+}
+
+TFormSplash::TFormSplash(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("FormSplash");
+    setWindowTitle("Tarvelinquist");
+    setFixedSize(kClientWidth, kClientHeight);
+
+    const int memoTop = kClientHeight - kMemoBottomMargin - kMemoHeight;
+    const int panelTop = memoTop - kPanelHeight;
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(0, 0, kClientWidth, panelTop);
+    Image1->setScaledContents(true);
+    Image1->setPixmap(PaintSplashPicture(QSize(kClientWidth, kImageHeight)));
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameShape(QFrame::NoFrame);
+    Panel1->setGeometry(0, panelTop, kClientWidth, kPanelHeight);
+    PaintWhiteBackground(Panel1);
+
+    MemoSprechblase = new QLabel(this);
+    MemoSprechblase->setObjectName("MemoSprechblase");
+    MemoSprechblase->setGeometry(kMemoSideMargin, memoTop, kClientWidth - 2 * kMemoSideMargin,
+                                 kMemoHeight);
+    MemoSprechblase->setTextFormat(Qt::PlainText);
+    MemoSprechblase->setAlignment(Qt::AlignCenter);
+    MemoSprechblase->setWordWrap(true);
+    QFont memoFont = MemoSprechblase->font();
+    memoFont.setBold(true);
+    memoFont.setPixelSize(kMemoFontPixels);
+    MemoSprechblase->setFont(memoFont);
+    PaintWhiteBackground(MemoSprechblase);
+
+    ButtonShowMsg = new QPushButton("OK", this);
+    ButtonShowMsg->setObjectName("ButtonShowMsg");
+    ButtonShowMsg->setGeometry(248, 312, 68, 31);
+    connect(ButtonShowMsg, &QPushButton::clicked, this, &TFormSplash::ButtonShowMsgClick);
+}
+
+void TFormSplash::SetReferenceWindow(QWidget* mainWindow) {
+    referenceWindow_ = mainWindow;
+}
+
+QWidget* TFormSplash::ReferenceWindow() const {
+    return referenceWindow_.data();
+}
+
+QRect TFormSplash::ReferenceGeometry() const {
+    if (referenceWindow_) {
+        return {referenceWindow_->pos(), referenceWindow_->size()};
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// On X11 a freshly shown window draws only after the server's expose event; handling the pending
+// events once (but no user input, so nothing can be clicked meanwhile) lets it arrive before the
+// repaints, and the text is on screen before the caller blocks.
+void TFormSplash::DrawNow() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
+    repaint();
+}
+
+bool TFormSplash::ShowMessageBubble(const std::string& text) {
+    ButtonShowMsg->setVisible(true);
+    move(MessageBubblePosition(ReferenceGeometry()));
+    MemoSprechblase->setText(QString::fromStdString(text));
+    // A window that is already on screen keeps its modality; only a fresh show makes it modal.
+    if (isVisible()) {
+        hide();
+    }
+    exec();
+    return true;
+}
+
+void TFormSplash::ShowTimedMessage(const std::string& text, int seconds,
+                                   const std::function<void(int)>& pause) {
+    ButtonShowMsg->setVisible(false);
+    move(MessageBubblePosition(ReferenceGeometry()));
+    MemoSprechblase->setText(QString::fromStdString(text));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    show();
+    DrawNow();
+    pause(seconds * 1000);
+    hide();
+    QApplication::restoreOverrideCursor();
+}
+
+bool TFormSplash::ShowStatusBubble(const std::string& text, bool visible) {
+    move(StatusBubblePosition(ReferenceGeometry()));
+    MemoSprechblase->setText(QString::fromStdString(text));
+    if (visible) {
+        show();
+        DrawNow();
+    } else {
+        hide();
+    }
+    return true;
+}
+
+void TFormSplash::ButtonShowMsgClick() {
+    // Hiding also ends the modal loop of ShowMessageBubble.
+    hide();
+}
+
+}  // namespace tq

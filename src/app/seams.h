@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <string>
+
+namespace tq {
+
+// Everything that waits, asks, opens or reads the world. The start-up fills it with the real
+// desktop; tests replace it, so no test waits, shows a window or depends on the clock.
+class Seams {
+  public:
+    virtual ~Seams() = default;
+
+    // The local clock.
+    virtual QDateTime Now() = 0;
+    // Blocks the whole application; nothing is processed meanwhile.
+    virtual void Pause(int milliseconds) = 0;
+
+    // The message window: modal with "OK", timed, and the non-modal status.
+    virtual bool ShowMessageBubble(const std::string& text) = 0;
+    virtual void ShowTimedMessage(const std::string& text, int seconds) = 0;
+    virtual bool ShowStatusBubble(const std::string& text, bool visible) = 0;
+    // The toolkit's own message box, for places that must not depend on the message window.
+    virtual void ShowPlainMessage(const std::string& text) = 0;
+
+    // Yes/no questions; true only for "Ja".
+    virtual bool ConfirmDefaultNo(const std::string& question) = 0;
+    virtual bool ConfirmDefaultYes(const std::string& question) = 0;
+
+    // Opens a document or a web address with the program the desktop associates with it.
+    virtual void OpenInShell(const std::string& documentOrUrl) = 0;
+
+    // Ends the event loop after the current event, without any save.
+    virtual void AskToEnd() = 0;
+    // Ends the program without handling a further event, without any save.
+    virtual void StopAtOnce() = 0;
+
+    // Total size in bytes of the file system that holds the folder; -1 when it cannot be read.
+    virtual long long DriveSize(const std::string& folder) = 0;
+};
+
+}  // namespace tq

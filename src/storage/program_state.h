@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+
+#include "storage/record_table.h"
+#include "storage/settings_store.h"
+
+namespace tq {
+
+inline constexpr int kNoteColumns = 8;
+inline constexpr int kReferenceColumns = 26;
+
+// Columns of the record tables, counted from 1. Notes use the first eight with their own names.
+enum NoteColumn : int {
+    kNoteNumber = 1,
+    kNoteTitle = 2,
+    kNoteText = 3,
+    kNoteSearchText = 4,
+    kNoteCreated = 5,
+    kNoteChanged = 6,
+    kNoteEditSessions = 7,
+    kNoteCaret = 8,
+};
+
+enum ReferenceColumn : int {
+    kRefId = 1,
+    kRefTitle = 2,
+    kRefAnnotation = 3,
+    kRefSearchText = 4,
+    kRefCreated = 5,
+    kRefChanged = 6,
+    kRefEditSessions = 7,
+    kRefCaret = 8,
+    kRefAuthors = 9,
+    kRefDate = 10,
+    kRefYear = 11,
+    kRefSubtitle = 12,
+    kRefVolume = 13,
+    kRefIssue = 14,
+    kRefPages = 15,
+    kRefEditors = 16,
+    kRefEditedVolume = 17,
+    kRefPublisher = 18,
+    kRefPlace = 19,
+    kRefEdition = 20,
+    kRefIsbn = 21,
+    kRefJournal = 22,
+    kRefFirstAuthorLabel = 23,
+    kRefShortCitation = 24,
+    kRefType = 25,
+    kRefFullCitation = 26,
+};
+
+// A stamp standing for a missing time.
+inline constexpr const char* kMissingStamp = "190001010101";
+
+// The program-wide tables, counters, flags, folders and current item. The start-up makes one and
+// hands it to what needs it; every test makes a fresh one.
+struct ProgramState {
+    // Folders and identity, fixed by the start-up.
+    std::string PlatformTag;
+    std::string ProgramFolder;
+    std::string DataFolder;
+    std::string ComputerId;
+
+    // Records.
+    RecordTable NoteTable;
+    RecordTable ReferenceTable;
+    RecordTable ImportTable;
+    int TableCapacity = 0;
+
+    // Counters and ids.
+    int ReferenceCount = -1;
+    int NoteCount = -1;
+    int MaxReferenceId = -1;
+    int MaxNoteNumber = 0;
+
+    // Change flags and counters.
+    bool EditorTextChanged = false;
+    bool NotesModified = false;
+    bool ReferencesModified = false;
+    bool NotesNeedSort = false;
+    bool ReferencesNeedSort = false;
+    int LowestChangedNoteRow = 0;
+    int LowestChangedReferenceRow = 0;
+    int ChangeCounter = 0;
+
+    // Current item of the main window.
+    std::string ViewMode;
+    int CurrentNoteRow = 0;
+    std::string CurrentNoteNumber;
+    int CurrentReferenceRow = 0;
+    std::string CurrentReferenceId;
+
+    SettingsStore Settings;
+
+    // Sizes both record tables for `capacity` usable rows and an empty import table, as the
+    // start-up does; the lowest changed rows start at the capacity.
+    void AllocateTables(int capacity);
+    // Adds rows to the capacity and to both record tables, keeping their contents; an import
+    // table in use grows with them.
+    void EnlargeTables(int extraRows);
+    // While a pasted reference is processed, the import table has the reference table's shape.
+    void EnsureImportTableSized();
+};
+
+}  // namespace tq

@@ -1,0 +1,162 @@
+#include "storage/record_accessors.h"
+
+#include <algorithm>
+
+#include "storage/pascal_strings.h"
+#include "storage/safe_str_to_int.h"
+#include "storage/utf8.h"
+
+namespace tq {
+
+namespace {
+
+// The last row a scan may look at: the capacity, or less while a table is smaller than that.
+int LastScannedRow(const ProgramState& state, const RecordTable& table) {
+    return std::min(state.TableCapacity, table.RowCount() - 1);
+}
+
+int FindRow(const ProgramState& state, const RecordTable& table, int column,
+            std::string_view value) {
+    const int last = LastScannedRow(state, table);
+    for (int row = 1; row <= last; ++row) {
+        if (table.Cell(row, column) == value) {
+            return row;
+        }
+    }
+    return 0;
+}
+
+int LargestReferenceId(const ProgramState& state) {
+    int largest = 0;
+    const int last = LastScannedRow(state, state.ReferenceTable);
+    for (int row = 1; row <= last; ++row) {
+        if (state.ReferenceTable.IsUsed(row)) {
+            largest = std::max(largest, SafeStrToInt(state.ReferenceTable.Cell(row, kRefId)));
+        }
+    }
+    return largest;
+}
+
+void RecomputeMaxReferenceIdIfUnknown(ProgramState& state) {
+    if (state.MaxReferenceId < 1) {
+        state.MaxReferenceId = LargestReferenceId(state);
+    }
+}
+
+}  // namespace
+
+RecordTable* TableByName(ProgramState& state, std::string_view name) {
+    const std::string lower = Utf8Lower(name);
+    if (lower == "literatur") {
+        return &state.ReferenceTable;
+    }
+    if (lower == "literatur2") {
+        return &state.ImportTable;
+    }
+    if (lower == "daten") {
+        return &state.NoteTable;
+    }
+    return nullptr;
+}
+
+int FirstFreeRow(ProgramState& state, std::string_view name) {
+    RecordTable* table = TableByName(state, name);
+    if (table == nullptr) {
+        return -1;
+    }
+    if (table == &state.ImportTable) {
+        state.EnsureImportTableSized();
+    }
+    const int last = LastScannedRow(state, *table);
+    for (int row = 1; row <= last; ++row) {
+        if (!table->IsUsed(row)) {
+            return row;
+        }
+    }
+    const int firstNewRow = state.TableCapacity + 1;
+    state.EnlargeTables(kTableGrowth);
+    return firstNewRow;
+}
+
+int CountUsedRows(ProgramState& state, std::string_view name) {
+    RecordTable* table = TableByName(state, name);
+    if (table == nullptr || table == &state.ImportTable) {
+        return 0;
+    }
+    int count = 0;
+    const int last = LastScannedRow(state, *table);
+    for (int row = 1; row <= last; ++row) {
+        count += table->IsUsed(row) ? 1 : 0;
+    }
+    (table == &state.ReferenceTable ? state.ReferenceCount : state.NoteCount) = count;
+    return count;
+}
+
+int GetMaxId(ProgramState& state, std::string_view name) {
+    const std::string lower = Utf8Lower(name);
+    if (lower == "literatur") {
+        RecomputeMaxReferenceIdIfUnknown(state);
+        return state.MaxReferenceId;
+    }
+    return lower == "daten" ? state.MaxNoteNumber : 0;
+}
+
+bool SetMaxId(ProgramState& state, std::string_view name, int n) {
+    const std::string lower = Utf8Lower(name);
+    if (lower == "literatur") {
+        state.MaxReferenceId = n;
+    } else if (lower == "daten") {
+        state.MaxNoteNumber = n;
+    }
+    return true;
+}
+
+bool AllocateNextId(ProgramState& state, std::string_view name) {
+    const std::string lower = Utf8Lower(name);
+    if (lower == "literatur") {
+        RecomputeMaxReferenceIdIfUnknown(state);
+        ++state.MaxReferenceId;
+    } else if (lower == "daten") {
+        ++state.MaxNoteNumber;
+    }
+    return true;
+}
+
+std::string NoteTitleByNumber(const ProgramState& state, int number) {
+    const int row = FindRow(state, state.NoteTable, kNoteNumber, std::to_string(number));
+    return row == 0 ? "<gelöscht ...>" : state.NoteTable.Cell(row, kNoteTitle);
+}
+
+int FindNoteRowByTitle(const ProgramState& state, std::string_view title) {
+    return FindRow(state, state.NoteTable, kNoteTitle, title);
+}
+
+int FindNoteRowByNumber(const ProgramState& state, std::string_view number) {
+    return FindRow(state, state.NoteTable, kNoteNumber, number);
+}
+
+int FindReferenceRowById(const ProgramState& state, std::string_view id) {
+    return FindRow(state, state.ReferenceTable, kRefId, id);
+}
+
+std::string NoteNumberByTitle(const ProgramState& state, std::string_view title) {
+    const RecordTable& notes = state.NoteTable;
+    const int last = LastScannedRow(state, notes);
+    for (int row = 1; row <= last; ++row) {
+        if (TrimView(notes.Cell(row, kNoteTitle)) == title) {
+            return notes.Cell(row, kNoteNumber);
+        }
+    }
+    return "-1";
+}
+
+void MarkModified(ProgramState& state, std::string_view kind) {
+    const std::string lower = Utf8Lower(kind);
+    if (lower == "i") {
+        state.NotesModified = true;
+    } else if (lower == "l") {
+        state.ReferencesModified = true;
+    }
+}
+
+}  // namespace tq

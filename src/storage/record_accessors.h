@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "storage/program_state.h"
+
+namespace tq {
+
+// The record tables by the names callers pass ("literatur", "literatur2", "daten"), compared in
+// lower case; nullptr for any other name.
+RecordTable* TableByName(ProgramState& state, std::string_view name);
+
+// The first row whose column 1 is empty; -1 for an unknown table name. A full table is enlarged
+// (both record tables, by kTableGrowth rows) rather than handing out a used row.
+int FirstFreeRow(ProgramState& state, std::string_view name);
+inline constexpr int kTableGrowth = 1000;
+
+// Used rows of "literatur" or "daten", also kept in ReferenceCount or NoteCount.
+int CountUsedRows(ProgramState& state, std::string_view name);
+
+int GetMaxId(ProgramState& state, std::string_view name);
+bool SetMaxId(ProgramState& state, std::string_view name, int n);
+// Raises the largest id by one; the caller reads the new id with GetMaxId.
+bool AllocateNextId(ProgramState& state, std::string_view name);
+
+// Lookups scan the rows in ascending order and return the first match, 0 when there is none.
+std::string NoteTitleByNumber(const ProgramState& state, int number);
+int FindNoteRowByTitle(const ProgramState& state, std::string_view title);
+int FindNoteRowByNumber(const ProgramState& state, std::string_view number);
+int FindReferenceRowById(const ProgramState& state, std::string_view id);
+std::string NoteNumberByTitle(const ProgramState& state, std::string_view title);
+
+// "i" marks the notes, "l" the references as to be saved; case is ignored.
+void MarkModified(ProgramState& state, std::string_view kind);
+
+}  // namespace tq

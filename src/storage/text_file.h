@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tq {
+
+// Every persistent file goes through these: UTF-8 without BOM, CR LF after every line, and an
+// atomic replacement, so a crash or a full disk never leaves a half-written file.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+// The whole file as bytes; throws FileError when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+
+// Splits on LF and drops one CR before it, so CR LF and LF files read alike. A last line without
+// a line break still counts; the empty rest after a final line break does not.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+std::vector<std::string> ReadTextLines(const std::string& path);
+
+bool FileExists(const std::string& path);
+
+}  // namespace tq

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+// Cutting words out of record texts. A blank is the space character alone; trimming removes
+// bytes up to 32 at both ends. Every cut falls beside an ASCII byte, so UTF-8 stays valid.
+
+// The trimmed text up to its first blank, and of that the part before the first line break.
+std::string FirstWord(std::string_view s);
+// The text after the last blank of the trimmed text, line breaks counting as blanks.
+std::string LastWord(std::string_view s);
+// Everything after the first word, trimmed; empty for a single word.
+std::string RestAfterFirstWord(std::string_view s);
+// The trimmed text without its last part after a blank, "-" or ":" (a colon or hyphen stays).
+std::string DropLastWord(std::string_view s);
+std::string DropLastChar(std::string_view s);
+// The digits of the text in their order; "0" for the empty text.
+std::string DigitsOnly(std::string_view s);
+std::string TabsToSpacesTrim(std::string_view s);
+// Hyphens, line feeds and form feeds become blanks; the currency sign goes.
+std::string CleanFieldValue(std::string_view s);
+
+}  // namespace tq

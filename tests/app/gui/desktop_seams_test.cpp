@@ -1,0 +1,166 @@
+#include "app/gui/desktop_seams.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <cstdlib>
+#include <vector>
+
+#include "app/gui/form_splash.h"
+#include "app/gui/modal_answerer.h"
+
+namespace tq {
+namespace {
+
+class DesktopSeamsTest : public testing::Test {
+  protected:
+    DesktopSeamsTest() {
+        mainWindow_.move(100, 50);
+        mainWindow_.resize(1200, 700);
+        splash_.SetReferenceWindow(&mainWindow_);
+    }
+
+    QWidget mainWindow_;
+    TFormSplash splash_;
+    DesktopSeams seams_{splash_};
+};
+
+// Receives the addresses QDesktopServices would hand to the desktop.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+  public:
+    std::vector<QUrl> urls;
+
+  public Q_SLOTS:
+    void Open(const QUrl& url) { urls.push_back(url); }
+};
+
+TEST_F(DesktopSeamsTest, NowIsTheLocalClock) {
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime now = seams_.Now();
+    const QDateTime after = QDateTime::currentDateTime();
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, after);
+    EXPECT_EQ(now.timeSpec(), Qt::LocalTime);
+}
+
+TEST_F(DesktopSeamsTest, PauseBlocksWithoutHandlingEvents) {
+    bool timerRan = false;
+    QTimer::singleShot(0, qApp, [&] { timerRan = true; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    seams_.Pause(30);
+    EXPECT_GE(elapsed.elapsed(), 30);
+    EXPECT_FALSE(timerRan);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(timerRan);
+}
+
+TEST_F(DesktopSeamsTest, MessagesGoToTheMessageWindow) {
+    auto* memo = splash_.findChild<QLabel*>("MemoSprechblase");
+    ASSERT_NE(memo, nullptr);
+
+    EXPECT_TRUE(seams_.ShowStatusBubble("Status", true));
+    EXPECT_TRUE(splash_.isVisible());
+    EXPECT_EQ(memo->text(), "Status");
+    EXPECT_TRUE(seams_.ShowStatusBubble("...", false));
+    EXPECT_FALSE(splash_.isVisible());
+
+    test::ModalAnswerer answerer([&](QWidget* modal) {
+        EXPECT_EQ(modal, &splash_);
+        EXPECT_EQ(memo->text(), "Modal");
+        splash_.findChild<QPushButton*>("ButtonShowMsg")->click();
+    });
+    EXPECT_TRUE(seams_.ShowMessageBubble("Modal"));
+    EXPECT_TRUE(answerer.Answered());
+
+    seams_.ShowTimedMessage("Zeit", 0);
+    EXPECT_EQ(memo->text(), "Zeit");
+    EXPECT_FALSE(splash_.isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DesktopSeamsTest, QuestionsAreAskedOverTheMainWindow) {
+    test::ModalAnswerer answerer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->parentWidget(), &mainWindow_);
+        EXPECT_EQ(box->defaultButton()->text(), "Ja");
+        box->defaultButton()->click();
+    });
+    EXPECT_TRUE(seams_.ConfirmDefaultYes("Weiter?"));
+    EXPECT_TRUE(answerer.Answered());
+}
+
+TEST_F(DesktopSeamsTest, PlainMessageHasTheProgramCaptionAndOk) {
+    test::ModalAnswerer answerer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), "Tarvelinquist");
+        EXPECT_EQ(box->text(), "Zeile eins\nZeile zwei");
+        ASSERT_EQ(box->buttons().size(), 1);
+        EXPECT_EQ(box->buttons().front()->text(), "OK");
+        box->buttons().front()->click();
+    });
+    seams_.ShowPlainMessage("Zeile eins\rZeile zwei");
+    EXPECT_TRUE(answerer.Answered());
+}
+
+TEST_F(DesktopSeamsTest, OpenInShellTellsAddressesFromFiles) {
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "Open");
+    QDesktopServices::setUrlHandler("file", &recorder, "Open");
+    seams_.OpenInShell("https://example.org/hilfe?seite=1");
+    seams_.OpenInShell("/tmp/Mein Text.txt");
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
+
+    ASSERT_EQ(recorder.urls.size(), 2u);
+    EXPECT_EQ(recorder.urls[0], QUrl("https://example.org/hilfe?seite=1"));
+    EXPECT_EQ(recorder.urls[1], QUrl::fromLocalFile("/tmp/Mein Text.txt"));
+}
+
+TEST_F(DesktopSeamsTest, DriveSizeOfAFolderAndOfAMissingPath) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_GT(seams_.DriveSize(folder.path().toStdString()), 0);
+    EXPECT_EQ(seams_.DriveSize(QDir(folder.path()).filePath("fehlt/gar").toStdString()), -1);
+    EXPECT_EQ(seams_.DriveSize(""), -1);
+}
+
+TEST_F(DesktopSeamsTest, AskToEndQuitsTheRunningLoop) {
+    EXPECT_FALSE(seams_.EndRequested());
+    seams_.AskToEnd();
+    EXPECT_TRUE(seams_.EndRequested());
+
+    // Should the quit never arrive, this ends the loop instead with a code the check rejects.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    fallback.start(2000);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(DesktopSeamsTest, StopAtOnceEndsTheProcessWithoutFurtherEvents) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
+            seams_.StopAtOnce();
+        },
+        testing::ExitedWithCode(EXIT_FAILURE), "");
+}
+
+}  // namespace
+}  // namespace tq
+
+#include "desktop_seams_test.moc"

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "storage/record_accessors.h"
+#include "storage/stamp_sort.h"
+
+namespace tq {
+namespace {
+
+class RecordAccessorsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { state.AllocateTables(10); }
+
+    void AddNote(int row, const std::string& number, const std::string& title,
+                 const std::string& stamp = "202601011200") {
+        state.NoteTable.Cell(row, kNoteNumber) = number;
+        state.NoteTable.Cell(row, kNoteTitle) = title;
+        state.NoteTable.Cell(row, kNoteChanged) = stamp;
+    }
+    void AddReference(int row, const std::string& id, const std::string& stamp = "") {
+        state.ReferenceTable.Cell(row, kRefId) = id;
+        state.ReferenceTable.Cell(row, kRefChanged) = stamp;
+    }
+
+    ProgramState state;
+};
+
+TEST_F(RecordAccessorsTest, AllocationGivesCapacityPlusTwoRowsAndAnEmptyImportTable) {
+    EXPECT_EQ(state.NoteTable.RowCount(), 12);
+    EXPECT_EQ(state.NoteTable.ColumnCount(), 9);
+    EXPECT_EQ(state.ReferenceTable.RowCount(), 12);
+    EXPECT_EQ(state.ReferenceTable.ColumnCount(), 27);
+    EXPECT_EQ(state.ImportTable.RowCount(), 1);
+    EXPECT_EQ(state.ImportTable.ColumnCount(), 1);
+    EXPECT_EQ(state.LowestChangedNoteRow, 10);
+    EXPECT_EQ(state.LowestChangedReferenceRow, 10);
+}
+
+TEST_F(RecordAccessorsTest, FirstFreeRowSkipsUsedRowsAndIgnoresOtherColumns) {
+    AddNote(1, "1", "Eins");
+    state.NoteTable.Cell(2, kNoteTitle) = "Rest eines gelöschten Eintrags";
+    EXPECT_EQ(FirstFreeRow(state, "daten"), 2);
+    EXPECT_EQ(FirstFreeRow(state, "Daten"), 2);
+    EXPECT_EQ(FirstFreeRow(state, "literatur"), 1);
+    EXPECT_EQ(FirstFreeRow(state, "ideen"), -1);
+}
+
+TEST_F(RecordAccessorsTest, FirstFreeRowOnlyReturnsTheLastRowWhileItIsFree) {
+    for (int row = 1; row <= 9; ++row) {
+        AddReference(row, std::to_string(row));
+    }
+    EXPECT_EQ(FirstFreeRow(state, "literatur"), 10);
+    EXPECT_EQ(state.TableCapacity, 10);
+}
+
+TEST_F(RecordAccessorsTest, FirstFreeRowOnAFullTableGrowsBothTablesKeepingEveryRecord) {
+    for (int row = 1; row <= 10; ++row) {
+        AddReference(row, std::to_string(row));
+    }
+    AddNote(5, "5", "Fünf");
+
+    const int row = FirstFreeRow(state, "literatur");
+
+    EXPECT_EQ(row, 11);
+    EXPECT_EQ(state.TableCapacity, 10 + kTableGrowth);
+    EXPECT_EQ(state.ReferenceTable.RowCount(), state.TableCapacity + 2);
+    EXPECT_EQ(state.NoteTable.RowCount(), state.TableCapacity + 2);
+    EXPECT_FALSE(state.ReferenceTable.IsUsed(row));
+    EXPECT_EQ(state.ReferenceTable.Cell(10, kRefId), "10");
+    EXPECT_EQ(state.NoteTable.Cell(5, kNoteTitle), "Fünf");
+}
+
+TEST_F(RecordAccessorsTest, ImportTableTakesTheReferenceLayoutWhenRowsAreAskedFor) {
+    EXPECT_EQ(FirstFreeRow(state, "literatur2"), 1);
+    EXPECT_EQ(state.ImportTable.RowCount(), 12);
+    EXPECT_EQ(state.ImportTable.ColumnCount(), 27);
+    state.ImportTable.Cell(1, kRefId) = "1";
+    EXPECT_EQ(FirstFreeRow(state, "LITERATUR2"), 2);
+}
+
+TEST_F(RecordAccessorsTest, CountUsedRowsStoresTheCount) {
+    AddNote(3, "3", "Drei");
+    AddNote(7, "7", "Sieben");
+    AddReference(2, "2");
+    EXPECT_EQ(CountUsedRows(state, "daten"), 2);
+    EXPECT_EQ(state.NoteCount, 2);
+    EXPECT_EQ(CountUsedRows(state, "literatur"), 1);
+    EXPECT_EQ(state.ReferenceCount, 1);
+    EXPECT_EQ(CountUsedRows(state, "unbekannt"), 0);
+}
+
+TEST_F(RecordAccessorsTest, ReferenceIdsAreRecomputedOnlyWhileUnknown) {
+    EXPECT_EQ(GetMaxId(state, "literatur"), 0);
+    AddReference(4, "17");
+    AddReference(6, "9");
+    EXPECT_EQ(GetMaxId(state, "literatur"), 17) << "below 1 means recompute on every call";
+    AllocateNextId(state, "literatur");
+    EXPECT_EQ(GetMaxId(state, "literatur"), 18);
+    state.ReferenceTable.Cell(4, kRefId).clear();
+    AllocateNextId(state, "Literatur");
+    EXPECT_EQ(GetMaxId(state, "literatur"), 19) << "ids of deleted records are not given again";
+}
+
+TEST_F(RecordAccessorsTest, AllocateNextIdOnAnEmptyReferenceTableStartsAtOne) {
+    AllocateNextId(state, "literatur");
+    EXPECT_EQ(GetMaxId(state, "literatur"), 1);
+}
+
+TEST_F(RecordAccessorsTest, NoteNumbersAreCountedWithoutScanning) {
+    AddNote(9, "40", "Notiz");
+    EXPECT_EQ(GetMaxId(state, "daten"), 0);
+    SetMaxId(state, "daten", 40);
+    AllocateNextId(state, "daten");
+    EXPECT_EQ(GetMaxId(state, "daten"), 41);
+    SetMaxId(state, "literatur", 7);
+    EXPECT_EQ(GetMaxId(state, "literatur"), 7);
+    EXPECT_EQ(GetMaxId(state, "sonstwas"), 0);
+}
+
+TEST_F(RecordAccessorsTest, LookupsReturnTheFirstExactMatch) {
+    AddNote(2, "12", "Titel");
+    AddNote(5, "13", "Titel");
+    AddNote(6, "14", "  Andere ");
+    AddReference(3, "8");
+
+    EXPECT_EQ(NoteTitleByNumber(state, 12), "Titel");
+    EXPECT_EQ(NoteTitleByNumber(state, 99), "<gelöscht ...>");
+    EXPECT_EQ(FindNoteRowByTitle(state, "Titel"), 2);
+    EXPECT_EQ(FindNoteRowByTitle(state, "titel"), 0);
+    EXPECT_EQ(FindNoteRowByNumber(state, "13"), 5);
+    EXPECT_EQ(FindNoteRowByNumber(state, "130"), 0);
+    EXPECT_EQ(FindReferenceRowById(state, "8"), 3);
+    EXPECT_EQ(FindReferenceRowById(state, "9"), 0);
+    EXPECT_EQ(NoteNumberByTitle(state, "Andere"), "14");
+    EXPECT_EQ(NoteNumberByTitle(state, "Fehlt"), "-1");
+}
+
+TEST_F(RecordAccessorsTest, MarkModifiedIgnoresCaseAndUnknownKinds) {
+    MarkModified(state, "x");
+    EXPECT_FALSE(state.NotesModified || state.ReferencesModified);
+    MarkModified(state, "L");
+    EXPECT_TRUE(state.ReferencesModified);
+    EXPECT_FALSE(state.NotesModified);
+    MarkModified(state, "i");
+    EXPECT_TRUE(state.NotesModified);
+}
+
+std::vector<std::string> NumbersInRows(const RecordTable& table, int first, int last) {
+    std::vector<std::string> numbers;
+    for (int row = first; row <= last; ++row) {
+        numbers.push_back(table.Cell(row, 1));
+    }
+    return numbers;
+}
+
+TEST(SortTableByStamp, SortsUsedRowsOldestFirstAndLeavesFreeRowsInPlace) {
+    ProgramState state;
+    state.AllocateTables(70);
+    const auto note = [&](int row, const std::string& number, const std::string& stamp) {
+        state.NoteTable.Cell(row, kNoteNumber) = number;
+        state.NoteTable.Cell(row, kNoteText) = "Text " + number;
+        state.NoteTable.Cell(row, kNoteChanged) = stamp;
+    };
+    note(51, "1", "202603011200");
+    note(52, "2", "202601011200");
+    note(60, "3", "190001010101");
+    state.NoteTable.Cell(55, kNoteTitle) = "Rest in einer freien Zeile";
+
+    SortTableByStamp(state, "notizen", 1);
+
+    EXPECT_EQ(NumbersInRows(state.NoteTable, 51, 52), (std::vector<std::string>{"3", "2"}));
+    EXPECT_EQ(state.NoteTable.Cell(60, kNoteNumber), "1");
+    EXPECT_EQ(state.NoteTable.Cell(60, kNoteText), "Text 1") << "whole rows move";
+    for (int row : {1, 50, 53, 55, 59}) {
+        EXPECT_FALSE(state.NoteTable.IsUsed(row)) << row;
+    }
+    EXPECT_EQ(state.NoteTable.Cell(55, kNoteTitle), "Rest in einer freien Zeile");
+    EXPECT_FALSE(state.NotesModified);
+}
+
+TEST(SortTableByStamp, NamesAreExactAndReferencesAreMarkedForSaving) {
+    ProgramState state;
+    state.AllocateTables(5);
+    state.NoteTable.Cell(1, 1) = "1";
+    state.NoteTable.Cell(1, 6) = "2";
+    state.NoteTable.Cell(2, 1) = "2";
+    state.NoteTable.Cell(2, 6) = "1";
+
+    SortTableByStamp(state, "Notizen", 1);
+    EXPECT_EQ(state.NoteTable.Cell(1, 1), "1");
+
+    SortTableByStamp(state, "literatur", 1);
+    EXPECT_TRUE(state.ReferencesModified);
+}
+
+TEST(SortTableByStamp, EmptyStampsComeFirstEqualStampsKeepTheirOrderEarlierRowsStay) {
+    ProgramState state;
+    state.AllocateTables(8);
+    const char* stamps[] = {"202601010000", "",  "202512010000", "190001010101",
+                            "202512010000", "ä", "202512010000", "Z"};
+    for (int row = 1; row <= 8; ++row) {
+        state.ReferenceTable.Cell(row, kRefId) = std::to_string(row);
+        state.ReferenceTable.Cell(row, kRefChanged) = stamps[row - 1];
+    }
+
+    SortTableByStamp(state, "literatur", 2);
+
+    // Row 1 lies before the first row and stays; bytes compare unsigned, so "ä" sorts last.
+    EXPECT_EQ(NumbersInRows(state.ReferenceTable, 1, 8),
+              (std::vector<std::string>{"1", "2", "4", "3", "5", "7", "8", "6"}));
+}
+
+TEST(SortTableByStamp, HundredThousandRowsEndInOrder) {
+    ProgramState state;
+    state.AllocateTables(100000);
+    for (int row = 1; row <= 100000; ++row) {
+        state.NoteTable.Cell(row, kNoteNumber) = std::to_string(row);
+        state.NoteTable.Cell(row, kNoteChanged) =
+            std::to_string(202600000000LL + (row * 7919) % 100000);
+    }
+    SortTableByStamp(state, "notizen", 1);
+    for (int row = 2; row <= 100000; ++row) {
+        ASSERT_LE(state.NoteTable.Cell(row - 1, kNoteChanged),
+                  state.NoteTable.Cell(row, kNoteChanged));
+    }
+}
+
+}  // namespace
+}  // namespace tq

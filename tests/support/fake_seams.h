@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/seams.h"
+
+namespace tq::test {
+
+// A scripted world: a settable clock, recorded pauses and messages, queued answers.
+class FakeSeams : public Seams {
+  public:
+    struct Question {
+        std::string text;
+        bool defaultYes;
+    };
+
+    QDateTime clock = QDateTime(QDate(2026, 12, 14), QTime(10, 0));
+    std::vector<int> pauses;
+    std::vector<std::string> messages;
+    std::vector<std::string> timedMessages;
+    std::vector<std::pair<std::string, bool>> statusBubbles;
+    std::vector<std::string> plainMessages;
+    std::vector<Question> questions;
+    std::deque<bool> answers;  // answers to the next questions; "Nein" once exhausted
+    std::vector<std::string> opened;
+    int askedToEnd = 0;
+    int stoppedAtOnce = 0;
+    long long driveSize = 250059350016;
+
+    QDateTime Now() override { return clock; }
+    void Pause(int milliseconds) override { pauses.push_back(milliseconds); }
+    bool ShowMessageBubble(const std::string& text) override {
+        messages.push_back(text);
+        return true;
+    }
+    void ShowTimedMessage(const std::string& text, int seconds) override {
+        timedMessages.push_back(text);
+        pauses.push_back(seconds * 1000);
+    }
+    bool ShowStatusBubble(const std::string& text, bool visible) override {
+        statusBubbles.emplace_back(text, visible);
+        return true;
+    }
+    void ShowPlainMessage(const std::string& text) override { plainMessages.push_back(text); }
+    bool ConfirmDefaultNo(const std::string& question) override { return Answer(question, false); }
+    bool ConfirmDefaultYes(const std::string& question) override { return Answer(question, true); }
+    void OpenInShell(const std::string& documentOrUrl) override { opened.push_back(documentOrUrl); }
+    void AskToEnd() override { ++askedToEnd; }
+    void StopAtOnce() override { ++stoppedAtOnce; }
+    long long DriveSize(const std::string&) override { return driveSize; }
+
+  private:
+    bool Answer(const std::string& question, bool defaultYes) {
+        questions.push_back({question, defaultYes});
+        if (answers.empty()) {
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+}  // namespace tq::test
