@@ -21,7 +21,24 @@ constexpr Umlaut kCapAe{"Ä", "Ã„", "\\'c4"};
 constexpr Umlaut kCapUe{"Ü", "Ãœ", "\\'dc"};
 constexpr Umlaut kCapOe{"Ö", "Ã–", "\\'d6"};
 
+// The order in which the umlauts are converted: the RTF escapes take "Ö" before "Ü".
+constexpr std::array kDamagedFormOrder{kAe, kOe, kSz, kUe, kCapAe, kCapUe, kCapOe};
+constexpr std::array kRtfOrder{kAe, kOe, kSz, kUe, kCapAe, kCapOe, kCapUe};
+
 using Replacement = std::pair<std::string_view, std::string_view>;
+using Form = std::string_view Umlaut::*;
+
+// One pass per (from, to) pair of forms, each over all umlauts in the given order.
+std::vector<Replacement> FormChanges(const std::array<Umlaut, 7>& order,
+                                     std::initializer_list<std::pair<Form, Form>> passes) {
+    std::vector<Replacement> replacements;
+    for (const auto& [from, to] : passes) {
+        for (const Umlaut& u : order) {
+            replacements.emplace_back(u.*from, u.*to);
+        }
+    }
+    return replacements;
+}
 
 // Applies the replacements one after the other, each to every occurrence, left to right; text
 // that an earlier replacement produced is never matched again.
@@ -74,35 +91,17 @@ std::string TransliterateUmlauts(std::string_view s) {
 }
 
 std::string RepairDoubleEncodedUmlauts(std::string_view s) {
-    std::vector<Replacement> replacements;
-    for (const Umlaut& u : {kAe, kOe, kSz, kUe, kCapAe, kCapUe, kCapOe}) {
-        replacements.emplace_back(u.damaged, u.plain);
-    }
-    return ReplaceInOrder(s, replacements);
+    return ReplaceInOrder(s, FormChanges(kDamagedFormOrder, {{&Umlaut::damaged, &Umlaut::plain}}));
 }
 
 std::string UmlautsToDamagedForm(std::string_view s) {
-    const std::array order{kAe, kOe, kSz, kUe, kCapAe, kCapUe, kCapOe};
-    std::vector<Replacement> replacements;
-    for (const Umlaut& u : order) {
-        replacements.emplace_back(u.rtf, u.damaged);
-    }
-    for (const Umlaut& u : order) {
-        replacements.emplace_back(u.plain, u.damaged);
-    }
-    return ReplaceInOrder(s, replacements);
+    return ReplaceInOrder(s, FormChanges(kDamagedFormOrder, {{&Umlaut::rtf, &Umlaut::damaged},
+                                                             {&Umlaut::plain, &Umlaut::damaged}}));
 }
 
 std::string UmlautsToRtfEscapes(std::string_view s) {
-    const std::array order{kAe, kOe, kSz, kUe, kCapAe, kCapOe, kCapUe};
-    std::vector<Replacement> replacements;
-    for (const Umlaut& u : order) {
-        replacements.emplace_back(u.damaged, u.rtf);
-    }
-    for (const Umlaut& u : order) {
-        replacements.emplace_back(u.plain, u.rtf);
-    }
-    return ReplaceInOrder(s, replacements);
+    return ReplaceInOrder(s, FormChanges(kRtfOrder, {{&Umlaut::damaged, &Umlaut::rtf},
+                                                     {&Umlaut::plain, &Umlaut::rtf}}));
 }
 
 }  // namespace tq

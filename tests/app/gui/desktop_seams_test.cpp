@@ -16,20 +16,13 @@
 
 #include "app/gui/form_splash.h"
 #include "app/gui/modal_answerer.h"
+#include "app/gui/splash_fixture.h"
 
 namespace tq {
 namespace {
 
-class DesktopSeamsTest : public testing::Test {
+class DesktopSeamsTest : public test::SplashFixture {
   protected:
-    DesktopSeamsTest() {
-        mainWindow_.move(100, 50);
-        mainWindow_.resize(1200, 700);
-        splash_.SetReferenceWindow(&mainWindow_);
-    }
-
-    QWidget mainWindow_;
-    TFormSplash splash_;
     DesktopSeams seams_{splash_};
 };
 

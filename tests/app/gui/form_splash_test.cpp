@@ -11,18 +11,13 @@
 #include <vector>
 
 #include "app/gui/modal_answerer.h"
+#include "app/gui/splash_fixture.h"
 
 namespace tq {
 namespace {
 
-class FormSplashTest : public testing::Test {
+class FormSplashTest : public test::SplashFixture {
   protected:
-    FormSplashTest() {
-        mainWindow_.move(100, 50);
-        mainWindow_.resize(1200, 700);
-        splash_.SetReferenceWindow(&mainWindow_);
-    }
-
     template <typename Child>
     Child* Find(const char* name) {
         Child* child = splash_.findChild<Child*>(name);
@@ -32,9 +27,6 @@ class FormSplashTest : public testing::Test {
 
     QLabel* Memo() { return Find<QLabel>("MemoSprechblase"); }
     QPushButton* Ok() { return Find<QPushButton>("ButtonShowMsg"); }
-
-    QWidget mainWindow_;
-    TFormSplash splash_;
 };
 
 TEST_F(FormSplashTest, HasTheFixedDesign) {
