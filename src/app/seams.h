@@ -5,6 +5,9 @@
 
 namespace tq {
 
+// Between two lines of a multi-line message or question: LF CR, in this order.
+inline constexpr const char* MessageLineBreak = "\n\r";
+
 // Everything that waits, asks, opens or reads the world. The start-up fills it with the real
 // desktop; tests replace it, so no test waits, shows a window or depends on the clock.
 class Seams {

@@ -14,8 +14,8 @@ constexpr int kMinutesPerDay = 24 * 60;
 
 const std::string kTakeOverQuestion =
     std::string("Ein anderer Rechner hat noch Schreibzugriff auf die Datenbank.") +
-    kMessageLineBreak + "Wenn Sie \"Ja\" klicken, übernehmen Sie das Schreibrecht." +
-    kMessageLineBreak + "Bei \"Nein\" wird dieses Programm jetzt beendet";
+    MessageLineBreak + "Wenn Sie \"Ja\" klicken, übernehmen Sie das Schreibrecht." +
+    MessageLineBreak + "Bei \"Nein\" wird dieses Programm jetzt beendet";
 
 int MinuteOfDay(const QTime& time) {
     return time.hour() * 60 + time.minute();

@@ -8,9 +8,6 @@
 
 namespace tq {
 
-// Between two lines of a multi-line message.
-inline constexpr const char* kMessageLineBreak = "\n\r";
-
 // The lock file in the data folder names the computer that may write the databases ("0": none).
 struct SessionLockPlace {
     std::string dataFolder;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "storage/change_stamp.h"
 #include "storage/record_accessors.h"
 #include "storage/stamp_sort.h"
 
@@ -222,6 +223,13 @@ TEST(SortTableByStamp, HundredThousandRowsEndInOrder) {
         ASSERT_LE(state.NoteTable.Cell(row - 1, kNoteChanged),
                   state.NoteTable.Cell(row, kNoteChanged));
     }
+}
+
+TEST(ChangeStamp, IsTheLocalTimeToTheMinuteWithLeadingZeros) {
+    EXPECT_EQ(ChangeStamp(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 59))), "202603040506");
+    EXPECT_EQ(ChangeStamp(QDateTime(QDate(2026, 12, 14), QTime(23, 59))), "202612142359");
+    EXPECT_LT(ChangeStamp(QDateTime(QDate(2026, 12, 14), QTime(9, 0))),
+              ChangeStamp(QDateTime(QDate(2026, 12, 14), QTime(10, 0))));
 }
 
 }  // namespace
