@@ -1,13 +1,21 @@
 #include "storage/utf8.h"
 
+#include <QString>
 #include <algorithm>
 
 namespace tq {
 
 namespace {
+
 bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
+
+bool IsAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::string_view Utf8SafePrefix(std::string_view s, size_t maxBytes) {
@@ -22,16 +30,8 @@ std::string_view Utf8SafePrefix(std::string_view s, size_t maxBytes) {
     return s.substr(0, end);
 }
 
-}  // namespace tq
-
-#include <QString>
-
-namespace tq {
-
 std::string Utf8Lower(std::string_view s) {
-    const bool ascii = std::all_of(s.begin(), s.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
+    if (IsAscii(s)) {
         std::string lower(s);
         for (char& c : lower) {
             if (c >= 'A' && c <= 'Z') {
