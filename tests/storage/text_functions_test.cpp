@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "storage/pascal_strings.h"
@@ -53,15 +54,22 @@ TEST(SafeStrToInt, DigitsBeyondThirtyTwoBitsRaiseACatchableError) {
     }
 }
 
-struct WordCase {
+// One function applied to one input, for the tables below.
+struct TextCase {
     std::string (*function)(std::string_view);
     const char* name;
     std::string input;
     std::string expected;
 };
 
+void ExpectEach(std::span<const TextCase> cases) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.function(c.input), c.expected) << c.name << "(\"" << c.input << "\")";
+    }
+}
+
 TEST(Words, CutAsDocumented) {
-    const WordCase cases[] = {
+    const TextCase cases[] = {
         {FirstWord, "FirstWord", "note://12_Titel weitere Worte", "note://12_Titel"},
         {FirstWord, "FirstWord", "  Einzeiler\r\nzweite Zeile", "Einzeiler"},
         {FirstWord, "FirstWord", "", ""},
@@ -83,9 +91,7 @@ TEST(Words, CutAsDocumented) {
         {TabsToSpacesTrim, "TabsToSpacesTrim", "\ta\tb\t", "a b"},
         {CleanFieldValue, "CleanFieldValue", "Ein-\nzel¤\fwert\r", "Ein  zel wert\r"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.function(c.input), c.expected) << c.name << "(\"" << c.input << "\")";
-    }
+    ExpectEach(cases);
 }
 
 TEST(Words, LastWordLooksAtMostTenThousandBytesPastEachBlank) {
@@ -110,15 +116,8 @@ TEST(PascalStrings, CopyAndPosClampLikePascal) {
     EXPECT_EQ(Pos("", "Hallo"), 0);
 }
 
-struct UmlautCase {
-    std::string (*function)(std::string_view);
-    const char* name;
-    std::string input;
-    std::string expected;
-};
-
 TEST(Umlauts, ConvertBetweenAllForms) {
-    const UmlautCase cases[] = {
+    const TextCase cases[] = {
         {TransliterateUmlauts, "Transliterate", "Größe", "Groesse"},
         {TransliterateUmlauts, "Transliterate", "ÄÖÜäöüß", "AeOeUeaeoeuess"},
         {UmlautsToRtfEscapes, "ToRtf", "Ä", "\\'c4"},
@@ -132,9 +131,7 @@ TEST(Umlauts, ConvertBetweenAllForms) {
         {RepairDoubleEncodedUmlauts, "Repair", "GrÃ¶ÃŸe Ãœbung Ã„ra Ã–l", "Größe Übung Ära Öl"},
         {RepairDoubleEncodedUmlauts, "Repair", "Ã¤Ã¼", "äü"},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.function(c.input), c.expected) << c.name << "(\"" << c.input << "\")";
-    }
+    ExpectEach(cases);
 }
 
 TEST(Umlauts, DamagedFormsHaveTheDocumentedBytes) {
