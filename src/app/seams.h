@@ -30,6 +30,9 @@ class Seams {
     virtual bool ConfirmDefaultNo(const std::string& question) = 0;
     virtual bool ConfirmDefaultYes(const std::string& question) = 0;
 
+    // The hourglass over the whole application while a long operation runs, and back.
+    virtual void SetBusyCursor(bool busy) = 0;
+
     // Opens a document or a web address with the program the desktop associates with it.
     virtual void OpenInShell(const std::string& documentOrUrl) = 0;
 

@@ -63,6 +63,10 @@ struct ProgramState {
     std::string DataFolder;
     std::string ComputerId;
 
+    // The two database files in the data folder.
+    std::string NotesFilePath() const { return DataFolder + "ideen.xml"; }
+    std::string ReferenceFilePath() const { return DataFolder + "literatur.xml"; }
+
     // Records.
     RecordTable NoteTable;
     RecordTable ReferenceTable;

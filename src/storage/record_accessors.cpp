@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "storage/pascal_strings.h"
+#include "storage/program_error.h"
 #include "storage/safe_str_to_int.h"
 #include "storage/utf8.h"
 
@@ -30,8 +31,13 @@ int LargestReferenceId(const ProgramState& state) {
     int largest = 0;
     const int last = LastScannedRow(state, state.ReferenceTable);
     for (int row = 1; row <= last; ++row) {
-        if (state.ReferenceTable.IsUsed(row)) {
+        if (!state.ReferenceTable.IsUsed(row)) {
+            continue;
+        }
+        try {
             largest = std::max(largest, SafeStrToInt(state.ReferenceTable.Cell(row, kRefId)));
+        } catch (const ConversionError&) {
+            // An Id beyond 32 bits cannot collide with one handed out here.
         }
     }
     return largest;

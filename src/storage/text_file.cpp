@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
+#include "storage/line_cursor.h"
 #include "storage/program_error.h"
 
 namespace tq {
@@ -19,6 +21,10 @@ QString ToQString(const std::string& path) {
 }
 
 }  // namespace
+
+void ThrowReadError(const std::string& path) {
+    throw FileError("Die Datei \"" + path + "\" konnte nicht gelesen werden.");
+}
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     QSaveFile file(ToQString(path));
@@ -48,30 +54,39 @@ void WriteTextLines(const std::string& path, const std::vector<std::string>& lin
 std::string ReadWholeFile(const std::string& path) {
     QFile file(ToQString(path));
     if (!file.open(QIODevice::ReadOnly)) {
-        throw FileError("Die Datei \"" + path + "\" konnte nicht gelesen werden.");
+        ThrowReadError(path);
     }
-    const QByteArray data = file.readAll();
+    // Read straight into the result: database files are large, and a second copy would double
+    // the memory that loading needs.
+    std::string bytes(static_cast<size_t>(std::max<qint64>(file.size(), 0)), '\0');
+    qint64 filled = 0;
+    while (filled < static_cast<qint64>(bytes.size())) {
+        const qint64 read =
+            file.read(bytes.data() + filled, static_cast<qint64>(bytes.size()) - filled);
+        if (read <= 0) {
+            break;
+        }
+        filled += read;
+    }
     if (file.error() != QFileDevice::NoError) {
-        throw FileError("Die Datei \"" + path + "\" konnte nicht gelesen werden.");
+        ThrowReadError(path);
     }
-    return std::string(data.constData(), static_cast<size_t>(data.size()));
+    bytes.resize(static_cast<size_t>(filled));
+    // A file that grew meanwhile, or one whose size the system does not know in advance.
+    const QByteArray rest = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        ThrowReadError(path);
+    }
+    bytes.append(rest.constData(), static_cast<size_t>(rest.size()));
+    return bytes;
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        const bool lastLine = end == std::string_view::npos;
-        if (lastLine) {
-            end = bytes.size();
-        }
-        size_t lineEnd = end;
-        if (!lastLine && lineEnd > start && bytes[lineEnd - 1] == '\r') {
-            --lineEnd;
-        }
-        lines.emplace_back(bytes.substr(start, lineEnd - start));
-        start = end + 1;
+    LineCursor cursor(bytes);
+    std::string_view line;
+    while (cursor.Next(line)) {
+        lines.emplace_back(line);
     }
     return lines;
 }

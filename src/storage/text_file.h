@@ -11,6 +11,9 @@ namespace tq {
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 
+// The German error for a file that cannot be read.
+[[noreturn]] void ThrowReadError(const std::string& path);
+
 // The whole file as bytes; throws FileError when it cannot be read.
 std::string ReadWholeFile(const std::string& path);
 

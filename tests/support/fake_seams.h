@@ -23,7 +23,8 @@ class FakeSeams : public Seams {
     std::vector<std::pair<std::string, bool>> statusBubbles;
     std::vector<std::string> plainMessages;
     std::vector<Question> questions;
-    std::deque<bool> answers;  // answers to the next questions; "Nein" once exhausted
+    std::deque<bool> answers;      // answers to the next questions; "Nein" once exhausted
+    std::vector<bool> busyCursor;  // every switch of the hourglass, in order
     std::vector<std::string> opened;
     int askedToEnd = 0;
     int stoppedAtOnce = 0;
@@ -46,6 +47,7 @@ class FakeSeams : public Seams {
     void ShowPlainMessage(const std::string& text) override { plainMessages.push_back(text); }
     bool ConfirmDefaultNo(const std::string& question) override { return Answer(question, false); }
     bool ConfirmDefaultYes(const std::string& question) override { return Answer(question, true); }
+    void SetBusyCursor(bool busy) override { busyCursor.push_back(busy); }
     void OpenInShell(const std::string& documentOrUrl) override { opened.push_back(documentOrUrl); }
     void AskToEnd() override { ++askedToEnd; }
     void StopAtOnce() override { ++stoppedAtOnce; }

@@ -1,5 +1,6 @@
 #include "app/gui/desktop_seams.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -54,6 +55,16 @@ bool DesktopSeams::ConfirmDefaultNo(const std::string& question) {
 
 bool DesktopSeams::ConfirmDefaultYes(const std::string& question) {
     return tq::ConfirmDefaultYes(splash_.ReferenceWindow(), question);
+}
+
+void DesktopSeams::SetBusyCursor(bool busy) {
+    // Only one hourglass at a time, however often a long operation asks for it.
+    if (busy && !busyCursorShown_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (!busy && busyCursorShown_) {
+        QApplication::restoreOverrideCursor();
+    }
+    busyCursorShown_ = busy;
 }
 
 void DesktopSeams::OpenInShell(const std::string& documentOrUrl) {

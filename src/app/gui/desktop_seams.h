@@ -23,6 +23,7 @@ class DesktopSeams : public Seams {
     bool ConfirmDefaultNo(const std::string& question) override;
     bool ConfirmDefaultYes(const std::string& question) override;
 
+    void SetBusyCursor(bool busy) override;
     void OpenInShell(const std::string& documentOrUrl) override;
 
     // Quits the event loop after the current event. QCoreApplication::quit does nothing while the
@@ -37,6 +38,7 @@ class DesktopSeams : public Seams {
   private:
     TFormSplash& splash_;
     bool endRequested_ = false;
+    bool busyCursorShown_ = false;
 };
 
 }  // namespace tq

@@ -1,0 +1,96 @@
+#include "storage/database_format.h"
+
+#include <limits>
+
+#include "storage/program_error.h"
+#include "storage/safe_str_to_int.h"
+#include "storage/utf8.h"
+
+namespace tq {
+
+namespace {
+
+constexpr std::string_view kEndTagStart = "</";
+
+std::string_view CutBeforeEndTag(std::string_view text, bool* endTagSeen) {
+    const size_t endTag = text.find(kEndTagStart);
+    if (endTagSeen != nullptr) {
+        *endTagSeen = endTag != std::string_view::npos;
+    }
+    return endTag == std::string_view::npos ? text : text.substr(0, endTag);
+}
+
+// The text after the first ">" of an element line; the whole line when it is no element line
+// or has no ">".
+std::string_view AfterStartTag(std::string_view line) {
+    if (!line.starts_with('<')) {
+        return line;
+    }
+    const size_t greaterThan = line.find('>');
+    return greaterThan == std::string_view::npos ? line : line.substr(greaterThan + 1);
+}
+
+}  // namespace
+
+std::string XmlLineValue(std::string_view line) {
+    std::string_view value = AfterStartTag(line);
+    if (line.starts_with('<')) {
+        value = Utf8SafePrefix(value, kXmlLineValueLimit);
+    }
+    return std::string(CutBeforeEndTag(value, nullptr));
+}
+
+ElementValue ValueOfLine(std::string_view line) {
+    ElementValue value;
+    value.text = CutBeforeEndTag(AfterStartTag(line), &value.endTagSeen);
+    return value;
+}
+
+void AppendElementLine(std::string& out, std::string_view tag, std::string_view text) {
+    out += '<';
+    out += tag;
+    out += '>';
+    AppendEscapedText(out, text, EndTag::kDirectly);
+    out += "</";
+    out += tag;
+    out += ">\r\n";
+}
+
+std::string DatabaseHeader(int recordCount, std::string_view recordsElement) {
+    std::string header = "<?xml version=\"1.0\"?>\r\n<version>";
+    header += std::to_string(kDatabaseVersion);
+    header += "</version>\r\n<datensatzzahl>";
+    header += std::to_string(recordCount);
+    header += "</datensatzzahl>\r\n<";
+    header += recordsElement;
+    header += ">\r\n";
+    return header;
+}
+
+std::string DatabaseFooter(std::string_view recordsElement) {
+    std::string footer = "</";
+    footer += recordsElement;
+    footer += ">\r\n";
+    return footer;
+}
+
+int StoredVersion(std::string_view versionLine) {
+    try {
+        return SafeStrToInt(XmlLineValue(versionLine));
+    } catch (const ConversionError&) {
+        return std::numeric_limits<int>::max();
+    }
+}
+
+void WarnIfNewerVersion(Seams& seams, int version) {
+    if (version <= kDatabaseVersion) {
+        return;
+    }
+    seams.ShowMessageBubble(
+        "Diese Datenbank ist mit einer neueren Version von Tarvelinquist erstellt worden und "
+        "enthält Informationen, die mit dieser (älteren) Version verloren gehen würden. Bitte "
+        "aktualisieren Sie die Installation");
+    seams.AskToEnd();
+}
+
+}  // namespace tq

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/seams.h"
+#include "storage/database_format.h"
+#include "storage/program_state.h"
+
+namespace tq {
+
+// "ideen.xml": the notes, one "<karte>" element per used row of the note table.
+
+// The first card goes to this row + 1; the rows before it stay free for new notes.
+inline constexpr int kRowsKeptFreeForNewNotes = 50;
+
+// The whole file for the note table as it stands. A change stamp shorter than 10 characters
+// becomes the missing-time stamp, in the table as well. Sets NoteCount.
+std::string NotesDatabaseBytes(ProgramState& state);
+
+// Writes the file; a failed write is tried once more at once, and a second failure reaches the
+// caller. The caller checks the session lock and handles the flags.
+bool SaveNotesDatabase(ProgramState& state);
+
+// Reads the notes file into the note table. Opening is tried once more after the slow-system
+// pause. A missing file is an empty database.
+DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams);
+DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes);
+
+}  // namespace tq

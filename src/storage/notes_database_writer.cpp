@@ -1,0 +1,80 @@
+#include <algorithm>
+
+#include "app/slow_system.h"
+#include "storage/notes_database.h"
+#include "storage/pascal_strings.h"
+#include "storage/record_accessors.h"
+#include "storage/text_file.h"
+
+namespace tq {
+
+namespace {
+
+constexpr size_t kCardOverhead = 160;
+constexpr size_t kShortestChangeStamp = 10;
+
+size_t EstimatedSize(const ProgramState& state, int lastRow) {
+    size_t size = 256;
+    for (int row = 1; row <= lastRow; ++row) {
+        if (state.NoteTable.IsUsed(row)) {
+            const RecordRow& note = state.NoteTable.Row(row);
+            size += kCardOverhead;
+            for (const std::string& cell : note) {
+                size += cell.size();
+            }
+        }
+    }
+    return size;
+}
+
+void AppendCard(std::string& out, RecordRow& note) {
+    std::string& changed = note[kNoteChanged];
+    if (changed.size() < kShortestChangeStamp) {
+        changed = kMissingStamp;
+    }
+    out += "<karte>\r\n";
+    AppendElementLine(out, "nummer", note[kNoteNumber]);
+    AppendElementLine(out, "datum", changed);
+    AppendElementLine(out, "titel", TrimView(note[kNoteTitle]));
+    // The text always ends in a blank before its end tag; the reader keeps it as a trailing
+    // blank, which the next save trims again.
+    out += "<inhalt>";
+    AppendEscapedText(out, TrimView(note[kNoteText]), EndTag::kAfterABlank);
+    out += " </inhalt>\r\n";
+    if (!note[kNoteEditSessions].empty()) {
+        AppendElementLine(out, "bearbeitungen", note[kNoteEditSessions]);
+    }
+    if (!note[kNoteCreated].empty()) {
+        AppendElementLine(out, "erstellt", note[kNoteCreated]);
+    }
+    out += "</karte>\r\n";
+}
+
+constexpr int kNotesWriteAttempts = 2;
+
+}  // namespace
+
+std::string NotesDatabaseBytes(ProgramState& state) {
+    const int noteCount = CountUsedRows(state, "daten");
+    const int lastRow = std::min(state.TableCapacity, state.NoteTable.RowCount() - 1);
+    std::string out;
+    out.reserve(EstimatedSize(state, lastRow));
+    out += DatabaseHeader(noteCount, "daten");
+    for (int row = 1; row <= lastRow; ++row) {
+        if (state.NoteTable.IsUsed(row)) {
+            AppendCard(out, state.NoteTable.Row(row));
+        }
+    }
+    out += DatabaseFooter("daten");
+    return out;
+}
+
+bool SaveNotesDatabase(ProgramState& state) {
+    const std::string bytes = NotesDatabaseBytes(state);
+    const std::string path = state.NotesFilePath();
+    RetryOperation(
+        kNotesWriteAttempts, [] {}, [&] { WriteFileAtomically(path, bytes); });
+    return true;
+}
+
+}  // namespace tq

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/seams.h"
+#include "storage/database_format.h"
+#include "storage/program_state.h"
+
+namespace tq {
+
+// "literatur.xml": the references, one "<Quelle>" element per used row of the reference table.
+
+// The element line of one cell of the reference table, without its line break; empty for an
+// empty cell.
+std::string FieldElement(const ProgramState& state, int row, int column, std::string_view tag);
+
+// The whole file for the reference table as it stands; sets ReferenceCount.
+std::string ReferenceDatabaseBytes(ProgramState& state);
+
+// Writes the file when this computer holds the session lock, with the hourglass shown. When the
+// caller passes `exportBibTeXFirst` (the BibTeX option is on), it runs before the file is built.
+// A write is tried three times with the slow-system pause between; the third failure reaches the
+// caller with the flags unchanged. Afterwards the references count as saved and will be sorted.
+bool SaveReferenceDatabase(ProgramState& state, Seams& seams,
+                           const std::function<void()>& exportBibTeXFirst = {});
+
+// Reads references in the file's format. "Literatur" (case is ignored) replaces the reference
+// table, record n going to row n; "Literatur2" reads a pasted snippet into the import table,
+// numbered from 1. A missing file changes nothing.
+DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, std::string_view tableName,
+                                   const std::string& path);
+DatabaseLoad LoadReferenceDatabaseFromBytes(ProgramState& state, Seams& seams,
+                                            std::string_view tableName, std::string_view bytes);
+
+}  // namespace tq
