@@ -93,4 +93,10 @@ void WarnIfNewerVersion(Seams& seams, int version) {
     seams.AskToEnd();
 }
 
+void StopForDamagedFile(Seams& seams, const std::string& first, const std::string& second,
+                        const std::string& third) {
+    seams.ShowPlainMessage(first + MessageLineBreak + second + MessageLineBreak + third);
+    seams.StopAtOnce();
+}
+
 }  // namespace tq

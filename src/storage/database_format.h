@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/seams.h"
+#include "storage/program_state.h"
 #include "storage/stored_text_escape.h"
 
 namespace tq {
@@ -35,10 +36,47 @@ void AppendElementLine(std::string& out, std::string_view tag, std::string_view 
 std::string DatabaseHeader(int recordCount, std::string_view recordsElement);
 std::string DatabaseFooter(std::string_view recordsElement);
 
+// The whole file: the header, every used row of the table in ascending order as `appendRecord`
+// writes it, and the footer. The result is reserved up front, from the cells' sizes and the
+// room each record's tags take, so a large database is built without growing and copying.
+// Both tables keep the search text in one column.
+static_assert(static_cast<int>(kNoteSearchText) == static_cast<int>(kRefSearchText));
+template <typename AppendRecord>
+std::string DatabaseBytes(RecordTable& table, int lastRow, int recordCount,
+                          std::string_view recordsElement, size_t tagBytesPerRecord,
+                          AppendRecord&& appendRecord) {
+    size_t size = 256;
+    for (int row = 1; row <= lastRow; ++row) {
+        if (table.IsUsed(row)) {
+            size += tagBytesPerRecord;
+            const RecordRow& record = table.Row(row);
+            for (size_t column = 0; column < record.size(); ++column) {
+                // The search text, as large as the rest together, is never stored.
+                size += column == kNoteSearchText ? 0 : record[column].size();
+            }
+        }
+    }
+    std::string out;
+    out.reserve(size);
+    out += DatabaseHeader(recordCount, recordsElement);
+    for (int row = 1; row <= lastRow; ++row) {
+        if (table.IsUsed(row)) {
+            appendRecord(out, table.Row(row));
+        }
+    }
+    out += DatabaseFooter(recordsElement);
+    return out;
+}
+
 // The version named by a "<version>" line. A number beyond 32 bits counts as newer than any.
 int StoredVersion(std::string_view versionLine);
 // For a version newer than this program's: the message, and the program is asked to end.
 void WarnIfNewerVersion(Seams& seams, int version);
+
+// For a damaged file: its three message lines in the toolkit's own message box, then the program
+// stops at once, since saving what was read would overwrite the user's file with less.
+void StopForDamagedFile(Seams& seams, const std::string& first, const std::string& second,
+                        const std::string& third);
 
 // How a database file was read. A damaged file has already stopped the program through the
 // seams; the caller must not go on with what was read.

@@ -111,13 +111,6 @@ bool ReadCard(ProgramState& state, LineCursor& lines, int row) {
     return false;
 }
 
-void ReportDamagedFile(Seams& seams) {
-    seams.ShowPlainMessage(std::string("Die Datenbank ideen.xml ist beschädigt.") +
-                           MessageLineBreak + "Das Programm wird beendet." + MessageLineBreak +
-                           "Bitte verwenden Sie eine intakte Sicherungskopie");
-    seams.StopAtOnce();
-}
-
 // Files older than version 6 kept no creation text: it becomes the day of the last change.
 void FillMissingCreationTexts(ProgramState& state) {
     const int lastRow = std::min(state.TableCapacity, state.NoteTable.RowCount() - 1);
@@ -154,7 +147,9 @@ DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::
                 state.EnlargeTables(kTableGrowth);
             }
             if (!ReadCard(state, lines, row)) {
-                ReportDamagedFile(seams);
+                StopForDamagedFile(seams, "Die Datenbank ideen.xml ist beschädigt.",
+                                   "Das Programm wird beendet.",
+                                   "Bitte verwenden Sie eine intakte Sicherungskopie");
                 return DatabaseLoad::kDamaged;
             }
         }

@@ -10,22 +10,9 @@ namespace tq {
 
 namespace {
 
-constexpr size_t kCardOverhead = 160;
+// Tags, line breaks and the blank of one card.
+constexpr size_t kCardTagBytes = 160;
 constexpr size_t kShortestChangeStamp = 10;
-
-size_t EstimatedSize(const ProgramState& state, int lastRow) {
-    size_t size = 256;
-    for (int row = 1; row <= lastRow; ++row) {
-        if (state.NoteTable.IsUsed(row)) {
-            const RecordRow& note = state.NoteTable.Row(row);
-            size += kCardOverhead;
-            for (const std::string& cell : note) {
-                size += cell.size();
-            }
-        }
-    }
-    return size;
-}
 
 void AppendCard(std::string& out, RecordRow& note) {
     std::string& changed = note[kNoteChanged];
@@ -57,16 +44,7 @@ constexpr int kNotesWriteAttempts = 2;
 std::string NotesDatabaseBytes(ProgramState& state) {
     const int noteCount = CountUsedRows(state, "daten");
     const int lastRow = std::min(state.TableCapacity, state.NoteTable.RowCount() - 1);
-    std::string out;
-    out.reserve(EstimatedSize(state, lastRow));
-    out += DatabaseHeader(noteCount, "daten");
-    for (int row = 1; row <= lastRow; ++row) {
-        if (state.NoteTable.IsUsed(row)) {
-            AppendCard(out, state.NoteTable.Row(row));
-        }
-    }
-    out += DatabaseFooter("daten");
-    return out;
+    return DatabaseBytes(state.NoteTable, lastRow, noteCount, "daten", kCardTagBytes, AppendCard);
 }
 
 bool SaveNotesDatabase(ProgramState& state) {

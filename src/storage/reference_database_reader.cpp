@@ -91,13 +91,6 @@ bool ScanReferenceRecords(Seams& seams, std::string_view bytes, const RowForReco
     return complete;
 }
 
-void ReportDamagedFile(Seams& seams) {
-    seams.ShowPlainMessage(std::string("Die Datenbank literatur.xml ist beschädigt. ") +
-                           MessageLineBreak + "Die Software wird beendet." + MessageLineBreak +
-                           "Bitte verwenden Sie eine intakte Sicherheitskopie der Datenbank");
-    seams.StopAtOnce();
-}
-
 DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::string_view bytes) {
     const int lastRow = std::min(state.TableCapacity, state.ReferenceTable.RowCount() - 1);
     for (int row = 1; row <= lastRow; ++row) {
@@ -116,7 +109,9 @@ DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::stri
     };
     int recordCount = 0;
     if (!ScanReferenceRecords(seams, bytes, rowFor, recordCount)) {
-        ReportDamagedFile(seams);
+        StopForDamagedFile(seams, "Die Datenbank literatur.xml ist beschädigt. ",
+                           "Die Software wird beendet.",
+                           "Bitte verwenden Sie eine intakte Sicherheitskopie der Datenbank");
         return DatabaseLoad::kDamaged;
     }
     // A record without an Id leaves its row free.

@@ -12,22 +12,8 @@ namespace tq {
 
 namespace {
 
-// Room for the start and end tags of one element and its line break.
-constexpr size_t kElementOverhead = 32;
-
-size_t EstimatedSize(const ProgramState& state, int lastRow) {
-    size_t size = 256;
-    for (int row = 1; row <= lastRow; ++row) {
-        if (!state.ReferenceTable.IsUsed(row)) {
-            continue;
-        }
-        size += 2 * kElementOverhead;
-        for (const ReferenceField& field : kReferenceFields) {
-            size += state.ReferenceTable.Cell(row, field.column).size() + kElementOverhead;
-        }
-    }
-    return size;
-}
+// Tags and line breaks of a record with every field.
+constexpr size_t kRecordTagBytes = 640;
 
 void AppendRecord(std::string& out, const RecordRow& record) {
     out += "\r\n<Quelle>\r\n";
@@ -60,16 +46,8 @@ std::string FieldElement(const ProgramState& state, int row, int column, std::st
 std::string ReferenceDatabaseBytes(ProgramState& state) {
     const int recordCount = CountUsedRows(state, "literatur");
     const int lastRow = std::min(state.TableCapacity, state.ReferenceTable.RowCount() - 1);
-    std::string out;
-    out.reserve(EstimatedSize(state, lastRow));
-    out += DatabaseHeader(recordCount, "Daten");
-    for (int row = 1; row <= lastRow; ++row) {
-        if (state.ReferenceTable.IsUsed(row)) {
-            AppendRecord(out, state.ReferenceTable.Row(row));
-        }
-    }
-    out += DatabaseFooter("Daten");
-    return out;
+    return DatabaseBytes(state.ReferenceTable, lastRow, recordCount, "Daten", kRecordTagBytes,
+                         AppendRecord);
 }
 
 bool SaveReferenceDatabase(ProgramState& state, Seams& seams,
