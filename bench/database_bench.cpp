@@ -1,0 +1,230 @@
+// Times reading, writing and sorting a generated database of the program's size against plain
+// file reads and writes, and measures the memory that loading it needs.
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "bench_options.h"
+#include "generated_database.h"
+#include "peak_memory.h"
+#include "quiet_seams.h"
+#include "startup_load.h"
+#include "storage/notes_database.h"
+#include "storage/reference_database.h"
+#include "storage/stamp_sort.h"
+#include "storage/text_file.h"
+#include "target_report.h"
+#include "timings.h"
+
+namespace tq::bench {
+
+namespace {
+
+constexpr std::uint32_t kShuffleSeed = 4711;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A temporary data folder with both files written once from a generated database; the saves and
+// the sort work on that database.
+struct BenchDatabase {
+    explicit BenchDatabase(int records) : notes(records) {
+        if (!folder.isValid()) {
+            throw std::runtime_error("no temporary folder: " + folder.errorString().toStdString());
+        }
+        state.DataFolder = folder.path().toStdString() + "/";
+        state.ComputerId = "1";
+        GenerateDatabase(state, {records, records});
+        notesBytes = NotesDatabaseBytes(state);
+        referenceBytes = ReferenceDatabaseBytes(state);
+        WriteFileAtomically(state.NotesFilePath(), notesBytes);
+        WriteFileAtomically(state.ReferenceFilePath(), referenceBytes);
+    }
+
+    QTemporaryDir folder;
+    int notes;
+    ProgramState state;
+    std::string notesBytes;
+    std::string referenceBytes;
+};
+
+struct BenchContext {
+    BenchDatabase& database;
+    int iterations;
+    Timings timings;
+    QuietSeams seams;
+};
+
+// One database file and the operations on it.
+struct DatabaseFile {
+    const char* readOperation;
+    const char* loadOperation;
+    const char* writeOperation;
+    const char* saveOperation;
+    std::string path;
+    const std::string& bytes;  // as the file holds them
+    void (*load)(ProgramState&, Seams&);
+    bool (*save)(ProgramState&, Seams&);
+};
+
+// Registers one operation. Before every run `prepare` gives the subject of the run; only `work`
+// on it is timed, and the subject is freed untimed. One untimed run comes first, so that the
+// memory the timed runs need is already mapped (see KeepFreedMemoryMapped).
+template <typename Prepare, typename Work>
+void Register(BenchContext& context, const char* operation, Prepare prepare, Work work) {
+    const auto runs = [&context, operation, prepare, work](benchmark::State& run) mutable {
+        {
+            decltype(auto) subject = prepare();
+            work(subject);
+        }
+        for (auto _ : run) {
+            decltype(auto) subject = prepare();
+            const auto start = std::chrono::steady_clock::now();
+            work(subject);
+            const double seconds = SecondsSince(start);
+            run.SetIterationTime(seconds);
+            context.timings.Add(operation, seconds);
+        }
+    };
+    benchmark::RegisterBenchmark(operation, runs)
+        ->Iterations(context.iterations)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void RegisterReadAndLoad(BenchContext& context, const DatabaseFile& file) {
+    Register(
+        context, file.readOperation, [] { return std::string(); },
+        [path = file.path](std::string& bytes) {
+            bytes = ReadWholeFile(path);
+            benchmark::DoNotOptimize(bytes.data());
+        });
+    // A fresh state with its tables sized as at start-up.
+    Register(
+        context, file.loadOperation,
+        [&context] {
+            auto state = std::make_unique<ProgramState>();
+            state->DataFolder = context.database.state.DataFolder;
+            SizeTablesForFiles(*state);
+            return state;
+        },
+        [&context, load = file.load](std::unique_ptr<ProgramState>& state) {
+            load(*state, context.seams);
+        });
+}
+
+void RegisterWriteAndSave(BenchContext& context, const DatabaseFile& file) {
+    Register(
+        context, file.writeOperation,
+        [&bytes = file.bytes]() -> const std::string& { return bytes; },
+        [path = file.path](const std::string& bytes) { WriteFileAtomically(path, bytes); });
+    Register(
+        context, file.saveOperation,
+        [&context]() -> ProgramState& { return context.database.state; },
+        [&context, save = file.save](ProgramState& state) { save(state, context.seams); });
+}
+
+// Puts the notes, which fill the rows after those kept free, into a new random order.
+void ShuffleNoteRows(BenchDatabase& database, std::mt19937& random) {
+    RecordTable& table = database.state.NoteTable;
+    const int first = kRowsKeptFreeForNewNotes + 1;
+    for (int row = kRowsKeptFreeForNewNotes + database.notes; row > first; --row) {
+        std::swap(table.Row(row),
+                  table.Row(std::uniform_int_distribution<int>(first, row)(random)));
+    }
+}
+
+void RegisterSort(BenchContext& context) {
+    Register(
+        context, operation::kSortNotes,
+        [&context, random = std::mt19937(kShuffleSeed)]() mutable -> ProgramState& {
+            ShuffleNoteRows(context.database, random);
+            return context.database.state;
+        },
+        [](ProgramState& state) { SortTableByStamp(state, "notizen", 1); });
+}
+
+// Freed memory stays mapped for reuse rather than going back to the system, so that after the
+// untimed first run no timed run touches fresh memory. Otherwise whether a run does depends on
+// where the allocator finds room (a raw read's buffer always came fresh, a load's cells mostly
+// not), and on some virtual machines touching fresh memory costs many times the work measured.
+void KeepFreedMemoryMapped() {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+}
+
+int RunBench(int argc, char** argv) {
+    const BenchOptions options = TakeBenchOptions(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+
+    KeepFreedMemoryMapped();
+    const auto generationStart = std::chrono::steady_clock::now();
+    BenchDatabase database(options.records);
+    const auto fileBytes =
+        static_cast<long long>(database.notesBytes.size() + database.referenceBytes.size());
+    std::printf(
+        "%d notes (%zu bytes) and %d references (%zu bytes) generated and written in %.1f s\n",
+        options.records, database.notesBytes.size(), options.records,
+        database.referenceBytes.size(), SecondsSince(generationStart));
+    std::fflush(stdout);
+
+    BenchContext context{database, options.iterations, {}, {}};
+    const DatabaseFile notes{operation::kReadNotes,
+                             operation::kLoadNotes,
+                             operation::kWriteNotes,
+                             operation::kSaveNotes,
+                             database.state.NotesFilePath(),
+                             database.notesBytes,
+                             LoadNotesFile,
+                             [](ProgramState& state, Seams&) { return SaveNotesDatabase(state); }};
+    const DatabaseFile references{
+        operation::kReadReferences,
+        operation::kLoadReferences,
+        operation::kWriteReferences,
+        operation::kSaveReferences,
+        database.state.ReferenceFilePath(),
+        database.referenceBytes,
+        LoadReferenceFile,
+        [](ProgramState& state, Seams& seams) { return SaveReferenceDatabase(state, seams); }};
+    RegisterReadAndLoad(context, notes);
+    RegisterReadAndLoad(context, references);
+    RegisterWriteAndSave(context, notes);
+    RegisterWriteAndSave(context, references);
+    RegisterSort(context);
+    benchmark::RunSpecifiedBenchmarks();
+
+    PrintTargetReport(context.timings, MeasureLoadMemoryInFreshProcess(database.state.DataFolder),
+                      fileBytes);
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace
+
+}  // namespace tq::bench
+
+int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == tq::bench::kMeasurePeakMemoryFlag) {
+        return tq::bench::ReportLoadMemoryOfThisProcess(argv[2]);
+    }
+    try {
+        return tq::bench::RunBench(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "database bench: %s\n", error.what());
+        return 1;
+    }
+}

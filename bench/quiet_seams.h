@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "app/seams.h"
+
+namespace tq::bench {
+
+// A world that never waits, shows or asks anything, so timings measure only the work itself.
+// Questions are answered "Nein"; the clock is fixed.
+class QuietSeams : public Seams {
+  public:
+    QDateTime Now() override { return QDateTime(QDate(2026, 1, 5), QTime(9, 0)); }
+    void Pause(int) override {}
+    bool ShowMessageBubble(const std::string&) override { return true; }
+    void ShowTimedMessage(const std::string&, int) override {}
+    bool ShowStatusBubble(const std::string&, bool) override { return true; }
+    void ShowPlainMessage(const std::string&) override {}
+    bool ConfirmDefaultNo(const std::string&) override { return false; }
+    bool ConfirmDefaultYes(const std::string&) override { return false; }
+    void SetBusyCursor(bool) override {}
+    void OpenInShell(const std::string&) override {}
+    void AskToEnd() override {}
+    void StopAtOnce() override {}
+    long long DriveSize(const std::string&) override { return -1; }
+};
+
+}  // namespace tq::bench

@@ -1,0 +1,35 @@
+#include "startup_load.h"
+
+#include <stdexcept>
+
+#include "storage/notes_database.h"
+#include "storage/reference_database.h"
+#include "storage/stored_record_count.h"
+
+namespace tq::bench {
+
+namespace {
+
+void ThrowWhenDamaged(DatabaseLoad load, const std::string& path) {
+    if (load == DatabaseLoad::kDamaged) {
+        throw std::runtime_error("damaged database file: " + path);
+    }
+}
+
+}  // namespace
+
+void SizeTablesForFiles(ProgramState& state) {
+    PrecountStoredRecords(state);
+    state.AllocateTables(state.TableCapacity);
+}
+
+void LoadNotesFile(ProgramState& state, Seams& seams) {
+    ThrowWhenDamaged(LoadNotesDatabase(state, seams), state.NotesFilePath());
+}
+
+void LoadReferenceFile(ProgramState& state, Seams& seams) {
+    const std::string path = state.ReferenceFilePath();
+    ThrowWhenDamaged(LoadReferenceDatabase(state, seams, "Literatur", path), path);
+}
+
+}  // namespace tq::bench
