@@ -41,9 +41,28 @@ std::string XmlLineValue(std::string_view line) {
 }
 
 ElementValue ValueOfLine(std::string_view line) {
+    // One scan for "<" finds the end tag, and in the usual value also shows that none is left.
     ElementValue value;
-    value.text = CutBeforeEndTag(AfterStartTag(line), &value.endTagSeen);
+    const std::string_view rest = AfterStartTag(line);
+    const size_t lessThan = rest.find('<');
+    if (lessThan == std::string_view::npos) {
+        value.text = rest;
+    } else if (lessThan + 1 < rest.size() && rest[lessThan + 1] == '/') {
+        value.text = rest.substr(0, lessThan);
+        value.endTagSeen = true;
+    } else {
+        value.text = CutBeforeEndTag(rest, &value.endTagSeen);
+        value.holdsLessThan = true;
+    }
     return value;
+}
+
+void AppendValue(std::string& out, const ElementValue& value, bool lastOfSeveralLines) {
+    if (value.holdsLessThan || lastOfSeveralLines) {
+        AppendUnescapedLine(out, value.text, lastOfSeveralLines);
+    } else {
+        out.append(value.text);
+    }
 }
 
 void AppendElementLine(std::string& out, std::string_view tag, std::string_view text) {

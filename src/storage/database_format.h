@@ -21,12 +21,17 @@ inline constexpr size_t kXmlLineValueLimit = 20000;
 std::string XmlLineValue(std::string_view line);
 
 // The value of a line as the database readers take it: as XmlLineValue but without the length
-// limit, so no text of the user is cut. `endTagSeen` tells whether a "</" closed the value.
+// limit, so no text of the user is cut. `endTagSeen` tells whether a "</" closed the value, and
+// `holdsLessThan` whether a "<" is left in it, without which it needs no unescaping.
 struct ElementValue {
     std::string_view text;
     bool endTagSeen = false;
+    bool holdsLessThan = false;
 };
 ElementValue ValueOfLine(std::string_view line);
+
+// Appends the value as the text it stands for (see AppendUnescapedLine).
+void AppendValue(std::string& out, const ElementValue& value, bool lastOfSeveralLines);
 
 // "<tag>" + escaped text + "</tag>" + CR LF.
 void AppendElementLine(std::string& out, std::string_view tag, std::string_view text);

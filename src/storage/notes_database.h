@@ -5,6 +5,7 @@
 
 #include "app/seams.h"
 #include "storage/database_format.h"
+#include "storage/file_chunks.h"
 #include "storage/program_state.h"
 
 namespace tq {
@@ -25,6 +26,7 @@ bool SaveNotesDatabase(ProgramState& state);
 // Reads the notes file into the note table. Opening is tried once more after the slow-system
 // pause. A missing file is an empty database.
 DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams);
-DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes);
+DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes,
+                                        const ChunkPlan& plan = {});
 
 }  // namespace tq

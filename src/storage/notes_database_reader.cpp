@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "app/slow_system.h"
+#include "storage/file_chunks.h"
 #include "storage/line_cursor.h"
 #include "storage/notes_database.h"
 #include "storage/pascal_strings.h"
@@ -16,21 +18,21 @@ namespace {
 
 constexpr size_t kShortestChangeStamp = 10;
 
-void RaiseMaxNoteNumber(ProgramState& state, const std::string& number) {
+// The largest note number so far and `number`, when that is a number; a number beyond 32 bits
+// cannot be handed out again anyway, and its note is kept as it is.
+int LargerNumber(int largest, const std::string& number) {
     try {
-        const int value = SafeStrToInt(number);
-        if (value > GetMaxId(state, "daten")) {
-            SetMaxId(state, "daten", value);
-        }
+        return std::max(largest, SafeStrToInt(number));
     } catch (const ConversionError&) {
-        // A number beyond 32 bits cannot be handed out again anyway; the note is kept as it is.
+        return largest;
     }
 }
 
-// Reads the cards of a notes file into the note table, one card after another.
+// Reads the lines of one card into its row.
 class NoteCardReader {
   public:
-    NoteCardReader(ProgramState& state, RecordRow& note) : state_(state), note_(note) {}
+    NoteCardReader(RecordRow& note, int& largestNumber)
+        : note_(note), largestNumber_(largestNumber) {}
 
     void HandleLine(std::string_view line) {
         if (!line.starts_with('<')) {
@@ -41,7 +43,7 @@ class NoteCardReader {
         const ElementValue value = ValueOfLine(line);
         if (line.starts_with("<nummer>")) {
             SetField(kNoteNumber, value);
-            RaiseMaxNoteNumber(state_, note_[kNoteNumber]);
+            largestNumber_ = LargerNumber(largestNumber_, note_[kNoteNumber]);
         } else if (line.starts_with("<datum>")) {
             SetField(kNoteChanged, value);
             if (note_[kNoteChanged].size() < kShortestChangeStamp) {
@@ -71,7 +73,7 @@ class NoteCardReader {
     void SetField(int column, const ElementValue& value) {
         std::string& cell = note_[static_cast<size_t>(column)];
         cell.clear();
-        AppendUnescapedLine(cell, value.text, false);
+        AppendValue(cell, value, false);
         openColumn_ = value.endTagSeen ? 0 : column;
     }
 
@@ -82,25 +84,39 @@ class NoteCardReader {
             const ElementValue value = ValueOfLine(line);
             std::string& cell = note_[static_cast<size_t>(openColumn_)];
             cell += "\r\n";
-            AppendUnescapedLine(cell, value.text, value.endTagSeen);
+            AppendValue(cell, value, value.endTagSeen);
             openColumn_ = value.endTagSeen ? 0 : openColumn_;
+            return;
+        }
+        Text() += "\r\n";
+        // Most lines hold no "<" at all and go in as they are.
+        if (line.find('<') == std::string_view::npos) {
+            Text().append(line);
             return;
         }
         if (line.find("</inhalt>") != std::string_view::npos) {
             line = line.substr(0, line.find("</i"));
         }
-        Text() += "\r\n";
         AppendUnescapedLine(Text(), line, false);
     }
 
-    ProgramState& state_;
     RecordRow& note_;
+    int& largestNumber_;
     int openColumn_ = 0;
 };
 
-// Reads the lines after a "<karte>" line up to its "</karte>"; false when the file ends first.
-bool ReadCard(ProgramState& state, LineCursor& lines, int row) {
-    NoteCardReader card(state, state.NoteTable.Row(row));
+// What one chunk of a file holds: its cards in order, the versions its "<version>" lines name,
+// the largest note number, and whether it ends inside a card.
+struct NotesChunk {
+    std::vector<RecordRow> cards;
+    std::vector<int> versions;
+    int largestNumber = 0;
+    bool endsInsideACard = false;
+};
+
+// Reads the lines after a "<karte>" line up to its "</karte>"; false when the bytes end first.
+bool ReadCard(LineCursor& lines, RecordRow& note, int& largestNumber) {
+    NoteCardReader card(note, largestNumber);
     std::string_view line;
     while (lines.Next(line)) {
         if (line == "</karte>") {
@@ -109,6 +125,31 @@ bool ReadCard(ProgramState& state, LineCursor& lines, int row) {
         card.HandleLine(line);
     }
     return false;
+}
+
+NotesChunk ScanNotesChunk(std::string_view bytes) {
+    NotesChunk chunk;
+    LineCursor lines(bytes);
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (line.starts_with("<version>")) {
+            chunk.versions.push_back(StoredVersion(line));
+        }
+        if (line.starts_with("<karte>")) {
+            RecordRow& note = chunk.cards.emplace_back(static_cast<size_t>(kNoteColumns + 1));
+            if (!ReadCard(lines, note, chunk.largestNumber)) {
+                chunk.endsInsideACard = true;
+                break;
+            }
+        }
+    }
+    return chunk;
+}
+
+// A chunk may begin with a card that follows a card's end: a single pass is outside every card
+// there, whatever came before.
+bool StartsChunk(std::string_view line, std::string_view previousLine) {
+    return line.starts_with("<karte>") && previousLine == "</karte>";
 }
 
 // Files older than version 6 kept no creation text: it becomes the day of the last change.
@@ -128,32 +169,38 @@ void FillMissingCreationTexts(ProgramState& state) {
 
 }  // namespace
 
-DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes) {
+DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes,
+                                        const ChunkPlan& plan) {
     SetMaxId(state, "daten", 0);
-    int row = kRowsKeptFreeForNewNotes;
+    std::vector<NotesChunk> chunks =
+        ReadChunks<NotesChunk>(CutIntoChunks(bytes, plan, StartsChunk), ScanNotesChunk);
     std::optional<int> version;
-    LineCursor lines(bytes);
-    std::string_view line;
-    while (lines.Next(line)) {
-        if (line.starts_with("<version>")) {
-            version = StoredVersion(line);
-            WarnIfNewerVersion(seams, *version);
+    int cardCount = 0;
+    int largestNumber = 0;
+    for (const NotesChunk& chunk : chunks) {
+        for (const int stated : chunk.versions) {
+            version = stated;
+            WarnIfNewerVersion(seams, stated);
         }
-        if (line.starts_with("<karte>")) {
-            // A file may hold more notes than its count announced: the tables grow rather than
-            // drop any of them.
-            ++row;
-            while (row > state.TableCapacity) {
-                state.EnlargeTables(kTableGrowth);
-            }
-            if (!ReadCard(state, lines, row)) {
-                StopForDamagedFile(seams, "Die Datenbank ideen.xml ist beschädigt.",
-                                   "Das Programm wird beendet.",
-                                   "Bitte verwenden Sie eine intakte Sicherungskopie");
-                return DatabaseLoad::kDamaged;
-            }
+        if (chunk.endsInsideACard) {
+            StopForDamagedFile(seams, "Die Datenbank ideen.xml ist beschädigt.",
+                               "Das Programm wird beendet.",
+                               "Bitte verwenden Sie eine intakte Sicherungskopie");
+            return DatabaseLoad::kDamaged;
+        }
+        cardCount += static_cast<int>(chunk.cards.size());
+        largestNumber = std::max(largestNumber, chunk.largestNumber);
+    }
+    // The first card goes to the first row after those kept free, each further one to the next.
+    // A file may hold more notes than its count announced: the tables grow rather than drop any.
+    GrowTablesToHold(state, kRowsKeptFreeForNewNotes + cardCount);
+    int row = kRowsKeptFreeForNewNotes;
+    for (NotesChunk& chunk : chunks) {
+        for (RecordRow& card : chunk.cards) {
+            state.NoteTable.Row(++row).swap(card);
         }
     }
+    SetMaxId(state, "daten", largestNumber);
     if (version && *version < kDatabaseVersion) {
         FillMissingCreationTexts(state);
     }

@@ -84,6 +84,13 @@ int FirstFreeRow(ProgramState& state, std::string_view name) {
     return firstNewRow;
 }
 
+void GrowTablesToHold(ProgramState& state, int row) {
+    if (row > state.TableCapacity) {
+        const int missing = row - state.TableCapacity;
+        state.EnlargeTables((missing + kTableGrowth - 1) / kTableGrowth * kTableGrowth);
+    }
+}
+
 int CountUsedRows(ProgramState& state, std::string_view name) {
     RecordTable* table = TableByName(state, name);
     if (table == nullptr || table == &state.ImportTable) {

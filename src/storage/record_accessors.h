@@ -16,6 +16,9 @@ RecordTable* TableByName(ProgramState& state, std::string_view name);
 int FirstFreeRow(ProgramState& state, std::string_view name);
 inline constexpr int kTableGrowth = 1000;
 
+// Enlarges the tables by whole steps of kTableGrowth rows until `row` is within the capacity.
+void GrowTablesToHold(ProgramState& state, int row);
+
 // Used rows of "literatur" or "daten", also kept in ReferenceCount or NoteCount.
 int CountUsedRows(ProgramState& state, std::string_view name);
 

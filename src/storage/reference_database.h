@@ -6,6 +6,7 @@
 
 #include "app/seams.h"
 #include "storage/database_format.h"
+#include "storage/file_chunks.h"
 #include "storage/program_state.h"
 
 namespace tq {
@@ -32,6 +33,7 @@ bool SaveReferenceDatabase(ProgramState& state, Seams& seams,
 DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, std::string_view tableName,
                                    const std::string& path);
 DatabaseLoad LoadReferenceDatabaseFromBytes(ProgramState& state, Seams& seams,
-                                            std::string_view tableName, std::string_view bytes);
+                                            std::string_view tableName, std::string_view bytes,
+                                            const ChunkPlan& plan = {});
 
 }  // namespace tq

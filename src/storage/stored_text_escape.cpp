@@ -69,6 +69,16 @@ void AppendEscapedLine(std::string& out, std::string_view line) {
 }  // namespace
 
 void AppendEscapedText(std::string& out, std::string_view text, EndTag endTag) {
+    // Most texts hold no "<": only rule 3 can apply to them.
+    if (text.find('<') == std::string_view::npos) {
+        out.append(text);
+        const size_t lastLineFeed = text.rfind('\n');
+        if (endTag == EndTag::kDirectly && lastLineFeed != std::string_view::npos &&
+            OnlyMarkers(text.substr(lastLineFeed + 1))) {
+            out.append(kEscapeMarker);
+        }
+        return;
+    }
     size_t lineStart = 0;
     for (;;) {
         const size_t lineFeed = text.find('\n', lineStart);

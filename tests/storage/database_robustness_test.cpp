@@ -406,7 +406,7 @@ void ExpectRows(const RecordTable& table, int lastRow, int firstRow,
     }
 }
 
-TEST(DatabaseReadersOnCutFiles, KeepEveryRecordReadBeforeTheCutAndReportACutRecordAsDamage) {
+TEST(DatabaseReadersOnCutFiles, KeepEveryRecordReadBeforeTheCutOrReportTheCutAsDamage) {
     for (const Reader reader : kReaders) {
         const std::string file = SmallFileFor(reader);
         const std::vector<Element> elements = ElementsOf(file);
@@ -434,8 +434,13 @@ TEST(DatabaseReadersOnCutFiles, KeepEveryRecordReadBeforeTheCutAndReportACutReco
             if (reader == Reader::kNotes && cut == version->tagRead) {
                 freeRow[kNoteCreated] = "-";
             }
+            // A damaged file has stopped the program: nothing of it may reach the table, so
+            // that nothing half read could ever be saved.
+            const std::vector<ExpectedRow> expected =
+                read.load == DatabaseLoad::kDamaged ? std::vector<ExpectedRow>()
+                                                    : RecordsAfterCut(reader, elements, whole, cut);
             ExpectRows(TableOf(read, reader), read.state->TableCapacity, FirstRowOf(reader),
-                       RecordsAfterCut(reader, elements, whole, cut), freeRow);
+                       expected, freeRow);
             ExpectCountFitsTheBytes(prefix);
         }
     }

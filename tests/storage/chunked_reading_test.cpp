@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "storage/file_chunks.h"
+#include "storage/notes_database.h"
+#include "storage/reference_database.h"
+#include "support/fake_seams.h"
+
+namespace tq {
+namespace {
+
+// Every chunk as small as the file allows, so that every record boundary is tried.
+constexpr ChunkPlan kTinyChunks{1, 64};
+
+TEST(FileChunks, CutOnlyBeforeAcceptedLinesAndJoinToTheWhole) {
+    const std::string bytes = "kopf\r\n<a>\r\n1\r\n<a>\n2\r\n<b>\r\n<a>\r\n3";
+    const auto startsAtA = [](std::string_view line, std::string_view) { return line == "<a>"; };
+    const std::vector<std::string_view> chunks = CutIntoChunks(bytes, kTinyChunks, startsAtA);
+    EXPECT_EQ(chunks, (std::vector<std::string_view>{"kopf\r\n", "<a>\r\n1\r\n",
+                                                     "<a>\n2\r\n<b>\r\n", "<a>\r\n3"}));
+    EXPECT_EQ(CutIntoChunks(bytes, {}, startsAtA).size(), 1U) << "a small file is read whole";
+
+    const auto afterB = [](std::string_view line, std::string_view previous) {
+        return line == "<a>" && previous == "<b>";
+    };
+    EXPECT_EQ(CutIntoChunks(bytes, kTinyChunks, afterB),
+              (std::vector<std::string_view>{"kopf\r\n<a>\r\n1\r\n<a>\n2\r\n<b>\r\n", "<a>\r\n3"}));
+}
+
+std::string NotesFile() {
+    std::string bytes = "<?xml version=\"1.0\"?>\r\n<version>5</version>\r\n<daten>\r\n";
+    for (int number = 1; number <= 40; ++number) {
+        const std::string n = std::to_string(number);
+        bytes += "<karte>\r\n<nummer>" + n + "</nummer>\r\n<datum>20260101120" +
+                 std::to_string(number % 10) + "</datum>\r\n<titel>Notiz " + n +
+                 "</titel>\r\n<inhalt>Zeile " + n + "\r\n\r\nnoch eine </inhalt>\r\n";
+        // Card 20 lacks its end: a single pass reads card 21 into it.
+        if (number != 20) {
+            bytes += "</karte>\r\n";
+        }
+    }
+    return bytes + "<version>7</version>\r\n</daten>\r\n";
+}
+
+std::string ReferenceFile() {
+    std::string bytes = "<version>6</version>\r\n<Daten>\r\n";
+    for (int id = 1; id <= 40; ++id) {
+        const std::string n = std::to_string(id);
+        bytes += "\r\n<Quelle>\r\n" + (id == 13 ? "" : "<Id>" + n + "</Id>\r\n") + "<Titel>Titel " +
+                 n + "</Titel>\r\n<Anmerkung>a\r\nb " + n + "</Anmerkung>\r\n</Quelle>\r\n";
+        if (id == 30) {
+            bytes += "<version>8</version>\r\n";
+        }
+    }
+    return bytes + "</Daten>\r\n";
+}
+
+struct Loaded {
+    ProgramState state;
+    test::FakeSeams seams;
+    DatabaseLoad load = DatabaseLoad::kLoaded;
+};
+
+void ExpectSameLoad(const Loaded& whole, const Loaded& chunked) {
+    EXPECT_EQ(chunked.load, whole.load);
+    EXPECT_EQ(chunked.seams.messages, whole.seams.messages);
+    EXPECT_EQ(chunked.seams.plainMessages, whole.seams.plainMessages);
+    EXPECT_EQ(chunked.seams.askedToEnd, whole.seams.askedToEnd);
+    EXPECT_EQ(chunked.state.TableCapacity, whole.state.TableCapacity);
+    EXPECT_EQ(chunked.state.MaxNoteNumber, whole.state.MaxNoteNumber);
+    EXPECT_EQ(chunked.state.MaxReferenceId, whole.state.MaxReferenceId);
+    EXPECT_EQ(chunked.state.ReferenceCount, whole.state.ReferenceCount);
+    for (int row = 0; row < whole.state.NoteTable.RowCount(); ++row) {
+        ASSERT_EQ(chunked.state.NoteTable.Row(row), whole.state.NoteTable.Row(row)) << row;
+    }
+    for (int row = 0; row < whole.state.ReferenceTable.RowCount(); ++row) {
+        ASSERT_EQ(chunked.state.ReferenceTable.Row(row), whole.state.ReferenceTable.Row(row))
+            << row;
+    }
+}
+
+TEST(ChunkedReading, NotesReadInChunksAsInOnePass) {
+    for (const bool damaged : {false, true}) {
+        std::string bytes = NotesFile();
+        if (damaged) {
+            bytes.resize(bytes.rfind("</karte>"));
+        }
+        Loaded whole;
+        Loaded chunked;
+        for (Loaded* loaded : {&whole, &chunked}) {
+            loaded->state.AllocateTables(10);
+        }
+        whole.load = LoadNotesDatabaseFromBytes(whole.state, whole.seams, bytes, {});
+        chunked.load = LoadNotesDatabaseFromBytes(chunked.state, chunked.seams, bytes, kTinyChunks);
+        ExpectSameLoad(whole, chunked);
+        if (!damaged) {
+            ASSERT_EQ(whole.load, DatabaseLoad::kLoaded);
+            EXPECT_EQ(whole.state.NoteTable.Cell(70, kNoteNumber), "21") << "card 21 read into 20";
+            EXPECT_EQ(whole.state.NoteTable.Cell(71, kNoteNumber), "22");
+            EXPECT_EQ(whole.seams.askedToEnd, 1);
+        }
+    }
+}
+
+TEST(ChunkedReading, ReferencesReadInChunksAsInOnePass) {
+    for (const bool damaged : {false, true}) {
+        std::string bytes = ReferenceFile();
+        if (damaged) {
+            bytes.resize(bytes.rfind("</Daten>"));
+        }
+        Loaded whole;
+        Loaded chunked;
+        for (Loaded* loaded : {&whole, &chunked}) {
+            loaded->state.AllocateTables(10);
+        }
+        whole.load =
+            LoadReferenceDatabaseFromBytes(whole.state, whole.seams, "Literatur", bytes, {});
+        chunked.load = LoadReferenceDatabaseFromBytes(chunked.state, chunked.seams, "Literatur",
+                                                      bytes, kTinyChunks);
+        ExpectSameLoad(whole, chunked);
+        if (!damaged) {
+            ASSERT_EQ(whole.load, DatabaseLoad::kLoaded);
+            EXPECT_EQ(whole.state.ReferenceTable.Cell(40, kRefAnnotation), "a\r\nb 40");
+            EXPECT_FALSE(whole.state.ReferenceTable.IsUsed(13));
+            EXPECT_EQ(whole.state.ReferenceCount, 39);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tq
