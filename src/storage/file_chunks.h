@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -43,7 +44,11 @@ std::vector<Result> ReadChunks(const std::vector<std::string_view>& chunks, Read
     {
         std::vector<std::jthread> threads;
         for (size_t index = 1; index < chunks.size(); ++index) {
-            threads.emplace_back(read, index);
+            try {
+                threads.emplace_back(read, index);
+            } catch (const std::system_error&) {
+                read(index);  // no thread to be had: this one reads the chunk itself
+            }
         }
         if (!chunks.empty()) {
             read(0);

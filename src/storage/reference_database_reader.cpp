@@ -157,7 +157,6 @@ void ClearRow(RecordRow& row) {
 
 DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::string_view bytes,
                                     const ChunkPlan& plan) {
-    SetMaxId(state, "literatur", 0);
     std::vector<ReferenceChunk> chunks;
     if (!ScanReferenceFile(seams, bytes, plan, chunks)) {
         StopForDamagedFile(seams, "Die Datenbank literatur.xml ist beschädigt. ",
