@@ -23,8 +23,8 @@ std::string NotesDatabaseBytes(ProgramState& state);
 // caller. The caller checks the session lock and handles the flags.
 bool SaveNotesDatabase(ProgramState& state);
 
-// Reads the notes file into the note table. Opening is tried once more after the slow-system
-// pause. A missing file is an empty database.
+// Reads the notes file into the note table. Reading is tried once more after the slow-system
+// pause; a second failure, also for a missing file, reaches the caller.
 DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams);
 DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes,
                                         const ChunkPlan& plan = {});

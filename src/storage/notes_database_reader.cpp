@@ -209,9 +209,6 @@ DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::
 
 DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams) {
     const std::string path = state.NotesFilePath();
-    if (!FileExists(path)) {
-        return LoadNotesDatabaseFromBytes(state, seams, {});
-    }
     std::string bytes;
     RetryAfterSlowSystemPause(seams, [&] { bytes = ReadWholeFile(path); });
     return LoadNotesDatabaseFromBytes(state, seams, bytes);

@@ -237,11 +237,7 @@ TEST_F(NotesDatabaseTest, ANumberBeyond32BitsIsKeptWithoutRaisingTheLargestNumbe
     EXPECT_EQ(state.MaxNoteNumber, 8);
 }
 
-TEST_F(NotesDatabaseTest, SavesAtomicallyAndAMissingFileLoadsAsEmpty) {
-    ASSERT_EQ(LoadNotesDatabase(state, seams), DatabaseLoad::kLoaded);
-    EXPECT_EQ(state.MaxNoteNumber, 0);
-    EXPECT_TRUE(seams.pauses.empty()) << "a missing file is no slow system";
-
+TEST_F(NotesDatabaseTest, SavesTheFileWholeAndReadsItBack) {
     SetNote(2, {{kNoteNumber, "1"}, {kNoteTitle, "T"}, {kNoteChanged, "202612141030"}});
     ASSERT_TRUE(SaveNotesDatabase(state));
     const std::string saved = ReadWholeFile(state.NotesFilePath());
@@ -252,6 +248,14 @@ TEST_F(NotesDatabaseTest, SavesAtomicallyAndAMissingFileLoadsAsEmpty) {
     reloaded.AllocateTables(100);
     ASSERT_EQ(LoadNotesDatabase(reloaded, seams), DatabaseLoad::kLoaded);
     EXPECT_EQ(reloaded.NoteTable.Cell(51, kNoteTitle), "T");
+    EXPECT_TRUE(seams.pauses.empty());
+}
+
+TEST_F(NotesDatabaseTest, AFileThatCannotBeReadIsTriedAgainAfterThePauseThenReported) {
+    // Missing here, where the start-up has put a file: it may be on a share that is gone for a
+    // moment, and reading it as empty would let the next save overwrite it.
+    EXPECT_THROW(LoadNotesDatabase(state, seams), FileError);
+    EXPECT_EQ(seams.pauses.size(), 6U);
 }
 
 TEST_F(NotesDatabaseTest, AWriteThatKeepsFailingReachesTheCallerWithoutAPause) {
