@@ -12,6 +12,7 @@
 #include "storage/reference_fields.h"
 #include "storage/stored_text_escape.h"
 #include "support/fake_seams.h"
+#include "support/read_back_escaped.h"
 
 namespace tq {
 namespace {
@@ -210,25 +211,6 @@ TEST(DatabaseFilesOnRandomTables, ReferencesReadBackFromRow1AsWrittenAndWriteAga
     }
 }
 
-// The readers' way through an escaped value: split into lines at CR LF, undo the escape line by
-// line, and tell the last line of several apart when the end tag follows it directly.
-std::string ReadBackLineByLine(const std::string& escaped, EndTag endTag) {
-    std::string text;
-    size_t start = 0;
-    for (;;) {
-        const size_t lineBreak = escaped.find("\r\n", start);
-        const bool last = lineBreak == std::string::npos;
-        const std::string_view line(escaped.data() + start,
-                                    (last ? escaped.size() : lineBreak) - start);
-        AppendUnescapedLine(text, line, last && start > 0 && endTag == EndTag::kDirectly);
-        if (last) {
-            return text;
-        }
-        text += "\r\n";
-        start = lineBreak + 2;
-    }
-}
-
 // What the readers rely on: no "</" in a value, no line of it beginning with "<", and no empty
 // last line of several that would put a direct end tag at the start of a line.
 void ExpectReadableAsOneValue(const std::string& escaped, EndTag endTag) {
@@ -249,7 +231,7 @@ TEST(StoredTextEscapeOnRandomTexts, ReadsBackLineByLineAndKeepsTheFileStructureO
                          ::testing::PrintToString(text));
             const std::string escaped = EscapeStoredText(text, endTag);
             ExpectReadableAsOneValue(escaped, endTag);
-            EXPECT_EQ(ReadBackLineByLine(escaped, endTag), text);
+            EXPECT_EQ(test::ReadBackLineByLine(escaped, endTag), text);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "storage/database_format.h"
 #include "storage/stored_text_escape.h"
+#include "support/read_back_escaped.h"
 
 namespace tq {
 namespace {
@@ -48,26 +49,6 @@ TEST(StoredTextEscape, AddsAMarkerOnlyWhereAReaderWouldMisreadTheText) {
     }
 }
 
-// Splits the escaped text into the lines a reader sees and undoes the escape line by line.
-std::string ReadBack(const std::string& escaped, EndTag endTag) {
-    std::string text;
-    size_t start = 0;
-    for (;;) {
-        const size_t lineFeed = escaped.find('\n', start);
-        const bool last = lineFeed == std::string::npos;
-        std::string_view line(escaped.data() + start, (last ? escaped.size() : lineFeed) - start);
-        if (!last && line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        AppendUnescapedLine(text, line, last && start > 0 && endTag == EndTag::kDirectly);
-        if (last) {
-            return text;
-        }
-        text += "\r\n";
-        start = lineFeed + 1;
-    }
-}
-
 TEST(StoredTextEscape, EveryEscapedTextReadsBackUnchanged) {
     const char* texts[] = {
         "",         "<",
@@ -85,7 +66,7 @@ TEST(StoredTextEscape, EveryEscapedTextReadsBackUnchanged) {
             const std::string original = WithMarkers(text);
             const std::string escaped = EscapeStoredText(original, endTag);
             EXPECT_EQ(escaped.find("</"), std::string::npos) << text;
-            EXPECT_EQ(ReadBack(escaped, endTag), original) << text;
+            EXPECT_EQ(test::ReadBackLineByLine(escaped, endTag), original) << text;
         }
     }
 }
