@@ -41,11 +41,12 @@ void AppendElementLine(std::string& out, std::string_view tag, std::string_view 
 std::string DatabaseHeader(int recordCount, std::string_view recordsElement);
 std::string DatabaseFooter(std::string_view recordsElement);
 
+// Both tables keep the search text in one column.
+static_assert(static_cast<int>(kNoteSearchText) == static_cast<int>(kRefSearchText));
+
 // The whole file: the header, every used row of the table in ascending order as `appendRecord`
 // writes it, and the footer. The result is reserved up front, from the cells' sizes and the
 // room each record's tags take, so a large database is built without growing and copying.
-// Both tables keep the search text in one column.
-static_assert(static_cast<int>(kNoteSearchText) == static_cast<int>(kRefSearchText));
 template <typename AppendRecord>
 std::string DatabaseBytes(RecordTable& table, int lastRow, int recordCount,
                           std::string_view recordsElement, size_t tagBytesPerRecord,
