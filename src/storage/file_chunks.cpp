@@ -8,13 +8,6 @@ namespace tq {
 
 namespace {
 
-size_t ChunkCount(size_t byteCount, const ChunkPlan& plan) {
-    const size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    const size_t wanted = plan.maximumChunks == 0 ? cores : plan.maximumChunks;
-    const size_t bySize = byteCount / std::max<size_t>(plan.minimumChunkBytes, 1);
-    return std::max<size_t>(1, std::min(wanted, bySize));
-}
-
 size_t NextLineStart(std::string_view bytes, size_t position) {
     const size_t lineFeed = bytes.find('\n', position);
     return lineFeed == std::string_view::npos ? bytes.size() : lineFeed + 1;
@@ -54,9 +47,16 @@ size_t ChunkStartFrom(std::string_view bytes, size_t from, const ChunkStart& sta
 
 }  // namespace
 
+size_t ChunkCountFor(size_t byteCount, const ChunkPlan& plan) {
+    const size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    const size_t wanted = plan.maximumChunks == 0 ? cores : plan.maximumChunks;
+    const size_t bySize = byteCount / std::max<size_t>(plan.minimumChunkBytes, 1);
+    return std::max<size_t>(1, std::min(wanted, bySize));
+}
+
 std::vector<std::string_view> CutIntoChunks(std::string_view bytes, const ChunkPlan& plan,
                                             const ChunkStart& startsChunk) {
-    const size_t count = ChunkCount(bytes.size(), plan);
+    const size_t count = ChunkCountFor(bytes.size(), plan);
     std::vector<std::string_view> chunks;
     size_t begin = 0;
     for (size_t index = 1; index < count && begin < bytes.size(); ++index) {

@@ -28,10 +28,13 @@ using ChunkStart = std::function<bool(std::string_view line, std::string_view pr
 std::vector<std::string_view> CutIntoChunks(std::string_view bytes, const ChunkPlan& plan,
                                             const ChunkStart& startsChunk);
 
+// How many chunks bytes of this count are read in.
+size_t ChunkCountFor(size_t byteCount, const ChunkPlan& plan);
+
 // Reads every chunk, the first on the calling thread and the others on threads of their own,
 // and returns the results in chunk order. An exception of any reading reaches the caller.
-template <typename Result, typename ReadChunk>
-std::vector<Result> ReadChunks(const std::vector<std::string_view>& chunks, ReadChunk readChunk) {
+template <typename Result, typename Chunk, typename ReadChunk>
+std::vector<Result> ReadChunks(const std::vector<Chunk>& chunks, ReadChunk readChunk) {
     std::vector<Result> results(chunks.size());
     std::vector<std::exception_ptr> errors(chunks.size());
     const auto read = [&](size_t index) {

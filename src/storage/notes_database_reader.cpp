@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/slow_system.h"
+#include "storage/file_bytes.h"
 #include "storage/file_chunks.h"
 #include "storage/line_cursor.h"
 #include "storage/notes_database.h"
@@ -209,9 +210,9 @@ DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::
 
 DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams) {
     const std::string path = state.NotesFilePath();
-    std::string bytes;
-    RetryAfterSlowSystemPause(seams, [&] { bytes = ReadWholeFile(path); });
-    return LoadNotesDatabaseFromBytes(state, seams, bytes);
+    FileBytes bytes;
+    RetryAfterSlowSystemPause(seams, [&] { bytes = ReadFileOnAllCores(path); });
+    return LoadNotesDatabaseFromBytes(state, seams, bytes.View());
 }
 
 }  // namespace tq

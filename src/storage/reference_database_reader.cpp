@@ -2,6 +2,7 @@
 #include <iterator>
 #include <vector>
 
+#include "storage/file_bytes.h"
 #include "storage/file_chunks.h"
 #include "storage/line_cursor.h"
 #include "storage/program_error.h"
@@ -224,7 +225,7 @@ DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, std::strin
     if (!FileExists(path)) {
         return DatabaseLoad::kLoaded;
     }
-    return LoadReferenceDatabaseFromBytes(state, seams, tableName, ReadWholeFile(path));
+    return LoadReferenceDatabaseFromBytes(state, seams, tableName, ReadFileOnAllCores(path).View());
 }
 
 DatabaseLoad LoadReferenceDatabaseFromBytes(ProgramState& state, Seams& seams,

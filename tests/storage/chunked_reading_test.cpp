@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "storage/file_bytes.h"
 #include "storage/file_chunks.h"
 #include "storage/notes_database.h"
+#include "storage/program_error.h"
 #include "storage/reference_database.h"
+#include "storage/text_file.h"
 #include "support/fake_seams.h"
+#include "support/temp_folder.h"
 
 namespace tq {
 namespace {
@@ -27,6 +31,22 @@ TEST(FileChunks, CutOnlyBeforeAcceptedLinesAndJoinToTheWhole) {
     };
     EXPECT_EQ(CutIntoChunks(bytes, kTinyChunks, afterB),
               (std::vector<std::string_view>{"kopf\r\n<a>\r\n1\r\n<a>\n2\r\n<b>\r\n", "<a>\r\n3"}));
+}
+
+TEST(FileBytes, ReadInRangesAsInOnePiece) {
+    test::TempFolder folder;
+    const std::string path = folder.File("daten.xml");
+    std::string content;
+    for (int i = 0; i < 5000; ++i) {
+        content += "Zeile " + std::to_string(i) + " äöü\r\n";
+    }
+    WriteFileAtomically(path, content);
+    for (const ChunkPlan& plan : {kTinyChunks, ChunkPlan{1000, 7}, ChunkPlan{}}) {
+        EXPECT_EQ(ReadFileOnAllCores(path, plan).View(), content) << plan.maximumChunks;
+    }
+    WriteFileAtomically(path, "");
+    EXPECT_EQ(ReadFileOnAllCores(path, kTinyChunks).View(), "");
+    EXPECT_THROW(ReadFileOnAllCores(folder.File("fehlt.xml")), FileError);
 }
 
 std::string NotesFile() {

@@ -1,0 +1,75 @@
+#include "storage/file_bytes.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+
+#include "storage/text_file.h"
+
+namespace tq {
+
+namespace {
+
+struct ByteRange {
+    qint64 begin = 0;
+    qint64 size = 0;
+};
+
+// Each reader opens the file for itself, so no position is shared between threads.
+bool ReadRange(const QString& path, const ByteRange& range, char* target) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(range.begin)) {
+        return false;
+    }
+    qint64 filled = 0;
+    while (filled < range.size) {
+        const qint64 read = file.read(target + filled, range.size - filled);
+        if (read <= 0) {
+            return false;
+        }
+        filled += read;
+    }
+    return true;
+}
+
+// The plain way, for the files that cannot be read in ranges.
+FileBytes ReadInOnePiece(const std::string& path) {
+    const std::string whole = ReadWholeFile(path);
+    FileBytes bytes(whole.size());
+    std::memcpy(bytes.Data(), whole.data(), whole.size());
+    return bytes;
+}
+
+}  // namespace
+
+FileBytes ReadFileOnAllCores(const std::string& path, const ChunkPlan& plan) {
+    const QString name = QString::fromStdString(path);
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ThrowReadError(path);
+    }
+    const qint64 size = file.size();
+    if (size <= 0 || file.isSequential()) {
+        return ReadInOnePiece(path);  // nothing to split, or no size known in advance
+    }
+    FileBytes bytes(static_cast<size_t>(size));
+    const auto count = static_cast<qint64>(ChunkCountFor(static_cast<size_t>(size), plan));
+    std::vector<ByteRange> ranges;
+    for (qint64 index = 0; index < count; ++index) {
+        const qint64 begin = size / count * index;
+        const qint64 end = index + 1 == count ? size : size / count * (index + 1);
+        ranges.push_back({begin, end - begin});
+    }
+    const std::vector<char> complete = ReadChunks<char>(ranges, [&](const ByteRange& range) {
+        return static_cast<char>(ReadRange(name, range, bytes.Data() + range.begin));
+    });
+    // A range that came short, or a file that grew meanwhile, is read again as a whole.
+    char probe = 0;
+    const bool grew = file.seek(size) && file.read(&probe, 1) > 0;
+    if (grew || std::find(complete.begin(), complete.end(), 0) != complete.end()) {
+        return ReadInOnePiece(path);
+    }
+    return bytes;
+}
+
+}  // namespace tq

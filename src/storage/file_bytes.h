@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "storage/file_chunks.h"
+
+namespace tq {
+
+// The bytes of a whole file, read on all cores into memory that is not cleared first: for the
+// database files, where reading is a good part of the start-up.
+class FileBytes {
+  public:
+    FileBytes() = default;
+    explicit FileBytes(size_t size) : data_(new char[size]), size_(size) {}
+
+    std::string_view View() const { return {data_.get(), size_}; }
+    char* Data() { return data_.get(); }
+    size_t Size() const { return size_; }
+
+  private:
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+};
+
+// Throws FileError, with the German message of ReadWholeFile, when the file cannot be read.
+FileBytes ReadFileOnAllCores(const std::string& path, const ChunkPlan& plan = {});
+
+}  // namespace tq
