@@ -1,6 +1,7 @@
 #include "storage/stamp_sort.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace tq {
@@ -10,21 +11,32 @@ namespace {
 constexpr int kStampColumn = 6;
 
 void SortUsedRowsByStamp(RecordTable& table, int firstRow, int lastRow) {
-    std::vector<int> usedRows;
+    // The stamps are copied next to their rows' numbers and sorted there: comparing them in place
+    // would reach into a different row's memory at every step. Stamps are short enough to be
+    // kept inside their string, without memory of their own.
+    struct Entry {
+        std::string stamp;
+        int row;
+    };
+    std::vector<Entry> entries;
     for (int row = std::max(firstRow, 1); row <= lastRow; ++row) {
         if (table.IsUsed(row)) {
-            usedRows.push_back(row);
+            entries.push_back({table.Cell(row, kStampColumn), row});
         }
     }
-    // Sort the rows themselves (moved, never copied), then put them back into the same positions.
-    std::vector<RecordRow> rows;
-    rows.reserve(usedRows.size());
-    for (const int row : usedRows) {
-        rows.push_back(std::move(table.Row(row)));
+    std::vector<int> usedRows;
+    usedRows.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        usedRows.push_back(entry.row);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const RecordRow& a, const RecordRow& b) {
-        return a[kStampColumn] < b[kStampColumn];
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.stamp < b.stamp; });
+    // The rows themselves are moved, never copied, into the positions the used rows had.
+    std::vector<RecordRow> rows;
+    rows.reserve(entries.size());
+    for (const Entry& entry : entries) {
+        rows.push_back(std::move(table.Row(entry.row)));
+    }
     for (size_t i = 0; i < usedRows.size(); ++i) {
         table.Row(usedRows[i]) = std::move(rows[i]);
     }
