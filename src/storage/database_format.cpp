@@ -93,6 +93,19 @@ std::string DatabaseFooter(std::string_view recordsElement) {
     return footer;
 }
 
+std::string JoinPieces(const FilePieces& pieces) {
+    size_t size = 0;
+    for (const std::string& piece : pieces) {
+        size += piece.size();
+    }
+    std::string joined;
+    joined.reserve(size);
+    for (const std::string& piece : pieces) {
+        joined += piece;
+    }
+    return joined;
+}
+
 int StoredVersion(std::string_view versionLine) {
     try {
         return SafeStrToInt(XmlLineValue(versionLine));

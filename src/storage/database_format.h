@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/seams.h"
+#include "storage/file_chunks.h"
 #include "storage/program_state.h"
 #include "storage/stored_text_escape.h"
 
@@ -44,35 +47,63 @@ std::string DatabaseFooter(std::string_view recordsElement);
 // Both tables keep the search text in one column.
 static_assert(static_cast<int>(kNoteSearchText) == static_cast<int>(kRefSearchText));
 
-// The whole file: the header, every used row of the table in ascending order as `appendRecord`
-// writes it, and the footer. The result is reserved up front, from the cells' sizes and the
-// room each record's tags take, so a large database is built without growing and copying.
+// The whole file in pieces, to be written one after the other: the header, every used row of
+// the table in ascending order as `appendRecord` writes it, and the footer. Large tables are cut
+// into ranges of rows that are written out on all cores; each piece is reserved up front from
+// its cells' sizes and the room each record's tags take, so it is built without growing.
+using FilePieces = std::vector<std::string>;
+
 template <typename AppendRecord>
-std::string DatabaseBytes(RecordTable& table, int lastRow, int recordCount,
+FilePieces DatabasePieces(RecordTable& table, int lastRow, int recordCount,
                           std::string_view recordsElement, size_t tagBytesPerRecord,
-                          AppendRecord&& appendRecord) {
-    size_t size = 256;
-    for (int row = 1; row <= lastRow; ++row) {
-        if (table.IsUsed(row)) {
-            size += tagBytesPerRecord;
-            const RecordRow& record = table.Row(row);
-            for (size_t column = 0; column < record.size(); ++column) {
-                // The search text, as large as the rest together, is never stored.
-                size += column == kNoteSearchText ? 0 : record[column].size();
+                          AppendRecord appendRecord) {
+    struct RowRange {
+        int first;
+        int last;
+        size_t piece;
+    };
+    const auto rows = static_cast<size_t>(std::max(lastRow, 0));
+    const size_t count = ChunkCountFor(rows * tagBytesPerRecord, {});
+    std::vector<RowRange> ranges;
+    for (size_t index = 0; index < count; ++index) {
+        ranges.push_back({static_cast<int>(rows * index / count) + 1,
+                          static_cast<int>(rows * (index + 1) / count), index + 1});
+    }
+    const std::vector<size_t> sizes =
+        ProcessChunks<size_t>(ranges, [&table, tagBytesPerRecord](const RowRange& range) {
+            size_t size = 0;
+            for (int row = range.first; row <= range.last; ++row) {
+                if (table.IsUsed(row)) {
+                    size += tagBytesPerRecord;
+                    const RecordRow& record = table.Row(row);
+                    for (size_t column = 0; column < record.size(); ++column) {
+                        // The search text, as large as the rest together, is never stored.
+                        size += column == kNoteSearchText ? 0 : record[column].size();
+                    }
+                }
+            }
+            return size;
+        });
+    // The pieces are reserved here and only filled on the other threads, so that all of this
+    // memory comes from one place and is found again by the next save.
+    FilePieces pieces(count + 2);
+    pieces.front() = DatabaseHeader(recordCount, recordsElement);
+    for (size_t index = 0; index < count; ++index) {
+        pieces[index + 1].reserve(sizes[index]);
+    }
+    ProcessChunks<char>(ranges, [&](const RowRange& range) {
+        for (int row = range.first; row <= range.last; ++row) {
+            if (table.IsUsed(row)) {
+                appendRecord(pieces[range.piece], table.Row(row));
             }
         }
-    }
-    std::string out;
-    out.reserve(size);
-    out += DatabaseHeader(recordCount, recordsElement);
-    for (int row = 1; row <= lastRow; ++row) {
-        if (table.IsUsed(row)) {
-            appendRecord(out, table.Row(row));
-        }
-    }
-    out += DatabaseFooter(recordsElement);
-    return out;
+        return '\0';
+    });
+    pieces.back() = DatabaseFooter(recordsElement);
+    return pieces;
 }
+
+std::string JoinPieces(const FilePieces& pieces);
 
 // The version named by a "<version>" line. A number beyond 32 bits counts as newer than any.
 int StoredVersion(std::string_view versionLine);

@@ -60,7 +60,7 @@ FileBytes ReadFileOnAllCores(const std::string& path, const ChunkPlan& plan) {
         const qint64 end = index + 1 == count ? size : size / count * (index + 1);
         ranges.push_back({begin, end - begin});
     }
-    const std::vector<char> complete = ReadChunks<char>(ranges, [&](const ByteRange& range) {
+    const std::vector<char> complete = ProcessChunks<char>(ranges, [&](const ByteRange& range) {
         return static_cast<char>(ReadRange(name, range, bytes.Data() + range.begin));
     });
     // A range that came short, or a file that grew meanwhile, is read again as a whole.

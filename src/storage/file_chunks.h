@@ -5,13 +5,14 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace tq {
 
-// A large database file is read on all cores: it is cut into chunks at lines where the reader's
-// state is known, each chunk is read on its own, and the results are joined in file order. The
-// joined result is the one a single pass gives.
+// A large database file is read and written on all cores: it is cut into chunks (at lines where
+// the reader's state is known, or into ranges of rows), each chunk is handled on its own, and the
+// results are joined in order. The joined result is the one a single pass gives.
 
 struct ChunkPlan {
     // Smaller files are read in one piece: starting threads would cost more than they save.
@@ -28,18 +29,21 @@ using ChunkStart = std::function<bool(std::string_view line, std::string_view pr
 std::vector<std::string_view> CutIntoChunks(std::string_view bytes, const ChunkPlan& plan,
                                             const ChunkStart& startsChunk);
 
-// How many chunks bytes of this count are read in.
+// How many chunks bytes of this count are handled in.
 size_t ChunkCountFor(size_t byteCount, const ChunkPlan& plan);
 
-// Reads every chunk, the first on the calling thread and the others on threads of their own,
-// and returns the results in chunk order. An exception of any reading reaches the caller.
-template <typename Result, typename Chunk, typename ReadChunk>
-std::vector<Result> ReadChunks(const std::vector<Chunk>& chunks, ReadChunk readChunk) {
+// Runs `processChunk` on every chunk, the first on the calling thread and the others on threads
+// of their own, and returns the results in chunk order. An exception of any run reaches the
+// caller.
+template <typename Result, typename Chunk, typename ProcessChunk>
+std::vector<Result> ProcessChunks(const std::vector<Chunk>& chunks, ProcessChunk processChunk) {
+    // The threads store their results side by side: packed bits would share bytes between them.
+    static_assert(!std::is_same_v<Result, bool>);
     std::vector<Result> results(chunks.size());
     std::vector<std::exception_ptr> errors(chunks.size());
-    const auto read = [&](size_t index) {
+    const auto run = [&](size_t index) {
         try {
-            results[index] = readChunk(chunks[index]);
+            results[index] = processChunk(chunks[index]);
         } catch (...) {
             errors[index] = std::current_exception();
         }
@@ -48,13 +52,13 @@ std::vector<Result> ReadChunks(const std::vector<Chunk>& chunks, ReadChunk readC
         std::vector<std::jthread> threads;
         for (size_t index = 1; index < chunks.size(); ++index) {
             try {
-                threads.emplace_back(read, index);
+                threads.emplace_back(run, index);
             } catch (const std::system_error&) {
-                read(index);  // no thread to be had: this one reads the chunk itself
+                run(index);  // no thread to be had: this one does the work itself
             }
         }
         if (!chunks.empty()) {
-            read(0);
+            run(0);
         }
     }
     for (const std::exception_ptr& error : errors) {

@@ -174,7 +174,7 @@ DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::
                                         const ChunkPlan& plan) {
     SetMaxId(state, "daten", 0);
     std::vector<NotesChunk> chunks =
-        ReadChunks<NotesChunk>(CutIntoChunks(bytes, plan, StartsChunk), ScanNotesChunk);
+        ProcessChunks<NotesChunk>(CutIntoChunks(bytes, plan, StartsChunk), ScanNotesChunk);
     std::optional<int> version;
     int cardCount = 0;
     int largestNumber = 0;

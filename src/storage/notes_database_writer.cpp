@@ -41,17 +41,25 @@ constexpr int kNotesWriteAttempts = 2;
 
 }  // namespace
 
-std::string NotesDatabaseBytes(ProgramState& state) {
+namespace {
+
+FilePieces NotesDatabasePieces(ProgramState& state) {
     const int noteCount = CountUsedRows(state, "daten");
     const int lastRow = std::min(state.TableCapacity, state.NoteTable.RowCount() - 1);
-    return DatabaseBytes(state.NoteTable, lastRow, noteCount, "daten", kCardTagBytes, AppendCard);
+    return DatabasePieces(state.NoteTable, lastRow, noteCount, "daten", kCardTagBytes, AppendCard);
+}
+
+}  // namespace
+
+std::string NotesDatabaseBytes(ProgramState& state) {
+    return JoinPieces(NotesDatabasePieces(state));
 }
 
 bool SaveNotesDatabase(ProgramState& state) {
-    const std::string bytes = NotesDatabaseBytes(state);
+    const FilePieces pieces = NotesDatabasePieces(state);
     const std::string path = state.NotesFilePath();
     RetryOperation(
-        kNotesWriteAttempts, [] {}, [&] { WriteFileAtomically(path, bytes); });
+        kNotesWriteAttempts, [] {}, [&] { WriteFileAtomically(path, pieces); });
     return true;
 }
 

@@ -139,7 +139,7 @@ bool ScanReferenceFile(Seams& seams, std::string_view bytes, const ChunkPlan& pl
         return line.starts_with("<Quelle>");
     };
     chunks =
-        ReadChunks<ReferenceChunk>(CutIntoChunks(bytes, plan, startsRecord), ScanReferenceChunk);
+        ProcessChunks<ReferenceChunk>(CutIntoChunks(bytes, plan, startsRecord), ScanReferenceChunk);
     bool complete = false;
     for (const ReferenceChunk& chunk : chunks) {
         for (const int version : chunk.versions) {

@@ -43,11 +43,19 @@ std::string FieldElement(const ProgramState& state, int row, int column, std::st
     return line;
 }
 
-std::string ReferenceDatabaseBytes(ProgramState& state) {
+namespace {
+
+FilePieces ReferenceDatabasePieces(ProgramState& state) {
     const int recordCount = CountUsedRows(state, "literatur");
     const int lastRow = std::min(state.TableCapacity, state.ReferenceTable.RowCount() - 1);
-    return DatabaseBytes(state.ReferenceTable, lastRow, recordCount, "Daten", kRecordTagBytes,
-                         AppendRecord);
+    return DatabasePieces(state.ReferenceTable, lastRow, recordCount, "Daten", kRecordTagBytes,
+                          AppendRecord);
+}
+
+}  // namespace
+
+std::string ReferenceDatabaseBytes(ProgramState& state) {
+    return JoinPieces(ReferenceDatabasePieces(state));
 }
 
 bool SaveReferenceDatabase(ProgramState& state, Seams& seams,
@@ -59,10 +67,10 @@ bool SaveReferenceDatabase(ProgramState& state, Seams& seams,
     if (exportBibTeXFirst) {
         exportBibTeXFirst();
     }
-    const std::string bytes = ReferenceDatabaseBytes(state);
+    const FilePieces pieces = ReferenceDatabasePieces(state);
     const std::string path = state.ReferenceFilePath();
     RetryWithSlowSystemPauses(seams, kReferenceWriteAttempts,
-                              [&] { WriteFileAtomically(path, bytes); });
+                              [&] { WriteFileAtomically(path, pieces); });
     state.ReferencesNeedSort = true;
     state.ReferencesModified = false;
     return true;

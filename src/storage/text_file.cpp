@@ -20,6 +20,24 @@ QString ToQString(const std::string& path) {
     throw FileError("Die Datei \"" + path + "\" konnte nicht gespeichert werden.");
 }
 
+// Writes the pieces one after the other into a temporary file that replaces the file only once
+// all of it is on the disk.
+void WritePiecesAtomically(const std::string& path, const std::vector<std::string_view>& pieces) {
+    QSaveFile file(ToQString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        ThrowWriteError(path);
+    }
+    for (const std::string_view piece : pieces) {
+        const auto size = static_cast<qint64>(piece.size());
+        if (file.write(piece.data(), size) != size) {
+            ThrowWriteError(path);
+        }
+    }
+    if (!file.commit()) {
+        ThrowWriteError(path);
+    }
+}
+
 }  // namespace
 
 void ThrowReadError(const std::string& path) {
@@ -27,14 +45,11 @@ void ThrowReadError(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    QSaveFile file(ToQString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        ThrowWriteError(path);
-    }
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || !file.commit()) {
-        ThrowWriteError(path);
-    }
+    WritePiecesAtomically(path, {bytes});
+}
+
+void WriteFileAtomically(const std::string& path, const std::vector<std::string>& pieces) {
+    WritePiecesAtomically(path, std::vector<std::string_view>(pieces.begin(), pieces.end()));
 }
 
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -9,6 +9,8 @@ namespace tq {
 // Every persistent file goes through these: UTF-8 without BOM, CR LF after every line, and an
 // atomic replacement, so a crash or a full disk never leaves a half-written file.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// The same for a file built in pieces, written one after the other.
+void WriteFileAtomically(const std::string& path, const std::vector<std::string>& pieces);
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 // The German error for a file that cannot be read.

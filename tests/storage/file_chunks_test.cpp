@@ -49,6 +49,32 @@ TEST(FileBytes, ReadInRangesAsInOnePiece) {
     EXPECT_THROW(ReadFileOnAllCores(folder.File("fehlt.xml")), FileError);
 }
 
+// Large tables are written in ranges of rows on all cores; records on both sides of every range
+// border must come out in order, as from a small table that holds them one after the other.
+TEST(ChunkedWriting, LargeTablesWriteTheirRecordsInOrderAcrossRanges) {
+    const std::vector<int> spread = {1, 9999, 10000, 10001, 29999, 30000, 59999, 60000, 79998};
+    ProgramState large;
+    large.AllocateTables(80000);
+    ProgramState small;
+    small.AllocateTables(100);
+    int position = 0;
+    for (const int row : spread) {
+        ++position;
+        for (ProgramState* state : {&large, &small}) {
+            const int target = state == &large ? row : position;
+            const std::string n = std::to_string(position);
+            state->NoteTable.Cell(target, kNoteNumber) = n;
+            state->NoteTable.Cell(target, kNoteTitle) = "Notiz " + n;
+            state->NoteTable.Cell(target, kNoteChanged) = "2026121410" + n;
+            state->NoteTable.Cell(target, kNoteText) = "Text\r\n<" + n;
+            state->ReferenceTable.Cell(target, kRefId) = n;
+            state->ReferenceTable.Cell(target, kRefTitle) = "Titel " + n;
+        }
+    }
+    EXPECT_EQ(NotesDatabaseBytes(large), NotesDatabaseBytes(small));
+    EXPECT_EQ(ReferenceDatabaseBytes(large), ReferenceDatabaseBytes(small));
+}
+
 std::string NotesFile() {
     std::string bytes = "<?xml version=\"1.0\"?>\r\n<version>5</version>\r\n<daten>\r\n";
     for (int number = 1; number <= 40; ++number) {
