@@ -15,6 +15,9 @@ namespace tq {
 // The first card goes to this row + 1; the rows before it stay free for new notes.
 inline constexpr int kRowsKeptFreeForNewNotes = 50;
 
+// A change stamp shorter than this is replaced by the missing-time stamp.
+inline constexpr size_t kShortestChangeStamp = 10;
+
 // The whole file for the note table as it stands. A change stamp shorter than 10 characters
 // becomes the missing-time stamp, in the table as well. Sets NoteCount.
 std::string NotesDatabaseBytes(ProgramState& state);

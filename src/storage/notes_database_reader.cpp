@@ -17,8 +17,6 @@ namespace tq {
 
 namespace {
 
-constexpr size_t kShortestChangeStamp = 10;
-
 // The largest note number so far and `number`, when that is a number; a number beyond 32 bits
 // cannot be handed out again anyway, and its note is kept as it is.
 int LargerNumber(int largest, const std::string& number) {

@@ -12,7 +12,6 @@ namespace {
 
 // Tags, line breaks and the blank of one card.
 constexpr size_t kCardTagBytes = 160;
-constexpr size_t kShortestChangeStamp = 10;
 
 void AppendCard(std::string& out, RecordRow& note) {
     std::string& changed = note[kNoteChanged];

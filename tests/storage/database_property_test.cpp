@@ -116,23 +116,34 @@ void ExpectTableHolds(const RecordTable& table, int firstRow,
 constexpr unsigned kSeeds[] = {1, 2, 3, 77, 4242, 20261214};
 constexpr int kCapacity = 90;
 
+// Fills 25 to 60 random rows of the table with random texts and a unique number as the key,
+// and returns them in row order. Sometimes more than fit above row 50, so reading the notes has
+// to grow the tables.
+std::vector<RecordRow*> FillRandomRows(std::mt19937& random, RecordTable& table) {
+    const int count = std::uniform_int_distribution<int>(25, 60)(random);
+    std::vector<int> keys;
+    std::vector<RecordRow*> filled;
+    for (const int row : RandomRows(random, kCapacity, count)) {
+        RecordRow& record = table.Row(row);
+        for (std::string& cell : record) {
+            cell = RandomText(random);
+        }
+        record[0].clear();
+        record[1] = UniqueNumber(random, keys);
+        filled.push_back(&record);
+    }
+    return filled;
+}
+
 TEST(DatabaseFilesOnRandomTables, NotesReadBackFromRow51AsWrittenAndWriteAgainUnchanged) {
     for (const unsigned seed : kSeeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
         ProgramState written;
         written.AllocateTables(kCapacity);
-        // Sometimes more notes than fit above row 50, so reading has to grow the tables.
-        const int count = std::uniform_int_distribution<int>(25, 60)(random);
-        std::vector<int> numbers;
         std::vector<RecordRow> expected;
-        for (const int row : RandomRows(random, kCapacity, count)) {
-            RecordRow& note = written.NoteTable.Row(row);
-            for (std::string& cell : note) {
-                cell = RandomText(random);
-            }
-            note[0].clear();
-            note[kNoteNumber] = UniqueNumber(random, numbers);
+        for (RecordRow* filled : FillRandomRows(random, written.NoteTable)) {
+            RecordRow& note = *filled;
             const bool shortStamp = std::uniform_int_distribution<int>(1, 10)(random) == 1;
             note[kNoteChanged] = shortStamp ? "2026" : RandomStamp(random);
 
@@ -165,17 +176,9 @@ TEST(DatabaseFilesOnRandomTables, ReferencesReadBackFromRow1AsWrittenAndWriteAga
         std::mt19937 random(seed);
         ProgramState written;
         written.AllocateTables(kCapacity);
-        const int count = std::uniform_int_distribution<int>(25, 60)(random);
-        std::vector<int> ids;
         std::vector<RecordRow> expected;
-        for (const int row : RandomRows(random, kCapacity, count)) {
-            RecordRow& record = written.ReferenceTable.Row(row);
-            for (std::string& cell : record) {
-                cell = RandomText(random);
-            }
-            record[0].clear();
-            record[kRefId] = UniqueNumber(random, ids);
-
+        for (RecordRow* filled : FillRandomRows(random, written.ReferenceTable)) {
+            const RecordRow& record = *filled;
             RecordRow want(record.size());
             for (const ReferenceField& field : kReferenceFields) {
                 want[static_cast<size_t>(field.column)] = record[static_cast<size_t>(field.column)];
