@@ -22,6 +22,7 @@ class QuietSeams : public Seams {
     void OpenInShell(const std::string&) override {}
     void AskToEnd() override {}
     void StopAtOnce() override {}
+    bool EndRequested() const override { return false; }
     long long DriveSize(const std::string&) override { return -1; }
 };
 

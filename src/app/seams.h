@@ -40,6 +40,9 @@ class Seams {
     virtual void AskToEnd() = 0;
     // Ends the program without handling a further event, without any save.
     virtual void StopAtOnce() = 0;
+    // True once either was asked for: from then on nothing may be saved, also not by the closing
+    // main window.
+    virtual bool EndRequested() const = 0;
 
     // Total size in bytes of the file system that holds the folder; -1 when it cannot be read.
     virtual long long DriveSize(const std::string& folder) = 0;

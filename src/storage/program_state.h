@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "storage/record_table.h"
 #include "storage/settings_store.h"
@@ -97,6 +98,17 @@ struct ProgramState {
     std::string CurrentReferenceId;
 
     SettingsStore Settings;
+
+    // Main window state that the start-up sets and later features read.
+    std::vector<std::string> KeywordList;
+    std::string RecentThreshold;
+    std::string FocusTarget;
+    int AutosaveThreshold = 2500;
+    int EditorFontSize = 12;
+    std::string EditorFontName;
+    bool LongCitationMarkFlag = false;
+    std::string OutlineFileName;
+    int SearchIndexCursor = 1;
 
     // Sizes both record tables for `capacity` usable rows and an empty import table, as the
     // start-up does; the lowest changed rows start at the capacity.

@@ -51,6 +51,7 @@ class FakeSeams : public Seams {
     void OpenInShell(const std::string& documentOrUrl) override { opened.push_back(documentOrUrl); }
     void AskToEnd() override { ++askedToEnd; }
     void StopAtOnce() override { ++stoppedAtOnce; }
+    bool EndRequested() const override { return askedToEnd > 0 || stoppedAtOnce > 0; }
     long long DriveSize(const std::string&) override { return driveSize; }
 
   private:

@@ -31,7 +31,7 @@ class DesktopSeams : public Seams {
     // and then skips exec altogether.
     void AskToEnd() override;
     void StopAtOnce() override;
-    bool EndRequested() const { return endRequested_; }
+    bool EndRequested() const override { return endRequested_; }
 
     long long DriveSize(const std::string& folder) override;
 

@@ -1,0 +1,69 @@
+#include "app/gui/fenster.h"
+
+#include <QEvent>
+#include <QNetworkAccessManager>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/gui/form_building.h"
+#include "platform/single_instance.h"
+
+namespace tq {
+
+TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
+    : state_(state), seams_(seams), place_(std::move(place)) {
+    setObjectName(QStringLiteral("Fenster"));
+    setMinimumSize(700, 500);
+    setAcceptDrops(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    Client = Named(new QWidget(this), "Client");
+    setCentralWidget(Client);
+    Registerkarten = Named(new QTabWidget(Client), "Registerkarten");
+    Registerkarten->setDocumentMode(true);
+
+    BuildMainPage();
+    BuildStylePage();
+    BuildRestPage();
+    BuildSettingsPage();
+    BuildIconBar();
+    BuildMenus();
+
+    Timer = Named(new QTimer(this), "Timer");
+    Timer->setInterval(500);
+    AutoSave = Named(new QTimer(this), "AutoSave");
+    AutoSave->setInterval(5000);
+    Startup = Named(new QTimer(this), "Startup");
+    Startup->setInterval(100);
+
+    ConnectHandlers();
+    ConnectPageSwitches();
+}
+
+TFenster::~TFenster() = default;
+
+void TFenster::SetCompanionForms(const CompanionForms& forms) {
+    forms_ = forms;
+}
+
+void TFenster::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+    FormChangeBounds();
+}
+
+void TFenster::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FormChangeBounds();
+}
+
+void TFenster::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        FormWindowStateChange();
+    }
+}
+
+}  // namespace tq

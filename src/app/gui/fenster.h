@@ -1,0 +1,391 @@
+#pragma once
+
+#include <QColor>
+#include <QMainWindow>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/icon_bar_layout.h"
+#include "app/seams.h"
+#include "storage/program_state.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QNetworkAccessManager;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+class QTreeWidget;
+
+namespace tq {
+
+class SingleInstance;
+class TFormNeu;
+class TFormSplash;
+class TFormTiteldaten;
+class TQVerweis;
+
+// Where this run of the program lives: its folder, the channel that tells a second start from
+// the first, and the screen the window is placed on. Tests give their own.
+struct StartupPlace {
+    std::string programFolder;
+    QString singleInstanceChannel;
+    std::function<QSize()> screenSize;
+};
+
+// The forms that live beside the main window for the whole run.
+struct CompanionForms {
+    TQVerweis* QVerweis = nullptr;
+    TFormNeu* FormNeu = nullptr;
+    TFormSplash* FormSplash = nullptr;
+    TFormTiteldaten* FormTiteldaten = nullptr;
+};
+
+// The main window: every page of the program in one form. Its controls keep their names as
+// members and object names; its handlers are defined beside the feature they belong to.
+class TFenster : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    TFenster(ProgramState& state, Seams& seams, StartupPlace place);
+    ~TFenster() override;
+
+    void SetCompanionForms(const CompanionForms& forms);
+
+    // Start-up.
+    void FormCreate();
+    void StartupTimer();
+    void AppActivate();
+    void AppDeactivate();
+
+    // Layout, pages and shell actions.
+    void FormResize();
+    void FormWindowStateChange();
+    void FormChangeBounds();
+    void RegisterSucheChange();
+    void SizerRechtsMouseMove(Qt::MouseButtons buttons, int x);
+    void SizerRechtsMouseUp();
+    void OptionLeisteObenClick();
+    void OptionLeisteLinksClick();
+    void OptionMenuClick();
+    void OptionZwischenspeichernMouseUp();
+    void IconVolltextSucheKleinClick();
+    void ImageQuelleClick();
+    void ImageEinstellungenClick();
+    void ButtonDialogAbbruchClick();
+    void MenuHilfeClick();
+    void Label2Click();
+    void Image4Click();
+    void DiyButtonEnter(QWidget* sender);
+    void DIYButtonLeave(QWidget* sender);
+
+    bool ArrangeMainLayout();
+    bool SetIconBarPosition(std::string_view position);
+    bool SetListFontSize(int size);
+    bool RestoreWindowGeometry();
+    bool SaveWindowGeometry();
+    bool UpdateUnsavedChangesBar();
+
+    // Handlers that the features of the editor, the search, the outline, the keywords, the
+    // citation styles and saving complete; until then they do nothing beyond what is said here.
+    void CommitEditorText();
+    void IndexNextRows(int rows);
+    void LoadCitationStyle(const std::string& path);
+    void LoadKeywordList();
+    void IconGliederungClick();
+    void AlleAnzeigenClick();
+    // Switches both timers off, so an armed refresh runs once.
+    void TimerTimer();
+    void ApplicationSessionEnded();
+
+    // Colours the start-up fixes for the result list.
+    QColor ListSelectionColour;
+
+    // The window and its pages.
+    QWidget* Client = nullptr;
+    QTabWidget* Registerkarten = nullptr;
+    QWidget* IdeenSeite = nullptr;
+    QWidget* StyleSeite = nullptr;
+    QWidget* Resteseite = nullptr;
+    QWidget* EinstellSeite = nullptr;
+
+    // Icon bar.
+    QFrame* IconLeiste = nullptr;
+    QFrame* PanelIconSpeichern = nullptr;
+    QLabel* IconSpeichernKlein = nullptr;
+    QFrame* PanelProgress = nullptr;
+    QFrame* PanelIconNeu = nullptr;
+    QLabel* IconNeuKlein = nullptr;
+    QFrame* PanelIconSchlagwort = nullptr;
+    QLabel* IconSchlagwortKlein = nullptr;
+    QFrame* PanelIconLink = nullptr;
+    QLabel* IconLinkKlein = nullptr;
+    QFrame* PanelIconDateiverweis = nullptr;
+    QLabel* IconDateiVerweisKlein = nullptr;
+    QFrame* PanelIconFussnote = nullptr;
+    QLabel* LabelIconFussnoteKlein = nullptr;
+    QLabel* TextIconFussnoteKlein = nullptr;
+    QFrame* PanelIconZitat = nullptr;
+    QLabel* IconZitatKlein = nullptr;
+    QFrame* PanelIconHilfe = nullptr;
+    QLabel* IconHilfeKlein = nullptr;
+    QFrame* PanelIconEinstellungen = nullptr;
+    QLabel* IconEinstellungenKlein = nullptr;
+
+    // Main menu and popup menus.
+    QMenuBar* HauptMenu = nullptr;
+    QAction* MenuItemAbstandLinks = nullptr;
+    QMenu* MenuDatei = nullptr;
+    QAction* MenuSpeichern = nullptr;
+    QMenu* MenuBearbeiten = nullptr;
+    QAction* MenuNeueNotiz = nullptr;
+    QAction* MenuNeueQuelle = nullptr;
+    QAction* MenuSchlagwort = nullptr;
+    QAction* MenuQuerverweis = nullptr;
+    QAction* MenuDateiverweis = nullptr;
+    QAction* MenuFussnote = nullptr;
+    QAction* MenuItem8 = nullptr;
+    QMenu* MenuAnsicht = nullptr;
+    QAction* MenuItem2 = nullptr;
+    QAction* MenuItem3 = nullptr;
+    QAction* MenuItem4 = nullptr;
+    QAction* MenuHilfe = nullptr;
+    QMenu* PopupListe = nullptr;
+    QAction* MenueLock = nullptr;
+    QAction* MenuPopupKopieren = nullptr;
+    QAction* MenuPopupEinfuegen = nullptr;
+    QMenu* MenuFormat = nullptr;
+    QMenu* MenuFelder = nullptr;
+
+    // Main page: left panel with the search and outline tabs, and the splitter.
+    QFrame* PanelIdeenLinks = nullptr;
+    QTabWidget* RegisterSuche = nullptr;
+    QWidget* SeiteVolltextsuche = nullptr;
+    QWidget* SeiteGliederung = nullptr;
+    QFrame* PanelSizer = nullptr;
+
+    // Search tab.
+    QLineEdit* SuchEingabe = nullptr;
+    QLabel* Image5 = nullptr;
+    QLabel* Alles = nullptr;
+    QLabel* LabelTrefferzahl = nullptr;
+    QTableWidget* Liste = nullptr;
+    QCheckBox* OptionListeDetails = nullptr;
+    QCheckBox* OptionNurMarkierteZeigen = nullptr;
+    QCheckBox* OptionAlphaSortIdee = nullptr;
+    QLabel* IconDateiVerweisKlein1 = nullptr;
+    QLabel* IconDateiVerweisKlein2 = nullptr;
+    QLabel* IconDateiVerweisKlein3 = nullptr;
+    QFrame* PanelKombinierterSchlagwoerter = nullptr;
+    QListWidget* ListeKombinierterSchlagwoerter = nullptr;
+
+    // Keyword picker.
+    QFrame* PanelAddKeyword = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* AddKeywordsWeg = nullptr;
+    QLineEdit* frag = nullptr;
+    QLabel* Alles1 = nullptr;
+    QListWidget* ListeSchlagwoerter = nullptr;
+    QLabel* Image6 = nullptr;
+    QLabel* Image8 = nullptr;
+    QPushButton* Button2 = nullptr;
+
+    // Outline tab.
+    QFrame* PanelGliederungIcons = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* AnzahlGliederungItems = nullptr;
+    QPushButton* ButtonGliederungLevel1 = nullptr;
+    QPushButton* ButtonGliederungLevel2 = nullptr;
+    QPushButton* ButtonGliederungLevel3 = nullptr;
+    QPushButton* ButtonGliederungLevelAll = nullptr;
+    QLabel* ImageNachOben = nullptr;
+    QLabel* ImageNachUnten = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image7 = nullptr;
+    QLabel* LabelHerausnehmen = nullptr;
+    QLabel* IconHerausnehmen = nullptr;
+    QLabel* CaptionSeiteGliedern = nullptr;
+    QLabel* IconHerausnehmen1 = nullptr;
+    QLabel* LabelHerausnehmen1 = nullptr;
+    QLabel* IconHerausnehmen2 = nullptr;
+    QTreeWidget* Gliederung = nullptr;
+
+    // Main page: the right panel around the editor.
+    QFrame* PanelFeldInhalt = nullptr;
+    QFrame* PanelFeldinhaltIcons = nullptr;
+    QPushButton* ButtonFett = nullptr;
+    QPushButton* ButtonKursiv = nullptr;
+    QPushButton* ButtonUeberschrift = nullptr;
+    QLabel* ButtonSpiegelstrich = nullptr;
+    QLabel* IconRefresh = nullptr;
+    QLabel* IconUndo = nullptr;
+    QLabel* IconLock = nullptr;
+    QLabel* ImagePin = nullptr;
+    QLabel* ImageStern = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* ButtonCutCopy = nullptr;
+    QFrame* PanelTitel = nullptr;
+    QLineEdit* LabelTitel = nullptr;
+    QLabel* Image3 = nullptr;
+    QFrame* PanelErstelltAm = nullptr;
+    QLabel* LabelGeaendertAm = nullptr;
+    QLabel* IconErstelldatum = nullptr;
+    QLabel* LabelErstelltAm = nullptr;
+    QFrame* PanelEditor = nullptr;
+    QTextEdit* Feldinhalt = nullptr;
+    QFrame* PanelVollzitat2 = nullptr;
+    QLabel* LabelVollzitat = nullptr;
+    QLabel* IconPictureZitat = nullptr;
+    QLabel* PanelVergebeneKeywords = nullptr;
+    QFrame* IconResizeVerweise = nullptr;
+    QFrame* PanelUnterDemText = nullptr;
+    QLabel* LabelVerweise = nullptr;
+    QFrame* PanelVerweiseAufDieseSeite = nullptr;
+    QTreeWidget* BaumVerweise = nullptr;
+    QTreeWidget* BaumVerweise2 = nullptr;
+    QTreeWidget* BaumVerweise3 = nullptr;
+    QFrame* IconResizeVerweise1 = nullptr;
+
+    // Style page.
+    QLabel* VorschlagFensterWeg3 = nullptr;
+    QLabel* LabelNameRichtlinie = nullptr;
+    QComboBox* NamensFormat = nullptr;
+    QComboBox* Herausgeberformat = nullptr;
+    QTabWidget* RegisterPtyp = nullptr;
+    QTableWidget* Tabelle = nullptr;
+    QComboBox* QuellenHinweisTyp = nullptr;
+    QLabel* LabelVorschau = nullptr;
+    QLabel* Image18 = nullptr;
+    QLabel* Image22 = nullptr;
+    QLabel* Image39 = nullptr;
+    QLabel* Image28 = nullptr;
+    QLabel* Label83 = nullptr;
+    QCheckBox* OptionLangesTMPZitat = nullptr;
+    QLabel* LabelOriginaldatei = nullptr;
+    QLabel* Image16 = nullptr;
+    QLabel* Label77 = nullptr;
+    QLabel* Image17 = nullptr;
+    QLabel* Label78 = nullptr;
+    QLabel* Image44 = nullptr;
+    QLabel* Label96 = nullptr;
+    QProgressBar* Fortschritt = nullptr;
+
+    // Never shown: marker pictures and helpers for small files.
+    QLabel* ImageSternLeer = nullptr;
+    QLabel* ImageSternVoll = nullptr;
+    QLabel* ImagePinLeer = nullptr;
+    QLabel* ImagePinVoll = nullptr;
+    QPlainTextEdit* Ausgabe = nullptr;
+    QPlainTextEdit* MemoZwischenablage = nullptr;
+    QListWidget* Dateiliste = nullptr;
+
+    // Settings page.
+    QLabel* AnzeigeVersion = nullptr;
+    QLabel* VorschlagFensterWeg4 = nullptr;
+    QTabWidget* RegisterOptionen = nullptr;
+    QWidget* SeiteOptionenAnzeige = nullptr;
+    QRadioButton* OptionLeisteOben = nullptr;
+    QRadioButton* OptionLeisteLinks = nullptr;
+    QCheckBox* OptionMenu = nullptr;
+    QComboBox* FontListe = nullptr;
+    QComboBox* FontSizes = nullptr;
+    QLabel* FontBeispiel = nullptr;
+    QSlider* OptionZwischenspeichern = nullptr;
+    QRadioButton* OptionEineSeiteDrucken = nullptr;
+    QRadioButton* OptionAlleSeiten = nullptr;
+    QRadioButton* OptionGliederungDrucken = nullptr;
+    QCheckBox* OptionNotizenDrucken = nullptr;
+    QCheckBox* OptionLiteraturDrucken = nullptr;
+    QCheckBox* OptionAnmerkungenDrucken1 = nullptr;
+    QCheckBox* OptionAnmerkungenDrucken = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QRadioButton* OptionRISExport = nullptr;
+    QRadioButton* OptionReferExport = nullptr;
+    QRadioButton* OptionBibtexExport = nullptr;
+    QRadioButton* OptionWordExport = nullptr;
+    QRadioButton* OptionBibTeX = nullptr;
+    QRadioButton* OptionRTF = nullptr;
+    QPushButton* ExportObsidian = nullptr;
+    QPushButton* Button8 = nullptr;
+    QLineEdit* FeldSuchText = nullptr;
+    QLineEdit* ErsatzText = nullptr;
+    QCheckBox* OptionSucheNotizen = nullptr;
+    QCheckBox* OptionSucheLiteratur = nullptr;
+    QComboBox* AuswahlFeld = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Image4 = nullptr;
+
+    // Timers.
+    QTimer* Timer = nullptr;
+    QTimer* AutoSave = nullptr;
+    QTimer* Startup = nullptr;
+
+    std::unique_ptr<QNetworkAccessManager> HttpClient;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // Building the form, one area at a time.
+    void BuildIconBar();
+    void BuildMenus();
+    void BuildMainPage();
+    QWidget* BuildSearchTab();
+    QWidget* BuildOutlineTab();
+    void BuildKeywordPicker();
+    QFrame* BuildEditorPanel();
+    void BuildStylePage();
+    void BuildRestPage();
+    void BuildSettingsPage();
+    QWidget* BuildDisplayTab();
+    QWidget* BuildPrintTab();
+    QWidget* BuildExchangeTab();
+    QWidget* BuildReplaceTab();
+    QWidget* BuildUpdateTab();
+    QWidget* BuildSupportTab();
+    void ConnectHandlers();
+    void ConnectPageSwitches();
+
+    // Start-up steps that put the settings onto the window, once the session lock is granted.
+    void ApplyStartupSettings();
+    void DockIconBar();
+    void ShowMainMenu(bool shown);
+    void PlaceCitationPanel();
+    int SearchPagesHeight() const;
+    // Gives a tool image or label the hover highlight of its panel.
+    void AddHoverHighlight(QWidget* tool);
+
+    ProgramState& state_;
+    Seams& seams_;
+    StartupPlace place_;
+    CompanionForms forms_;
+    std::unique_ptr<SingleInstance> singleInstance_;
+    IconBarLayout iconBar_ = *IconBarLayoutFor("oben");
+    int searchPagesBottomSpacing_ = 46;
+    bool applyingLayout_ = false;
+};
+
+}  // namespace tq

@@ -1,0 +1,155 @@
+#include <QCheckBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/gui/fenster.h"
+#include "app/item_heading.h"
+#include "app/window_geometry.h"
+#include "notes/gui/form_querverweis.h"
+#include "references/gui/form_titeldaten.h"
+
+namespace tq {
+
+namespace {
+
+constexpr int kTitleColumn = 3;
+
+}  // namespace
+
+bool TFenster::ArrangeMainLayout() {
+    CommitEditorText();
+    const int W = width();
+    const int H = height();
+    DockIconBar();
+    Registerkarten->setGeometry(PageAreaGeometry(iconBar_.side, QSize(W, H)));
+    IconLeiste->raise();
+
+    PanelIdeenLinks->setFixedHeight(Registerkarten->height() - 8);
+    PanelIdeenLinks->setFixedWidth(LeftPanelWidthFor(W, PanelIdeenLinks->width()));
+
+    const int rowHeight = ListRowHeight(OptionListeDetails->isChecked(), Liste->font().pointSize());
+    Liste->verticalHeader()->setDefaultSectionSize(rowHeight);
+    Liste->setFixedHeight(ListHeight(rowHeight, SearchPagesHeight()));
+
+    LabelTitel->setText(QString::fromStdString(ShortenHeading(
+        CurrentItemHeading(state_), PanelTitel->width(), LabelTitel->font().pointSize())));
+    return true;
+}
+
+int TFenster::SearchPagesHeight() const {
+    // The tab control fills the left panel down to its bottom spacing.
+    return PanelIdeenLinks->maximumHeight() - searchPagesBottomSpacing_;
+}
+
+void TFenster::FormResize() {
+    if (applyingLayout_) {
+        return;
+    }
+    // Moving panels resizes the window's children, which must not lay the window out again.
+    applyingLayout_ = true;
+    ArrangeMainLayout();
+    Liste->setColumnWidth(kTitleColumn, ListTitleColumnWidth(Liste->width(), Liste->columnWidth(0),
+                                                             Liste->columnWidth(1),
+                                                             Liste->columnWidth(2)));
+    PlaceCitationPanel();
+    const bool wideEditor = Feldinhalt->width() >= 500;
+    LabelErstelltAm->setVisible(wideEditor);
+    if (wideEditor) {
+        IconErstelldatum->show();
+    }
+    if (BaumVerweise2->topLevelItemCount() > 1 && !isMinimized() &&
+        Registerkarten->currentWidget() == IdeenSeite && !Timer->isActive()) {
+        Timer->start();
+    }
+    applyingLayout_ = false;
+}
+
+void TFenster::PlaceCitationPanel() {
+    const QRect dates = PanelErstelltAm->geometry();
+    PanelVollzitat2->setGeometry(PanelEditor->x(), dates.bottom() + 1 + 5, PanelEditor->width(),
+                                 PanelVollzitat2->height());
+    PanelVollzitat2->raise();
+}
+
+void TFenster::FormWindowStateChange() {
+    FormResize();
+}
+
+void TFenster::FormChangeBounds() {
+    const QRect main = frameGeometry();
+    if (forms_.FormTiteldaten != nullptr && forms_.FormTiteldaten->isVisible()) {
+        forms_.FormTiteldaten->move(
+            CenteredOnWindow(main, forms_.FormTiteldaten->frameGeometry().size()).topLeft());
+    }
+    if (forms_.QVerweis != nullptr && forms_.QVerweis->isVisible()) {
+        forms_.QVerweis->setGeometry(CrossReferenceDialogGeometry(main, Liste->width()));
+    }
+}
+
+void TFenster::RegisterSucheChange() {
+    if (RegisterSuche->currentWidget() == SeiteVolltextsuche) {
+        SuchEingabe->setFocus();
+    } else {
+        const QString title = LabelTitel->text();
+        for (QTreeWidgetItem* node : Gliederung->selectedItems()) {
+            if (!node->text(0).startsWith(title)) {
+                node->setSelected(false);
+            }
+        }
+    }
+    ArrangeMainLayout();
+}
+
+void TFenster::SizerRechtsMouseMove(Qt::MouseButtons buttons, int x) {
+    if (!(buttons & Qt::LeftButton)) {
+        return;
+    }
+    const int left = PanelIdeenLinks->width();
+    if (SplitterMoveAllowed(left, x, width())) {
+        PanelIdeenLinks->setFixedWidth(left + x);
+        Liste->setColumnWidth(kTitleColumn, Liste->columnWidth(kTitleColumn) + x);
+    }
+}
+
+void TFenster::SizerRechtsMouseUp() {
+    unsetCursor();
+}
+
+bool TFenster::SetListFontSize(int size) {
+    if (size >= 8 && size <= 14) {
+        for (QWidget* list : std::initializer_list<QWidget*>{Liste, Gliederung}) {
+            QFont font = list->font();
+            font.setPointSize(size);
+            list->setFont(font);
+        }
+        state_.Settings.SetSettingInt("listfontsize", size);
+        Gliederung->viewport()->update();
+        ArrangeMainLayout();
+    }
+    // The editor's zoom is its font size against the chosen one: back to 1.
+    QFont editorFont = Feldinhalt->font();
+    editorFont.setPointSize(state_.EditorFontSize);
+    Feldinhalt->setFont(editorFont);
+    return true;
+}
+
+bool TFenster::RestoreWindowGeometry() {
+    const QRect geometry = tq::RestoreWindowGeometry(state_.Settings, place_.screenSize());
+    move(geometry.topLeft());
+    resize(geometry.size());
+    return true;
+}
+
+bool TFenster::SaveWindowGeometry() {
+    tq::SaveWindowGeometry(state_.Settings, QRect(pos(), size()));
+    return true;
+}
+
+}  // namespace tq

@@ -1,0 +1,27 @@
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "app/gui/fenster.h"
+#include "app/gui/form_building.h"
+
+namespace tq {
+
+void TFenster::BuildRestPage() {
+    Resteseite = Named(new QWidget, "Resteseite");
+    Registerkarten->addTab(Resteseite, QStringLiteral("Reste"));
+    ImageSternLeer = MakeImage(Resteseite, "ImageSternLeer", "star_empty", "", 16);
+    ImageSternVoll = MakeImage(Resteseite, "ImageSternVoll", "star_full", "", 16);
+    ImagePinLeer = MakeImage(Resteseite, "ImagePinLeer", "pin_empty", "", 16);
+    ImagePinVoll = MakeImage(Resteseite, "ImagePinVoll", "pin_full", "", 16);
+    Ausgabe = Named(new QPlainTextEdit(Resteseite), "Ausgabe");
+    MemoZwischenablage = Named(new QPlainTextEdit(Resteseite), "MemoZwischenablage");
+    Dateiliste = Named(new QListWidget(Resteseite), "Dateiliste");
+    for (QWidget* helper :
+         std::initializer_list<QWidget*>{Ausgabe, MemoZwischenablage, Dateiliste}) {
+        helper->hide();
+    }
+}
+
+}  // namespace tq

@@ -1,0 +1,193 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QRadioButton>
+#include <QSessionManager>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "app/gui/fenster.h"
+#include "app/maker_pages.h"
+#include "app/startup_settings.h"
+#include "app/startup_steps.h"
+#include "platform/single_instance.h"
+#include "storage/platform_paths.h"
+#include "storage/program_error.h"
+#include "storage/session_lock.h"
+#include "storage/settings_file.h"
+#include "storage/text_file.h"
+
+namespace tq {
+
+namespace {
+
+constexpr const char* kAlreadyRunningQuestion =
+    "Es sieht so aus, als würde die Anwendung schon laufen. Abbrechen?";
+
+}  // namespace
+
+void TFenster::FormCreate() {
+    try {
+        state_.KeywordList.clear();
+        Registerkarten->setCurrentWidget(IdeenSeite);
+        RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
+        connect(qApp, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState appState) {
+                    if (appState == Qt::ApplicationActive) {
+                        AppActivate();
+                    } else if (appState == Qt::ApplicationInactive) {
+                        AppDeactivate();
+                    }
+                });
+        HttpClient = std::make_unique<QNetworkAccessManager>();
+        connect(qApp, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { ApplicationSessionEnded(); });
+        state_.PlatformTag = GetPlatformTag();
+        state_.NoteCount = 0;
+        state_.ReferenceCount = 0;
+        state_.RecentThreshold.clear();
+        state_.ChangeCounter = 0;
+        state_.ProgramFolder = place_.programFolder;
+        state_.DataFolder = state_.ProgramFolder;
+        state_.ComputerId = ComputerIdFromDriveSize(seams_.DriveSize(state_.DataFolder));
+
+        singleInstance_ = std::make_unique<SingleInstance>(place_.singleInstanceChannel);
+        if (singleInstance_->AnotherInstanceRuns()) {
+            if (seams_.ConfirmDefaultYes(kAlreadyRunningQuestion)) {
+                seams_.AskToEnd();
+                return;
+            }
+        } else {
+            singleInstance_->Open();
+        }
+
+        state_.NotesModified = false;
+        state_.ReferencesModified = false;
+        state_.NotesNeedSort = false;
+        state_.ReferencesNeedSort = false;
+        AnzeigeVersion->setText(QStringLiteral("Einstellungen   (Version: 2024.08)"));
+        state_.FocusTarget = "SuchEingabe";
+        LoadSettingsWithRetry(seams_, state_.Settings,
+                              SettingsFilePath(state_.DataFolder, state_.ComputerId));
+        PrepareRecordTables(state_);
+        state_.OutlineFileName = OutlineFileNameSetting(state_.Settings);
+
+        if (CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId})) {
+            ApplyStartupSettings();
+            if (!LoadBothDatabases(state_, seams_)) {
+                return;
+            }
+            const StartupSettings settings = ReadStartupSettings(state_.Settings);
+            OptionLangesTMPZitat->setChecked(settings.longCitationMark);
+            state_.LongCitationMarkFlag = OptionLangesTMPZitat->isChecked();
+            const std::string stylePath = CitationStylePath(state_, settings);
+            if (FileExists(stylePath)) {
+                LoadCitationStyle(stylePath);
+            }
+            OptionAlphaSortIdee->setChecked(settings.alphabeticalNotes);
+            LabelOriginaldatei->setText(QString::fromStdString(
+                "Manuskript: " +
+                FileNamePart(settings.manuscriptFile, PathDelimiterFor(state_.PlatformTag))));
+        }
+
+        IndexNextRows(state_.TableCapacity);
+        FormResize();
+        Startup->start();
+    } catch (const ProgramError& error) {
+        // Half a start-up must never be saved over the user's files: tell and end.
+        seams_.ShowMessageBubble(error.what());
+        seams_.AskToEnd();
+    }
+}
+
+void TFenster::ApplyStartupSettings() {
+    const StartupSettings settings = ReadStartupSettings(state_.Settings);
+
+    ListSelectionColour = QColor(0xEA, 0xEA, 0xEA);
+    Liste->setShowGrid(false);
+    QPalette listColours = Liste->palette();
+    listColours.setColor(QPalette::Highlight, ListSelectionColour);
+    listColours.setColor(QPalette::HighlightedText, listColours.color(QPalette::Text));
+    Liste->setPalette(listColours);
+    Liste->setStyleSheet(QStringLiteral("QTableView { outline: 0; }"));
+
+    OptionMenu->setChecked(settings.showMenu);
+    ShowMainMenu(settings.showMenu);
+    if (settings.iconBar == "oben") {
+        SetIconBarPosition("oben");
+        OptionLeisteOben->setChecked(true);
+    } else {
+        SetIconBarPosition("links");
+        OptionLeisteLinks->setChecked(true);
+    }
+    Registerkarten->tabBar()->hide();
+    if (settings.appendix == AppendixFormat::kBibTeX) {
+        OptionBibTeX->setChecked(true);
+    } else if (settings.appendix == AppendixFormat::kRtf) {
+        OptionRTF->setChecked(true);
+    }
+    state_.AutosaveThreshold = settings.autosaveThreshold;
+    OptionZwischenspeichern->setValue(settings.autosaveThreshold);
+
+    state_.EditorFontSize = settings.editorFontSize;
+    SetListFontSize(settings.listFontSize);
+    FontSizes->setCurrentText(QString::number(state_.EditorFontSize));
+    QFont editorFont = Feldinhalt->font();
+    editorFont.setPointSize(state_.EditorFontSize);
+    FontListe->addItems(QFontDatabase::families());
+    state_.EditorFontName = settings.editorFontName;
+    const QString fontName = QString::fromStdString(state_.EditorFontName);
+    FontListe->setCurrentText(fontName);
+    editorFont.setFamily(fontName);
+    Feldinhalt->setFont(editorFont);
+    FontBeispiel->setText(fontName);
+    FontBeispiel->setFont(editorFont);
+
+    PanelIdeenLinks->setFixedWidth(settings.leftPanelWidth);
+    setWindowState(Qt::WindowNoState);
+    RestoreWindowGeometry();
+    if (settings.maximised) {
+        setWindowState(Qt::WindowMaximized);
+    }
+    setWindowTitle(QString::fromStdString("Tarvelinquist " + state_.DataFolder));
+
+    const int columnWidths[] = {25, 0, 2, Liste->columnWidth(3), 0};
+    for (int column = 0; column < 5; ++column) {
+        Liste->setColumnWidth(column, columnWidths[column]);
+    }
+    Label2->setText(QString::fromStdString(MakerPagesFromSettings(state_.Settings).homePage));
+}
+
+void TFenster::StartupTimer() {
+    Startup->stop();
+    OptionListeDetails->setChecked(state_.Settings.GetSettingBool("optionlistedetails", true));
+    LoadKeywordList();
+    IconGliederungClick();
+    state_.SearchIndexCursor = 1;
+    AlleAnzeigenClick();
+    FormResize();
+}
+
+void TFenster::AppDeactivate() {
+    Feldinhalt->setReadOnly(true);
+}
+
+void TFenster::AppActivate() {
+    Feldinhalt->setReadOnly(false);
+}
+
+void TFenster::ConnectHandlers() {
+    Startup->setSingleShot(true);
+    connect(Startup, &QTimer::timeout, this, [this] { StartupTimer(); });
+    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+}
+
+}  // namespace tq

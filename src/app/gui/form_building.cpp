@@ -1,0 +1,55 @@
+#include "app/gui/form_building.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/icon_pictures.h"
+
+namespace tq {
+
+QFrame* MakePanel(QWidget* parent, const char* name) {
+    return Named(new QFrame(parent), name);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
+    return Named(new QLabel(QString::fromUtf8(caption), parent), name);
+}
+
+QLabel* MakeImage(QWidget* parent, const char* name, const char* icon, const char* hint,
+                  int size) {
+    QLabel* image = Named(new QLabel(parent), name);
+    image->setPixmap(IconPicture(QString::fromUtf8(icon), QSize(size, size)));
+    image->setAlignment(Qt::AlignCenter);
+    image->setToolTip(QString::fromUtf8(hint));
+    image->setCursor(Qt::PointingHandCursor);
+    return image;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
+    QPushButton* button = Named(new QPushButton(QString::fromUtf8(caption), parent), name);
+    button->setToolTip(QString::fromUtf8(hint));
+    return button;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption) {
+    return Named(new QCheckBox(QString::fromUtf8(caption), parent), name);
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const char* caption) {
+    return Named(new QRadioButton(QString::fromUtf8(caption), parent), name);
+}
+
+QBoxLayout* MakeRow(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* widget : widgets) {
+        row->addWidget(widget);
+    }
+    row->addStretch();
+    return row;
+}
+
+}  // namespace tq

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QBoxLayout;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace tq {
+
+// Small makers for the controls of the program's forms: each gets its object name, its caption
+// and its hint in one call. Texts are UTF-8.
+
+template <class Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QString::fromUtf8(name));
+    return widget;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name);
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption);
+// A clickable picture drawn from the program's icons.
+QLabel* MakeImage(QWidget* parent, const char* name, const char* icon, const char* hint = "",
+                  int size = 22);
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
+                        const char* hint = "");
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption);
+QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const char* caption);
+
+// A row of controls with a stretch after them.
+QBoxLayout* MakeRow(std::initializer_list<QWidget*> widgets);
+
+}  // namespace tq

@@ -1,0 +1,30 @@
+#include "app/gui/program_application.h"
+
+#include <exception>
+
+#include "storage/program_error.h"
+
+namespace tq {
+
+ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void ProgramApplication::SetErrorReport(std::function<void(const std::string&)> report) {
+    report_ = std::move(report);
+}
+
+bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const ProgramError& error) {
+        if (report_) {
+            report_(error.what());
+        }
+    } catch (const std::exception& error) {
+        if (report_) {
+            report_(std::string("Ein unerwarteter Fehler ist aufgetreten: ") + error.what());
+        }
+    }
+    return false;
+}
+
+}  // namespace tq

@@ -1,0 +1,37 @@
+#include "app/gui/program_main.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/gui/program_application.h"
+#include "app/gui/program_windows.h"
+#include "platform/single_instance.h"
+#include "storage/platform_paths.h"
+
+namespace tq {
+
+int ProgramMain(int argc, char** argv) {
+    // Qt scales forms to the screen's resolution by itself.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tarvelinquist"));
+    ProgramApplication app(argc, argv);
+
+    ProgramState state;
+    StartupPlace place;
+    place.programFolder = GetProgramFolder(GetPlatformTag());
+    place.singleInstanceChannel = CurrentSingleInstanceChannelName();
+    place.screenSize = [] { return QGuiApplication::primaryScreen()->geometry().size(); };
+    ProgramWindows windows(state, place);
+    app.SetErrorReport(
+        [&windows](const std::string& message) { windows.seams.ShowMessageBubble(message); });
+
+    windows.Fenster.FormCreate();
+    // An end asked for during the start-up comes before the loop runs: the loop never starts,
+    // and nothing is saved.
+    if (windows.seams.EndRequested()) {
+        return 0;
+    }
+    windows.Fenster.show();
+    return app.exec();
+}
+
+}  // namespace tq

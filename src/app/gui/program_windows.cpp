@@ -1,0 +1,15 @@
+#include "app/gui/program_windows.h"
+
+namespace tq {
+
+ProgramWindows::ProgramWindows(ProgramState& state, StartupPlace place)
+    : seams(FormSplash),
+      Fenster(state, seams, std::move(place)),
+      QVerweis(&Fenster),
+      FormNeu(&Fenster),
+      FormTiteldaten(&Fenster) {
+    Fenster.SetCompanionForms({&QVerweis, &FormNeu, &FormSplash, &FormTiteldaten});
+    FormSplash.SetReferenceWindow(&Fenster);
+}
+
+}  // namespace tq

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "storage/program_state.h"
+
+namespace tq {
+
+// The heading above the editor: the note's title, or for a reference its first-author label,
+// year and title. Empty while no item is shown.
+std::string CurrentItemHeading(const ProgramState& state);
+
+// Drops words from the end, marking the cut with "...", until the heading fits the panel's width
+// at about one byte per (font size - 3) pixels, or only its first word is left.
+std::string ShortenHeading(std::string_view heading, int panelWidth, int labelFontSize);
+
+}  // namespace tq

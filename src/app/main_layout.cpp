@@ -1,0 +1,64 @@
+#include "app/main_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tq {
+
+QRect PageAreaGeometry(IconBarSide side, QSize window) {
+    if (side == IconBarSide::kTop) {
+        return QRect(-3, 28, window.width() + 5, window.height() - 20);
+    }
+    return QRect(45, -10, window.width() - 40, window.height() + 22);
+}
+
+int LeftPanelWidthFor(int windowWidth, int panelWidth) {
+    return windowWidth - panelWidth < 500 ? windowWidth - 500 : panelWidth;
+}
+
+int ListRowHeight(bool showDetails, int listFontSize) {
+    return showDetails ? 65 : 2 * listFontSize - 2;
+}
+
+int ListHeight(int rowHeight, int searchPagesHeight) {
+    if (rowHeight <= 0) {
+        return 0;
+    }
+    // Pascal's Trunc of a real quotient: towards zero, also for a page shorter than 150.
+    const int rows = static_cast<int>(std::trunc((searchPagesHeight - 150) / double(rowHeight)));
+    return rowHeight * rows;
+}
+
+int ListTitleColumnWidth(int gridWidth, int column0, int column1, int column2) {
+    return gridWidth - (column0 + column1 + column2) - 15;
+}
+
+bool SplitterMoveAllowed(int leftPanelWidth, int mouseX, int windowWidth) {
+    const int newWidth = leftPanelWidth + mouseX;
+    return newWidth > 350 && newWidth < windowWidth - 500;
+}
+
+UnsavedChangesBarShape UnsavedChangesBar(int changeCounter, int autosaveThreshold,
+                                         int savePanelWidth) {
+    // A threshold of 0 or less only comes from a hand-edited settings file: the bar stays empty.
+    const double ratio =
+        autosaveThreshold > 0 ? std::clamp(double(changeCounter) / autosaveThreshold, 0.0, 1.0)
+                              : 0.0;
+    const int width = std::max(0, static_cast<int>(std::trunc((savePanelWidth - 30) * ratio)));
+    return {QRect(10, 22, width, 4), width >= 2};
+}
+
+QRect CenteredOnWindow(QRect mainWindow, QSize dialog) {
+    const int top = mainWindow.top() +
+                    static_cast<int>(std::trunc((mainWindow.height() - dialog.height()) * 0.5));
+    const int left = mainWindow.left() +
+                     static_cast<int>(std::trunc((mainWindow.width() - dialog.width()) * 0.5));
+    return QRect(QPoint(left, top), dialog);
+}
+
+QRect CrossReferenceDialogGeometry(QRect mainWindow, int listWidth) {
+    return QRect(mainWindow.left() + 50, mainWindow.top() + 50, listWidth + 10,
+                 mainWindow.height() - 50);
+}
+
+}  // namespace tq

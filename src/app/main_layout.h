@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+namespace tq {
+
+// The pixel rules of the main window, apart from the widgets so they can be checked with plain
+// numbers. Sizes and positions are pixels.
+
+enum class IconBarSide { kTop, kLeft };
+
+// The page control fills the window beside or below the icon bar; its tab row lies outside the
+// window, since its pages are switched only by icons, menus and keys.
+QRect PageAreaGeometry(IconBarSide side, QSize window);
+
+// The left panel is narrowed so that the editor side keeps 500 pixels.
+int LeftPanelWidthFor(int windowWidth, int panelWidth);
+
+// Rows of the result list: tall enough for the excerpt while details are shown.
+int ListRowHeight(bool showDetails, int listFontSize);
+// The list holds whole rows only.
+int ListHeight(int rowHeight, int searchPagesHeight);
+// The title column takes what the other columns leave.
+int ListTitleColumnWidth(int gridWidth, int column0, int column1, int column2);
+
+// The splitter moves only while the left panel stays wider than 350 and the editor side keeps
+// more than 500 pixels.
+bool SplitterMoveAllowed(int leftPanelWidth, int mouseX, int windowWidth);
+
+// The bar inside the save icon that fills up towards the next autosave.
+struct UnsavedChangesBarShape {
+    QRect geometry;
+    bool blue = false;
+};
+UnsavedChangesBarShape UnsavedChangesBar(int changeCounter, int autosaveThreshold,
+                                         int savePanelWidth);
+
+// Dialogs that follow the main window.
+QRect CenteredOnWindow(QRect mainWindow, QSize dialog);
+QRect CrossReferenceDialogGeometry(QRect mainWindow, int listWidth);
+
+}  // namespace tq

@@ -1,0 +1,84 @@
+#include "platform/widget_events.h"
+
+#include <QEvent>
+
+namespace tq {
+
+namespace {
+
+// Watches one widget and hands the events it was made for to a handler.
+class EventHook : public QObject {
+  public:
+    using Handler = std::function<void(QEvent*)>;
+
+    EventHook(QWidget* widget, Handler handler) : QObject(widget), handler_(std::move(handler)) {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent()) {
+            handler_(event);
+        }
+        return false;
+    }
+
+  private:
+    Handler handler_;
+};
+
+bool IsLeftButtonRelease(QEvent* event, QWidget* widget) {
+    if (event->type() != QEvent::MouseButtonRelease) {
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // A press that was dragged off the control and released elsewhere is no click.
+    return mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint());
+}
+
+}  // namespace
+
+void OnClick(QWidget* widget, std::function<void()> handler) {
+    new EventHook(widget, [widget, handler = std::move(handler)](QEvent* event) {
+        if (IsLeftButtonRelease(event, widget)) {
+            handler();
+        }
+    });
+}
+
+void OnDoubleClick(QWidget* widget, std::function<void()> handler) {
+    new EventHook(widget, [handler = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            handler();
+        }
+    });
+}
+
+void OnHover(QWidget* widget, std::function<void()> entered, std::function<void()> left) {
+    new EventHook(widget, [entered = std::move(entered), left = std::move(left)](QEvent* event) {
+        if (event->type() == QEvent::Enter) {
+            entered();
+        } else if (event->type() == QEvent::Leave) {
+            left();
+        }
+    });
+}
+
+void OnMouseMove(QWidget* widget, std::function<void(const QMouseEvent&)> handler) {
+    widget->setMouseTracking(true);
+    new EventHook(widget, [handler = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::MouseMove) {
+            handler(*static_cast<QMouseEvent*>(event));
+        }
+    });
+}
+
+void OnMouseUp(QWidget* widget, std::function<void(const QMouseEvent&)> handler) {
+    new EventHook(widget, [handler = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            handler(*static_cast<QMouseEvent*>(event));
+        }
+    });
+}
+
+}  // namespace tq

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMouseEvent>
+#include <QObject>
+#include <QWidget>
+#include <functional>
+
+namespace tq {
+
+// Clicks, hovering and mouse moves on any widget (images, labels, panels), without a subclass
+// per kind of control. The handlers live as long as the widget.
+
+void OnClick(QWidget* widget, std::function<void()> handler);
+void OnDoubleClick(QWidget* widget, std::function<void()> handler);
+void OnHover(QWidget* widget, std::function<void()> entered, std::function<void()> left);
+// Mouse moves, also with no button held; the event carries the position and the buttons.
+void OnMouseMove(QWidget* widget, std::function<void(const QMouseEvent&)> handler);
+void OnMouseUp(QWidget* widget, std::function<void(const QMouseEvent&)> handler);
+
+}  // namespace tq

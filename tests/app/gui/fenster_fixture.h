@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QUuid>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+#include "app/gui/fenster.h"
+#include "storage/notes_database.h"
+#include "storage/platform_paths.h"
+#include "storage/reference_database.h"
+#include "storage/settings_file.h"
+#include "storage/text_file.h"
+#include "support/fake_seams.h"
+#include "support/temp_folder.h"
+
+namespace tq::test {
+
+// A main window on a fresh temporary program folder, on a 1920 by 1080 screen, with a channel of
+// its own so that no other test or running program counts as a first instance.
+class FensterFixture : public testing::Test {
+  protected:
+    FensterFixture() {
+        place_.programFolder = folder_.Path();
+        place_.singleInstanceChannel =
+            QStringLiteral("tq-test-") + QUuid::createUuid().toString(QUuid::Id128);
+        place_.screenSize = [] { return QSize(1920, 1080); };
+    }
+
+    std::string SettingsPath() const {
+        return SettingsFilePath(folder_.Path(), ComputerIdFromDriveSize(seams_.driveSize));
+    }
+
+    void StoreSettings(std::initializer_list<std::pair<const char*, const char*>> values) {
+        SettingsStore settings;
+        for (const auto& [key, value] : values) {
+            settings.SetSetting(key, value);
+        }
+        SaveSettings(settings, SettingsPath());
+    }
+
+    // A notes database with `count` notes titled "Notiz 1" and so on.
+    static std::string NotesFile(int count) {
+        ProgramState source;
+        source.AllocateTables(count + 60);
+        for (int i = 1; i <= count; ++i) {
+            source.NoteTable.Cell(50 + i, kNoteNumber) = std::to_string(i);
+            source.NoteTable.Cell(50 + i, kNoteTitle) = "Notiz " + std::to_string(i);
+        }
+        return NotesDatabaseBytes(source);
+    }
+
+    static std::string EmptyReferencesFile() {
+        ProgramState source;
+        source.AllocateTables(10);
+        return ReferenceDatabaseBytes(source);
+    }
+
+    TFenster& Start() {
+        fenster_ = std::make_unique<TFenster>(state_, seams_, place_);
+        fenster_->FormCreate();
+        return *fenster_;
+    }
+
+    TempFolder folder_;
+    FakeSeams seams_;
+    ProgramState state_;
+    StartupPlace place_;
+    std::unique_ptr<TFenster> fenster_;
+};
+
+}  // namespace tq::test

@@ -1,0 +1,262 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/gui/fenster_fixture.h"
+#include "platform/single_instance.h"
+
+namespace tq {
+namespace {
+
+using test::FensterFixture;
+
+QStringList FilesIn(const std::string& folder) {
+    return QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+using FensterStartupTest = FensterFixture;
+
+TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
+    WriteFileAtomically(folder_.File("i.xml"), NotesFile(2));
+    WriteFileAtomically(folder_.File("l.xml"), EmptyReferencesFile());
+    TFenster& f = Start();
+
+    EXPECT_TRUE(seams_.questions.empty());
+    EXPECT_EQ(seams_.askedToEnd, 0);
+    EXPECT_EQ(ReadWholeFile(state_.NotesFilePath()), NotesFile(2));
+    EXPECT_EQ(state_.NoteTable.Cell(52, kNoteTitle), "Notiz 2");
+    EXPECT_EQ(state_.TableCapacity, 1002);
+    EXPECT_EQ(ReadTextLines(folder_.File("sessionid.lock")),
+              std::vector<std::string>{state_.ComputerId});
+
+    EXPECT_EQ(f.windowTitle().toStdString(), "Tarvelinquist " + folder_.Path());
+    EXPECT_FALSE(f.isMaximized());
+    EXPECT_EQ(f.pos(), QPoint(100, 50));
+    EXPECT_EQ(f.size(), QSize(1200, 700));
+    EXPECT_TRUE(f.OptionLeisteOben->isChecked());
+    EXPECT_EQ(f.IconLeiste->height(), 40);
+    EXPECT_EQ(f.PanelIconNeu->pos(), QPoint(48, 4));
+    EXPECT_TRUE(f.OptionMenu->isChecked());
+    EXPECT_FALSE(f.HauptMenu->isHidden());
+    EXPECT_TRUE(f.OptionRTF->isChecked());
+    EXPECT_EQ(state_.AutosaveThreshold, 2500);
+    EXPECT_EQ(f.OptionZwischenspeichern->value(), 2500);
+    EXPECT_EQ(state_.EditorFontSize, 12);
+    EXPECT_EQ(f.Feldinhalt->font().pointSize(), 12);
+    EXPECT_EQ(f.FontSizes->currentText(), "12");
+    EXPECT_EQ(f.FontListe->currentText(), "Arial");
+    EXPECT_EQ(f.FontBeispiel->text(), "Arial");
+    EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
+    EXPECT_EQ(f.AnzeigeVersion->text(), "Einstellungen   (Version: 2024.08)");
+    EXPECT_EQ(f.LabelOriginaldatei->text(), "Manuskript: ");
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_TRUE(f.Registerkarten->tabBar()->isHidden());
+    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+    EXPECT_EQ(f.ListSelectionColour, QColor(0xEA, 0xEA, 0xEA));
+    for (auto [column, width] : {std::pair{0, 25}, {1, 0}, {2, 2}, {4, 0}}) {
+        EXPECT_EQ(f.Liste->columnWidth(column), width) << "column " << column;
+    }
+    EXPECT_EQ(state_.FocusTarget, "SuchEingabe");
+    EXPECT_EQ(state_.OutlineFileName, "ideen.tree");
+    EXPECT_TRUE(f.Startup->isActive());
+    EXPECT_FALSE(f.Timer->isActive());
+}
+
+TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
+    struct Case {
+        const char* key;
+        const char* value;
+        void (*check)(TFenster&, const ProgramState&);
+    } cases[] = {
+        {"fontsize", "3",
+         [](TFenster& f, const ProgramState& s) {
+             EXPECT_EQ(s.EditorFontSize, 8);
+             EXPECT_EQ(f.Feldinhalt->font().pointSize(), 8);
+         }},
+        {"fontsize", "40",
+         [](TFenster& f, const ProgramState&) { EXPECT_EQ(f.FontSizes->currentText(), "16"); }},
+        {"listfontsize", "20",
+         [](TFenster& f, const ProgramState& s) {
+             EXPECT_NE(f.Liste->font().pointSize(), 20);
+             EXPECT_EQ(s.Settings.GetSetting("listfontsize", ""), "20");
+         }},
+        {"listfontsize", "13",
+         [](TFenster& f, const ProgramState&) {
+             EXPECT_EQ(f.Liste->font().pointSize(), 13);
+             EXPECT_EQ(f.Gliederung->font().pointSize(), 13);
+         }},
+        {"iconleiste", "links",
+         [](TFenster& f, const ProgramState&) {
+             EXPECT_TRUE(f.OptionLeisteLinks->isChecked());
+             EXPECT_EQ(f.IconLeiste->width(), 44);
+             EXPECT_EQ(f.PanelIconNeu->pos(), QPoint(0, 45));
+             EXPECT_TRUE(f.MenuItemAbstandLinks->isVisible());
+         }},
+        {"iconleiste", "Oben",
+         [](TFenster& f, const ProgramState& s) {
+             EXPECT_TRUE(f.OptionLeisteLinks->isChecked());
+             EXPECT_EQ(s.Settings.GetSetting("iconleiste", ""), "links");
+         }},
+        {"windowstate", "maximized",
+         [](TFenster& f, const ProgramState&) { EXPECT_TRUE(f.isMaximized()); }},
+        {"windowstate", "",
+         [](TFenster& f, const ProgramState&) { EXPECT_TRUE(f.isMaximized()); }},
+        {"windowstate", "normal",
+         [](TFenster& f, const ProgramState&) { EXPECT_FALSE(f.isMaximized()); }},
+        {"optionanhang", "xyz",
+         [](TFenster& f, const ProgramState&) { EXPECT_TRUE(f.OptionBibTeX->isChecked()); }},
+        {"optionanhang", "bibtex",
+         [](TFenster& f, const ProgramState&) { EXPECT_TRUE(f.OptionBibTeX->isChecked()); }},
+        {"optionmenu", "false",
+         [](TFenster& f, const ProgramState&) {
+             EXPECT_FALSE(f.OptionMenu->isChecked());
+             EXPECT_TRUE(f.HauptMenu->isHidden());
+         }},
+        {"aenderungenmax", "800",
+         [](TFenster& f, const ProgramState& s) {
+             EXPECT_EQ(s.AutosaveThreshold, 800);
+             EXPECT_EQ(f.OptionZwischenspeichern->value(), 800);
+         }},
+        {"feldinhaltfont", "Liberation Serif",
+         [](TFenster& f, const ProgramState&) {
+             EXPECT_EQ(f.FontListe->currentText(), "Liberation Serif");
+             EXPECT_EQ(f.Feldinhalt->font().family(), "Liberation Serif");
+         }},
+        {"notizlistebreite", "412",
+         [](TFenster& f, const ProgramState&) { EXPECT_EQ(f.PanelIdeenLinks->width(), 412); }},
+        {"langestmpzitat", "true",
+         [](TFenster& f, const ProgramState& s) {
+             EXPECT_TRUE(f.OptionLangesTMPZitat->isChecked());
+             EXPECT_TRUE(s.LongCitationMarkFlag);
+         }},
+        {"optionalphasortidee", "true",
+         [](TFenster& f, const ProgramState&) { EXPECT_TRUE(f.OptionAlphaSortIdee->isChecked()); }},
+        {"Manuskriptdatei", "/home/a/Kapitel 1.odt",
+         [](TFenster& f, const ProgramState&) {
+             EXPECT_EQ(f.LabelOriginaldatei->text(), "Manuskript: Kapitel 1.odt");
+         }},
+        {"fensterlinks", "1800",
+         [](TFenster& f, const ProgramState&) { EXPECT_EQ(f.pos(), QPoint(695, 50)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        test::TempFolder folder;
+        test::FakeSeams seams;
+        ProgramState state;
+        StartupPlace place = place_;
+        place.programFolder = folder.Path();
+        SettingsStore settings;
+        settings.SetSetting(c.key, c.value);
+        SaveSettings(settings,
+                     SettingsFilePath(folder.Path(), ComputerIdFromDriveSize(seams.driveSize)));
+        TFenster f(state, seams, place);
+        f.FormCreate();
+        c.check(f, state);
+    }
+}
+
+TEST_F(FensterStartupTest, RefusedLockReadsAndWritesNothing) {
+    seams_.clock = QDateTime::currentDateTime();
+    WriteFileAtomically(folder_.File("ideen.xml"), NotesFile(3));
+    WriteFileAtomically(folder_.File("literatur.xml"), EmptyReferencesFile());
+    StoreSettings({{"iconleiste", "links"}, {"windowstate", "maximized"}});
+    WriteTextLines(folder_.File("sessionid.lock"), {"123456789"});
+    const QStringList filesBefore = FilesIn(folder_.Path());
+    const std::string settingsBefore = ReadWholeFile(SettingsPath());
+
+    TFenster& f = Start();
+
+    ASSERT_EQ(seams_.questions.size(), 1u);
+    EXPECT_EQ(seams_.askedToEnd, 1);
+    EXPECT_EQ(ReadTextLines(folder_.File("sessionid.lock")), std::vector<std::string>{"123456789"});
+    EXPECT_EQ(ReadWholeFile(folder_.File("ideen.xml")), NotesFile(3));
+    EXPECT_EQ(ReadWholeFile(SettingsPath()), settingsBefore);
+    EXPECT_EQ(FilesIn(folder_.Path()), filesBefore);
+    EXPECT_FALSE(state_.NoteTable.IsUsed(51));
+    EXPECT_FALSE(f.OptionLeisteLinks->isChecked());
+    EXPECT_FALSE(f.isMaximized());
+    EXPECT_TRUE(f.windowTitle().isEmpty());
+}
+
+TEST_F(FensterStartupTest, SecondInstanceEndsOnYesBeforeTouchingAnyFile) {
+    SingleInstance first(place_.singleInstanceChannel);
+    ASSERT_TRUE(first.Open());
+    seams_.answers = {true};
+
+    Start();
+
+    ASSERT_EQ(seams_.questions.size(), 1u);
+    EXPECT_EQ(seams_.questions[0].text,
+              "Es sieht so aus, als würde die Anwendung schon laufen. Abbrechen?");
+    EXPECT_TRUE(seams_.questions[0].defaultYes);
+    EXPECT_EQ(seams_.askedToEnd, 1);
+    EXPECT_TRUE(FilesIn(folder_.Path()).isEmpty());
+    EXPECT_FALSE(fenster_->Startup->isActive());
+}
+
+TEST_F(FensterStartupTest, SecondInstanceRunsOnNo) {
+    SingleInstance first(place_.singleInstanceChannel);
+    ASSERT_TRUE(first.Open());
+    seams_.answers = {false};
+
+    Start();
+
+    EXPECT_EQ(seams_.askedToEnd, 0);
+    EXPECT_TRUE(FileExists(folder_.File("ideen.xml")));
+    EXPECT_TRUE(FileExists(folder_.File("sessionid.lock")));
+}
+
+TEST_F(FensterStartupTest, FirstInstanceOpensTheChannelForLaterStarts) {
+    Start();
+    EXPECT_TRUE(SingleInstance(place_.singleInstanceChannel).AnotherInstanceRuns());
+    EXPECT_FALSE(SingleInstance(place_.singleInstanceChannel + "-x").AnotherInstanceRuns());
+}
+
+TEST_F(FensterStartupTest, UnreadableNotesEndTheProgramWithTheMessage) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder_.File("ideen.xml"))));
+    TFenster& f = Start();
+    ASSERT_EQ(seams_.messages.size(), 1u);
+    EXPECT_NE(seams_.messages[0].find("ideen.xml"), std::string::npos) << seams_.messages[0];
+    EXPECT_EQ(seams_.askedToEnd, 1);
+    EXPECT_FALSE(f.Startup->isActive());
+}
+
+TEST_F(FensterStartupTest, DamagedNotesStopAtOnce) {
+    const std::string notes = NotesFile(2);
+    WriteFileAtomically(folder_.File("ideen.xml"), notes.substr(0, notes.rfind("</karte>")));
+    TFenster& f = Start();
+    EXPECT_EQ(seams_.stoppedAtOnce, 1);
+    EXPECT_FALSE(f.Startup->isActive());
+}
+
+TEST_F(FensterStartupTest, StartupTimerRunsOnceAndAppliesTheListOption) {
+    StoreSettings({{"optionlistedetails", "false"}});
+    TFenster& f = Start();
+    f.OptionListeDetails->setChecked(true);
+    f.StartupTimer();
+    EXPECT_FALSE(f.Startup->isActive());
+    EXPECT_FALSE(f.OptionListeDetails->isChecked());
+    EXPECT_EQ(state_.SearchIndexCursor, 1);
+}
+
+TEST_F(FensterStartupTest, EditorIsReadOnlyWhileAnotherApplicationIsActive) {
+    TFenster& f = Start();
+    f.AppDeactivate();
+    EXPECT_TRUE(f.Feldinhalt->isReadOnly());
+    f.AppActivate();
+    EXPECT_FALSE(f.Feldinhalt->isReadOnly());
+}
+
+}  // namespace
+}  // namespace tq

@@ -1,0 +1,69 @@
+#include "app/startup_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "storage/program_error.h"
+
+namespace tq {
+namespace {
+
+TEST(StartupSettingsTest, DefaultsWithoutSettings) {
+    const SettingsStore none;
+    const StartupSettings s = ReadStartupSettings(none);
+    EXPECT_TRUE(s.showMenu);
+    EXPECT_EQ(s.iconBar, "oben");
+    EXPECT_EQ(s.appendix, AppendixFormat::kRtf);
+    EXPECT_EQ(s.autosaveThreshold, 2500);
+    EXPECT_EQ(s.editorFontSize, 12);
+    EXPECT_EQ(s.listFontSize, 10);
+    EXPECT_EQ(s.editorFontName, "Arial");
+    EXPECT_EQ(s.leftPanelWidth, 340);
+    EXPECT_FALSE(s.maximised);
+    EXPECT_FALSE(s.longCitationMark);
+    EXPECT_EQ(s.styleFileName, "AER.tqstyle");
+    EXPECT_FALSE(s.alphabeticalNotes);
+    EXPECT_EQ(s.manuscriptFile, "");
+    EXPECT_EQ(OutlineFileNameSetting(none), "ideen.tree");
+}
+
+TEST(StartupSettingsTest, StoredValuesAndTheirRules) {
+    struct Case {
+        const char* key;
+        const char* value;
+        void (*check)(const StartupSettings&);
+    } cases[] = {
+        {"fontsize", "3", [](const StartupSettings& s) { EXPECT_EQ(s.editorFontSize, 8); }},
+        {"fontsize", "40", [](const StartupSettings& s) { EXPECT_EQ(s.editorFontSize, 16); }},
+        {"fontsize", "14", [](const StartupSettings& s) { EXPECT_EQ(s.editorFontSize, 14); }},
+        // The list size is checked where it is applied: 8..14 only.
+        {"listfontsize", "20", [](const StartupSettings& s) { EXPECT_EQ(s.listFontSize, 20); }},
+        {"iconleiste", "links", [](const StartupSettings& s) { EXPECT_EQ(s.iconBar, "links"); }},
+        {"windowstate", "maximized", [](const StartupSettings& s) { EXPECT_TRUE(s.maximised); }},
+        {"windowstate", "", [](const StartupSettings& s) { EXPECT_TRUE(s.maximised); }},
+        {"windowstate", "normal", [](const StartupSettings& s) { EXPECT_FALSE(s.maximised); }},
+        {"optionanhang", "bibtex",
+         [](const StartupSettings& s) { EXPECT_EQ(s.appendix, AppendixFormat::kBibTeX); }},
+        {"optionanhang", "xyz",
+         [](const StartupSettings& s) { EXPECT_EQ(s.appendix, AppendixFormat::kAsTheFormDefines); }},
+        {"optionmenu", "True", [](const StartupSettings& s) { EXPECT_FALSE(s.showMenu); }},
+        {"notizlistebreite", "412", [](const StartupSettings& s) { EXPECT_EQ(s.leftPanelWidth, 412); }},
+        {"aenderungenmax", "800", [](const StartupSettings& s) { EXPECT_EQ(s.autosaveThreshold, 800); }},
+        {"Manuskriptdatei", "/home/a/Arbeit.odt",
+         [](const StartupSettings& s) { EXPECT_EQ(s.manuscriptFile, "/home/a/Arbeit.odt"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        SettingsStore settings;
+        settings.SetSetting(c.key, c.value);
+        c.check(ReadStartupSettings(settings));
+    }
+}
+
+TEST(StartupSettingsTest, NumberBeyondThirtyTwoBitsIsReported) {
+    SettingsStore settings;
+    settings.SetSetting("fontsize", "99999999999");
+    EXPECT_THROW(ReadStartupSettings(settings), ConversionError);
+}
+
+}  // namespace
+}  // namespace tq

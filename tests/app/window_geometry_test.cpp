@@ -1,0 +1,54 @@
+#include "app/window_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace tq {
+namespace {
+
+SettingsStore StoredGeometry(const char* left, const char* top, const char* width,
+                             const char* height) {
+    SettingsStore settings;
+    settings.SetSetting("fensterlinks", left);
+    settings.SetSetting("fensteroben", top);
+    settings.SetSetting("fensterbreite", width);
+    settings.SetSetting("fensterhoehe", height);
+    return settings;
+}
+
+TEST(WindowGeometryTest, DefaultsWithoutSettings) {
+    EXPECT_EQ(RestoreWindowGeometry(SettingsStore(), QSize(1920, 1080)), QRect(100, 50, 1200, 700));
+}
+
+TEST(WindowGeometryTest, PullsTheWindowBackOntoTheScreen) {
+    struct Case {
+        const char *left, *top, *width, *height;
+        QRect expected;
+    } cases[] = {
+        {"1800", "50", "1200", "700", QRect(695, 50, 1200, 700)},
+        {"100", "-20", "1200", "700", QRect(100, 0, 1200, 700)},
+        {"100", "600", "1200", "700", QRect(100, 280, 1200, 700)},
+        // Wider than the screen: pulled left past the edge, then held at 0.
+        {"10", "10", "2500", "1200", QRect(0, 0, 2500, 1200)},
+        {"-300", "10", "800", "600", QRect(0, 10, 800, 600)},
+        // Hand-edited numbers near the 32-bit limit do not wrap around.
+        {"2147483000", "10", "2147483000", "600", QRect(0, 10, 2147483000, 600)},
+        {"12px", "x", "1000", "700", QRect(12, 0, 1000, 700)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RestoreWindowGeometry(StoredGeometry(c.left, c.top, c.width, c.height),
+                                        QSize(1920, 1080)),
+                  c.expected)
+            << c.left << "," << c.top << " " << c.width << "x" << c.height;
+    }
+}
+
+TEST(WindowGeometryTest, SavedGeometryComesBack) {
+    SettingsStore settings;
+    SaveWindowGeometry(settings, QRect(120, 80, 1000, 640));
+    EXPECT_EQ(settings.GetSetting("fensterlinks", ""), "120");
+    EXPECT_EQ(settings.GetSetting("fensterhoehe", ""), "640");
+    EXPECT_EQ(RestoreWindowGeometry(settings, QSize(1920, 1080)), QRect(120, 80, 1000, 640));
+}
+
+}  // namespace
+}  // namespace tq
