@@ -8,8 +8,9 @@ namespace {
 
 const std::string& CellOrEmpty(const RecordTable& table, int row, int column) {
     static const std::string kEmpty;
-    return row >= 1 && row < table.RowCount() && column < table.ColumnCount() ? table.Cell(row, column)
-                                                                      : kEmpty;
+    return row >= 1 && row < table.RowCount() && column < table.ColumnCount()
+               ? table.Cell(row, column)
+               : kEmpty;
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ bool SplitterMoveAllowed(int leftPanelWidth, int mouseX, int windowWidth) {
 UnsavedChangesBarShape UnsavedChangesBar(int changeCounter, int autosaveThreshold,
                                          int savePanelWidth) {
     // A threshold of 0 or less only comes from a hand-edited settings file: the bar stays empty.
-    const double ratio =
-        autosaveThreshold > 0 ? std::clamp(double(changeCounter) / autosaveThreshold, 0.0, 1.0)
-                              : 0.0;
+    const double ratio = autosaveThreshold > 0
+                             ? std::clamp(double(changeCounter) / autosaveThreshold, 0.0, 1.0)
+                             : 0.0;
     const int width = std::max(0, static_cast<int>(std::trunc((savePanelWidth - 30) * ratio)));
     return {QRect(10, 22, width, 4), width >= 2};
 }

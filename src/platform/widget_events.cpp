@@ -33,7 +33,8 @@ bool IsLeftButtonRelease(QEvent* event, QWidget* widget) {
     }
     const auto* mouse = static_cast<QMouseEvent*>(event);
     // A press that was dragged off the control and released elsewhere is no click.
-    return mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint());
+    return mouse->button() == Qt::LeftButton &&
+           widget->rect().contains(mouse->position().toPoint());
 }
 
 }  // namespace

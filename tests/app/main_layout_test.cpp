@@ -51,11 +51,11 @@ TEST(MainLayoutTest, UnsavedChangesBarFillsTowardsTheThreshold) {
         int counter, threshold, panelWidth, width;
         bool blue;
     } cases[] = {
-        {1250, 2500, 44, 7, true}, {0, 2500, 44, 0, false},     {2500, 2500, 44, 14, true},
-        {9000, 2500, 44, 14, true},  // never past full
-        {200, 2500, 44, 1, false},   // a sliver stays white
-        {100, 0, 44, 0, false},      // a hand-edited threshold of 0
-        {100, -5, 44, 0, false},     {-40, 2500, 44, 0, false},
+        {1250, 2500, 44, 7, true},  {0, 2500, 44, 0, false},
+        {2500, 2500, 44, 14, true}, {9000, 2500, 44, 14, true},  // never past full
+        {200, 2500, 44, 1, false},                               // a sliver stays white
+        {100, 0, 44, 0, false},                                  // a hand-edited threshold of 0
+        {100, -5, 44, 0, false},    {-40, 2500, 44, 0, false},
     };
     for (const Case& c : cases) {
         const UnsavedChangesBarShape bar = UnsavedChangesBar(c.counter, c.threshold, c.panelWidth);

@@ -44,10 +44,14 @@ TEST(StartupSettingsTest, StoredValuesAndTheirRules) {
         {"optionanhang", "bibtex",
          [](const StartupSettings& s) { EXPECT_EQ(s.appendix, AppendixFormat::kBibTeX); }},
         {"optionanhang", "xyz",
-         [](const StartupSettings& s) { EXPECT_EQ(s.appendix, AppendixFormat::kAsTheFormDefines); }},
+         [](const StartupSettings& s) {
+             EXPECT_EQ(s.appendix, AppendixFormat::kAsTheFormDefines);
+         }},
         {"optionmenu", "True", [](const StartupSettings& s) { EXPECT_FALSE(s.showMenu); }},
-        {"notizlistebreite", "412", [](const StartupSettings& s) { EXPECT_EQ(s.leftPanelWidth, 412); }},
-        {"aenderungenmax", "800", [](const StartupSettings& s) { EXPECT_EQ(s.autosaveThreshold, 800); }},
+        {"notizlistebreite", "412",
+         [](const StartupSettings& s) { EXPECT_EQ(s.leftPanelWidth, 412); }},
+        {"aenderungenmax", "800",
+         [](const StartupSettings& s) { EXPECT_EQ(s.autosaveThreshold, 800); }},
         {"Manuskriptdatei", "/home/a/Arbeit.odt",
          [](const StartupSettings& s) { EXPECT_EQ(s.manuscriptFile, "/home/a/Arbeit.odt"); }},
     };

@@ -6,6 +6,7 @@
 #include "storage/reference_database.h"
 #include "storage/text_file.h"
 #include "support/fake_seams.h"
+#include "support/sample_databases.h"
 #include "support/temp_folder.h"
 
 namespace tq {
@@ -24,25 +25,6 @@ class StartupStepsTest : public testing::Test {
         state.DataFolder = folder.Path();
     }
 
-    // A database of `notes` notes or `references` references in the writer's own format.
-    std::string NotesFileOf(int notes) {
-        ProgramState source;
-        source.AllocateTables(notes + 60);
-        for (int i = 1; i <= notes; ++i) {
-            source.NoteTable.Cell(50 + i, kNoteNumber) = std::to_string(i);
-            source.NoteTable.Cell(50 + i, kNoteTitle) = "Notiz " + std::to_string(i);
-        }
-        return NotesDatabaseBytes(source);
-    }
-    std::string ReferenceFileOf(int references) {
-        ProgramState source;
-        source.AllocateTables(references + 10);
-        for (int i = 1; i <= references; ++i) {
-            source.ReferenceTable.Cell(i, kRefId) = std::to_string(i);
-        }
-        return ReferenceDatabaseBytes(source);
-    }
-
     test::TempFolder folder;
     test::FakeSeams seams;
     ProgramState state;
@@ -56,10 +38,10 @@ TEST_F(StartupStepsTest, TemplatesAreEmptyDatabasesInTheWritersFormat) {
 }
 
 TEST_F(StartupStepsTest, MissingDatabasesComeFromTheTemplatesAndLoad) {
-    WriteFileAtomically(folder.File("i.xml"), NotesFileOf(3));
+    WriteFileAtomically(folder.File("i.xml"), test::NotesFileWithNotes(3));
     WriteFileAtomically(folder.File("l.xml"), Template("l.xml"));
     PrepareRecordTables(state);
-    EXPECT_EQ(ReadWholeFile(state.NotesFilePath()), NotesFileOf(3));
+    EXPECT_EQ(ReadWholeFile(state.NotesFilePath()), test::NotesFileWithNotes(3));
     EXPECT_EQ(ReadWholeFile(state.ReferenceFilePath()), Template("l.xml"));
     EXPECT_EQ(state.NoteCount, 3);
     EXPECT_EQ(state.ReferenceCount, 0);
@@ -83,17 +65,17 @@ TEST_F(StartupStepsTest, CapacityFollowsTheLargerCount) {
         ProgramState s;
         s.PlatformTag = "linux";
         s.ProgramFolder = s.DataFolder = data.Path();
-        WriteFileAtomically(s.NotesFilePath(), NotesFileOf(c.notes));
-        WriteFileAtomically(s.ReferenceFilePath(), ReferenceFileOf(c.references));
+        WriteFileAtomically(s.NotesFilePath(), test::NotesFileWithNotes(c.notes));
+        WriteFileAtomically(s.ReferenceFilePath(), test::ReferenceFileWithReferences(c.references));
         PrepareRecordTables(s);
         EXPECT_EQ(s.TableCapacity, c.capacity) << c.notes << " notes, " << c.references << " refs";
     }
 }
 
 TEST_F(StartupStepsTest, DamagedNotesStopBeforeTheReferences) {
-    const std::string notes = NotesFileOf(2);
+    const std::string notes = test::NotesFileWithNotes(2);
     WriteFileAtomically(state.NotesFilePath(), notes.substr(0, notes.rfind("</karte>")));
-    WriteFileAtomically(state.ReferenceFilePath(), ReferenceFileOf(2));
+    WriteFileAtomically(state.ReferenceFilePath(), test::ReferenceFileWithReferences(2));
     PrepareRecordTables(state);
     EXPECT_FALSE(LoadBothDatabases(state, seams));
     EXPECT_EQ(seams.stoppedAtOnce, 1);

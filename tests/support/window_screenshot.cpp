@@ -12,8 +12,8 @@
 #include <cstdio>
 
 #include "app/gui/program_windows.h"
-#include "storage/settings_file.h"
 #include "storage/platform_paths.h"
+#include "storage/settings_file.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     tq::ProgramState state;
     tq::StartupPlace place;
     place.programFolder = QDir::toNativeSeparators(folder.path()).toStdString() + "/";
-    place.singleInstanceChannel = QStringLiteral("tq-screenshot-%1").arg(QCoreApplication::applicationPid());
+    place.singleInstanceChannel =
+        QStringLiteral("tq-screenshot-%1").arg(QCoreApplication::applicationPid());
     place.screenSize = [] { return QGuiApplication::primaryScreen()->geometry().size(); };
 
     tq::ProgramWindows windows(state, place);

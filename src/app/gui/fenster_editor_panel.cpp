@@ -23,6 +23,14 @@ QTreeWidget* MakeLinkTree(QWidget* parent, const char* name) {
     return tree;
 }
 
+// A line that the links panel is resized by.
+QFrame* MakeBevel(QWidget* parent, const char* name) {
+    QFrame* bevel = MakePanel(parent, name);
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->hide();
+    return bevel;
+}
+
 }  // namespace
 
 QFrame* TFenster::BuildEditorPanel() {
@@ -38,7 +46,8 @@ QFrame* TFenster::BuildEditorPanel() {
     for (QPushButton* button : {ButtonFett, ButtonKursiv, ButtonUeberschrift}) {
         button->setFixedSize(26, 24);
     }
-    ButtonSpiegelstrich = MakeImage(PanelFeldinhaltIcons, "ButtonSpiegelstrich", "bullet_list", "Liste");
+    ButtonSpiegelstrich =
+        MakeImage(PanelFeldinhaltIcons, "ButtonSpiegelstrich", "bullet_list", "Liste");
     IconRefresh = MakeImage(PanelFeldinhaltIcons, "IconRefresh", "refresh",
                             "Formatierung des Textes aktualisieren");
     IconUndo = MakeImage(PanelFeldinhaltIcons, "IconUndo", "undo",
@@ -46,8 +55,8 @@ QFrame* TFenster::BuildEditorPanel() {
     IconUndo->hide();
     IconLock = MakeImage(PanelFeldinhaltIcons, "IconLock", "lock", "Schreibschutz");
     IconLock->hide();
-    ImagePin = MakeImage(PanelFeldinhaltIcons, "ImagePin", "pin_empty",
-                         "Datensatz in der Liste anpinnen");
+    ImagePin =
+        MakeImage(PanelFeldinhaltIcons, "ImagePin", "pin_empty", "Datensatz in der Liste anpinnen");
     ImageStern = MakeImage(PanelFeldinhaltIcons, "ImageStern", "star_empty",
                            "Datensatz in der Liste markieren");
     Image1 = MakeImage(PanelFeldinhaltIcons, "Image1", "delete", "Notiz löschen");
@@ -85,7 +94,8 @@ QFrame* TFenster::BuildEditorPanel() {
     PanelErstelltAm = MakePanel(panel, "PanelErstelltAm");
     LabelGeaendertAm = MakeLabel(PanelErstelltAm, "LabelGeaendertAm", "");
     LabelGeaendertAm->setToolTip(QStringLiteral("Datum der letzten Bearbeitung"));
-    IconErstelldatum = MakeImage(PanelErstelltAm, "IconErstelldatum", "created_date", "Erstelldatum", 16);
+    IconErstelldatum =
+        MakeImage(PanelErstelltAm, "IconErstelldatum", "created_date", "Erstelldatum", 16);
     LabelErstelltAm = MakeLabel(PanelErstelltAm, "LabelErstelltAm", "");
     LabelErstelltAm->setToolTip(QStringLiteral("Erstelldatum"));
     auto* dates = new QHBoxLayout(PanelErstelltAm);
@@ -111,9 +121,7 @@ QFrame* TFenster::BuildEditorPanel() {
     PanelVergebeneKeywords->hide();
     column->addWidget(PanelVergebeneKeywords);
 
-    IconResizeVerweise = MakePanel(panel, "IconResizeVerweise");
-    IconResizeVerweise->setFrameShape(QFrame::HLine);
-    IconResizeVerweise->hide();
+    IconResizeVerweise = MakeBevel(panel, "IconResizeVerweise");
     column->addWidget(IconResizeVerweise);
 
     PanelUnterDemText = MakePanel(panel, "PanelUnterDemText");
@@ -136,9 +144,7 @@ QFrame* TFenster::BuildEditorPanel() {
     LabelVerweise->hide();
     column->addWidget(PanelUnterDemText);
 
-    IconResizeVerweise1 = MakePanel(panel, "IconResizeVerweise1");
-    IconResizeVerweise1->setFrameShape(QFrame::HLine);
-    IconResizeVerweise1->hide();
+    IconResizeVerweise1 = MakeBevel(panel, "IconResizeVerweise1");
     column->addWidget(IconResizeVerweise1);
 
     // The citation panel floats over the top of the editor in the reference view.

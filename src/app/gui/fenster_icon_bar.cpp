@@ -96,7 +96,8 @@ void TFenster::BuildIconBar() {
 }
 
 void TFenster::AddHoverHighlight(QWidget* tool) {
-    OnHover(tool, [this, tool] { DiyButtonEnter(tool); }, [this, tool] { DIYButtonLeave(tool); });
+    OnHover(
+        tool, [this, tool] { DiyButtonEnter(tool); }, [this, tool] { DIYButtonLeave(tool); });
 }
 
 void TFenster::DiyButtonEnter(QWidget* sender) {

@@ -55,9 +55,9 @@ void TFenster::FormResize() {
     // Moving panels resizes the window's children, which must not lay the window out again.
     applyingLayout_ = true;
     ArrangeMainLayout();
-    Liste->setColumnWidth(kTitleColumn, ListTitleColumnWidth(Liste->width(), Liste->columnWidth(0),
-                                                             Liste->columnWidth(1),
-                                                             Liste->columnWidth(2)));
+    Liste->setColumnWidth(kTitleColumn,
+                          ListTitleColumnWidth(Liste->width(), Liste->columnWidth(0),
+                                               Liste->columnWidth(1), Liste->columnWidth(2)));
     PlaceCitationPanel();
     const bool wideEditor = Feldinhalt->width() >= 500;
     LabelErstelltAm->setVisible(wideEditor);

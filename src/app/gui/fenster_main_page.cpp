@@ -91,7 +91,8 @@ QWidget* TFenster::BuildSearchTab() {
     OptionListeDetails = MakeCheckBox(tab, "OptionListeDetails", "Details");
     OptionNurMarkierteZeigen = MakeCheckBox(tab, "OptionNurMarkierteZeigen", "nur *");
     OptionAlphaSortIdee = MakeCheckBox(tab, "OptionAlphaSortIdee", "A-Z");
-    IconDateiVerweisKlein1 = MakeImage(tab, "IconDateiVerweisKlein1", "list_top", "Anfang der Liste");
+    IconDateiVerweisKlein1 =
+        MakeImage(tab, "IconDateiVerweisKlein1", "list_top", "Anfang der Liste");
     IconDateiVerweisKlein2 =
         MakeImage(tab, "IconDateiVerweisKlein2", "list_up", "Liste zurückscrollen");
     IconDateiVerweisKlein3 =
@@ -101,7 +102,8 @@ QWidget* TFenster::BuildSearchTab() {
     options->addWidget(OptionNurMarkierteZeigen);
     options->addWidget(OptionAlphaSortIdee);
     options->addStretch();
-    for (QLabel* scroll : {IconDateiVerweisKlein1, IconDateiVerweisKlein2, IconDateiVerweisKlein3}) {
+    for (QLabel* scroll :
+         {IconDateiVerweisKlein1, IconDateiVerweisKlein2, IconDateiVerweisKlein3}) {
         QFrame* holder = MakePanel(tab, "");
         auto* inner = new QHBoxLayout(holder);
         inner->setContentsMargins(2, 2, 2, 2);
@@ -139,9 +141,9 @@ QWidget* TFenster::BuildOutlineTab() {
     ImageNachUnten = MakeImage(PanelGliederungIcons, "ImageNachUnten", "outline_down");
     Image2 = MakeImage(PanelGliederungIcons, "Image2", "outline_out");
     Image7 = MakeImage(PanelGliederungIcons, "Image7", "outline_in");
-    tools->addLayout(MakeRow({ButtonGliederungLevel1, ButtonGliederungLevel2,
-                              ButtonGliederungLevel3, ButtonGliederungLevelAll, ImageNachOben,
-                              ImageNachUnten, Image2, Image7}));
+    tools->addLayout(
+        MakeRow({ButtonGliederungLevel1, ButtonGliederungLevel2, ButtonGliederungLevel3,
+                 ButtonGliederungLevelAll, ImageNachOben, ImageNachUnten, Image2, Image7}));
 
     IconHerausnehmen1 = MakeImage(PanelGliederungIcons, "IconHerausnehmen1", "outline_in");
     CaptionSeiteGliedern =
@@ -153,9 +155,8 @@ QWidget* TFenster::BuildOutlineTab() {
     tools->addLayout(MakeRow({IconHerausnehmen1, CaptionSeiteGliedern, IconHerausnehmen,
                               LabelHerausnehmen, IconHerausnehmen2, LabelHerausnehmen1}));
     for (QWidget* tool : std::initializer_list<QWidget*>{
-             ImageNachOben, ImageNachUnten, Image2, Image7, IconHerausnehmen1,
-             CaptionSeiteGliedern, IconHerausnehmen, LabelHerausnehmen, IconHerausnehmen2,
-             LabelHerausnehmen1}) {
+             ImageNachOben, ImageNachUnten, Image2, Image7, IconHerausnehmen1, CaptionSeiteGliedern,
+             IconHerausnehmen, LabelHerausnehmen, IconHerausnehmen2, LabelHerausnehmen1}) {
         AddHoverHighlight(tool);
     }
     column->addWidget(PanelGliederungIcons);

@@ -73,14 +73,22 @@ void TFenster::BuildMenus() {
 
     MenuFelder = MakeMenu(this, "MenuFelder");
     const char* const fields[][2] = {
-        {"FeldAutor", "Autor"},           {"FeldTitel1", "Titel"},
-        {"FeldUntertitel", "Untertitel"}, {"FeldJahr", "Jahr"},
-        {"FeldDatum", "Datum"},           {"FeldZeitschrift", "Zeitschrift"},
-        {"FeldBand", "Band"},             {"FeldNummer1", "Nummer"},
-        {"FeldSeiten", "Seiten"},         {"FeldHerausgeber", "Herausgeber"},
-        {"FeldSammelband", "Sammelband"}, {"FeldVerlag", "Verlag"},
-        {"FeldOrt", "Ort"},               {"FeldAuflage", "Auflage"},
-        {"FeldLeer", "-------"},          {"EditorLeerzeile", "Leerzeile einfügen"},
+        {"FeldAutor", "Autor"},
+        {"FeldTitel1", "Titel"},
+        {"FeldUntertitel", "Untertitel"},
+        {"FeldJahr", "Jahr"},
+        {"FeldDatum", "Datum"},
+        {"FeldZeitschrift", "Zeitschrift"},
+        {"FeldBand", "Band"},
+        {"FeldNummer1", "Nummer"},
+        {"FeldSeiten", "Seiten"},
+        {"FeldHerausgeber", "Herausgeber"},
+        {"FeldSammelband", "Sammelband"},
+        {"FeldVerlag", "Verlag"},
+        {"FeldOrt", "Ort"},
+        {"FeldAuflage", "Auflage"},
+        {"FeldLeer", "-------"},
+        {"EditorLeerzeile", "Leerzeile einfügen"},
     };
     for (const auto& field : fields) {
         MenuFelder->addAction(MakeAction(this, field[0], field[1]));

@@ -20,8 +20,8 @@ void TFenster::ConnectPageSwitches() {
             SizerRechtsMouseMove(event.buttons(), static_cast<int>(event.position().x()));
         });
     }
-    for (QWidget* sizer : std::initializer_list<QWidget*>{PanelSizer, PanelFeldInhalt,
-                                                          IconResizeVerweise, IconResizeVerweise1}) {
+    for (QWidget* sizer : std::initializer_list<QWidget*>{
+             PanelSizer, PanelFeldInhalt, IconResizeVerweise, IconResizeVerweise1}) {
         OnMouseUp(sizer, [this](const QMouseEvent&) { SizerRechtsMouseUp(); });
     }
     connect(OptionLeisteOben, &QRadioButton::clicked, this, [this] { OptionLeisteObenClick(); });
@@ -35,7 +35,8 @@ void TFenster::ConnectPageSwitches() {
     connect(MenuItem4, &QAction::triggered, this, [this] { ImageQuelleClick(); });
     OnClick(IconEinstellungenKlein, [this] { ImageEinstellungenClick(); });
     connect(MenuItem8, &QAction::triggered, this, [this] { ImageEinstellungenClick(); });
-    for (QWidget* close : std::initializer_list<QWidget*>{VorschlagFensterWeg3, VorschlagFensterWeg4}) {
+    for (QWidget* close :
+         std::initializer_list<QWidget*>{VorschlagFensterWeg3, VorschlagFensterWeg4}) {
         OnClick(close, [this] { ButtonDialogAbbruchClick(); });
     }
     OnClick(IconHilfeKlein, [this] { MenuHilfeClick(); });

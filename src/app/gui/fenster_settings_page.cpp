@@ -101,11 +101,11 @@ QWidget* TFenster::BuildDisplayTab() {
     autosaveRow->addWidget(OptionZwischenspeichern, 1);
     autosaveRow->addWidget(MakeLabel(autosave, "", "häufig"));
 
-    return MakeTab("SeiteOptionenAnzeige",
-                   {MakeGroup(nullptr, "Iconleiste", {OptionLeisteOben, OptionLeisteLinks}),
-                    MakeGroup(nullptr, "Menü", {OptionMenu}),
-                    MakeGroup(nullptr, "Schrift im Editor", {font}),
-                    MakeGroup(nullptr, "Zwischenspeichern", {autosave})});
+    return MakeTab(
+        "SeiteOptionenAnzeige",
+        {MakeGroup(nullptr, "Iconleiste", {OptionLeisteOben, OptionLeisteLinks}),
+         MakeGroup(nullptr, "Menü", {OptionMenu}), MakeGroup(nullptr, "Schrift im Editor", {font}),
+         MakeGroup(nullptr, "Zwischenspeichern", {autosave})});
 }
 
 QWidget* TFenster::BuildPrintTab() {
@@ -121,8 +121,7 @@ QWidget* TFenster::BuildPrintTab() {
         MakeCheckBox(nullptr, "OptionLiteraturDrucken", "Notizen mit Titeldaten");
     OptionAnmerkungenDrucken1 = MakeCheckBox(nullptr, "OptionAnmerkungenDrucken1", "Titel");
     OptionAnmerkungenDrucken1->setEnabled(false);
-    OptionAnmerkungenDrucken =
-        MakeCheckBox(nullptr, "OptionAnmerkungenDrucken", "mit Anmerkungen");
+    OptionAnmerkungenDrucken = MakeCheckBox(nullptr, "OptionAnmerkungenDrucken", "mit Anmerkungen");
     for (QCheckBox* option : {OptionNotizenDrucken, OptionLiteraturDrucken,
                               OptionAnmerkungenDrucken1, OptionAnmerkungenDrucken}) {
         option->setChecked(true);

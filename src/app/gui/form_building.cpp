@@ -19,8 +19,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
     return Named(new QLabel(QString::fromUtf8(caption), parent), name);
 }
 
-QLabel* MakeImage(QWidget* parent, const char* name, const char* icon, const char* hint,
-                  int size) {
+QLabel* MakeImage(QWidget* parent, const char* name, const char* icon, const char* hint, int size) {
     QLabel* image = Named(new QLabel(parent), name);
     image->setPixmap(IconPicture(QString::fromUtf8(icon), QSize(size, size)));
     image->setAlignment(Qt::AlignCenter);

@@ -7,12 +7,11 @@
 #include <utility>
 
 #include "app/gui/fenster.h"
-#include "storage/notes_database.h"
 #include "storage/platform_paths.h"
-#include "storage/reference_database.h"
 #include "storage/settings_file.h"
 #include "storage/text_file.h"
 #include "support/fake_seams.h"
+#include "support/sample_databases.h"
 #include "support/temp_folder.h"
 
 namespace tq::test {
@@ -38,23 +37,6 @@ class FensterFixture : public testing::Test {
             settings.SetSetting(key, value);
         }
         SaveSettings(settings, SettingsPath());
-    }
-
-    // A notes database with `count` notes titled "Notiz 1" and so on.
-    static std::string NotesFile(int count) {
-        ProgramState source;
-        source.AllocateTables(count + 60);
-        for (int i = 1; i <= count; ++i) {
-            source.NoteTable.Cell(50 + i, kNoteNumber) = std::to_string(i);
-            source.NoteTable.Cell(50 + i, kNoteTitle) = "Notiz " + std::to_string(i);
-        }
-        return NotesDatabaseBytes(source);
-    }
-
-    static std::string EmptyReferencesFile() {
-        ProgramState source;
-        source.AllocateTables(10);
-        return ReferenceDatabaseBytes(source);
     }
 
     TFenster& Start() {

@@ -28,13 +28,13 @@ QStringList FilesIn(const std::string& folder) {
 using FensterStartupTest = FensterFixture;
 
 TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
-    WriteFileAtomically(folder_.File("i.xml"), NotesFile(2));
-    WriteFileAtomically(folder_.File("l.xml"), EmptyReferencesFile());
+    WriteFileAtomically(folder_.File("i.xml"), test::NotesFileWithNotes(2));
+    WriteFileAtomically(folder_.File("l.xml"), test::ReferenceFileWithReferences(0));
     TFenster& f = Start();
 
     EXPECT_TRUE(seams_.questions.empty());
     EXPECT_EQ(seams_.askedToEnd, 0);
-    EXPECT_EQ(ReadWholeFile(state_.NotesFilePath()), NotesFile(2));
+    EXPECT_EQ(ReadWholeFile(state_.NotesFilePath()), test::NotesFileWithNotes(2));
     EXPECT_EQ(state_.NoteTable.Cell(52, kNoteTitle), "Notiz 2");
     EXPECT_EQ(state_.TableCapacity, 1002);
     EXPECT_EQ(ReadTextLines(folder_.File("sessionid.lock")),
@@ -110,8 +110,7 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
          }},
         {"windowstate", "maximized",
          [](TFenster& f, const ProgramState&) { EXPECT_TRUE(f.isMaximized()); }},
-        {"windowstate", "",
-         [](TFenster& f, const ProgramState&) { EXPECT_TRUE(f.isMaximized()); }},
+        {"windowstate", "", [](TFenster& f, const ProgramState&) { EXPECT_TRUE(f.isMaximized()); }},
         {"windowstate", "normal",
          [](TFenster& f, const ProgramState&) { EXPECT_FALSE(f.isMaximized()); }},
         {"optionanhang", "xyz",
@@ -168,8 +167,8 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
 
 TEST_F(FensterStartupTest, RefusedLockReadsAndWritesNothing) {
     seams_.clock = QDateTime::currentDateTime();
-    WriteFileAtomically(folder_.File("ideen.xml"), NotesFile(3));
-    WriteFileAtomically(folder_.File("literatur.xml"), EmptyReferencesFile());
+    WriteFileAtomically(folder_.File("ideen.xml"), test::NotesFileWithNotes(3));
+    WriteFileAtomically(folder_.File("literatur.xml"), test::ReferenceFileWithReferences(0));
     StoreSettings({{"iconleiste", "links"}, {"windowstate", "maximized"}});
     WriteTextLines(folder_.File("sessionid.lock"), {"123456789"});
     const QStringList filesBefore = FilesIn(folder_.Path());
@@ -180,7 +179,7 @@ TEST_F(FensterStartupTest, RefusedLockReadsAndWritesNothing) {
     ASSERT_EQ(seams_.questions.size(), 1u);
     EXPECT_EQ(seams_.askedToEnd, 1);
     EXPECT_EQ(ReadTextLines(folder_.File("sessionid.lock")), std::vector<std::string>{"123456789"});
-    EXPECT_EQ(ReadWholeFile(folder_.File("ideen.xml")), NotesFile(3));
+    EXPECT_EQ(ReadWholeFile(folder_.File("ideen.xml")), test::NotesFileWithNotes(3));
     EXPECT_EQ(ReadWholeFile(SettingsPath()), settingsBefore);
     EXPECT_EQ(FilesIn(folder_.Path()), filesBefore);
     EXPECT_FALSE(state_.NoteTable.IsUsed(51));
@@ -233,7 +232,7 @@ TEST_F(FensterStartupTest, UnreadableNotesEndTheProgramWithTheMessage) {
 }
 
 TEST_F(FensterStartupTest, DamagedNotesStopAtOnce) {
-    const std::string notes = NotesFile(2);
+    const std::string notes = test::NotesFileWithNotes(2);
     WriteFileAtomically(folder_.File("ideen.xml"), notes.substr(0, notes.rfind("</karte>")));
     TFenster& f = Start();
     EXPECT_EQ(seams_.stoppedAtOnce, 1);

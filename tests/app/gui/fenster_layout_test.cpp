@@ -1,0 +1,213 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "app/gui/fenster_fixture.h"
+#include "app/maker_pages.h"
+#include "notes/gui/form_querverweis.h"
+#include "references/gui/form_titeldaten.h"
+
+namespace tq {
+namespace {
+
+class FensterLayoutTest : public test::FensterFixture {
+  protected:
+    TFenster& Started() {
+        TFenster& f = Start();
+        f.show();
+        return f;
+    }
+};
+
+TEST_F(FensterLayoutTest, LeftPanelIsNarrowedForTheEditor) {
+    TFenster& f = Started();
+    f.PanelIdeenLinks->setFixedWidth(600);
+    f.resize(1000, 700);
+    f.FormResize();
+    EXPECT_EQ(f.PanelIdeenLinks->width(), 500);
+}
+
+TEST_F(FensterLayoutTest, SplitterKeepsBothSidesWideEnough) {
+    TFenster& f = Started();
+    ASSERT_EQ(f.width(), 1200);
+    ASSERT_EQ(f.PanelIdeenLinks->width(), 340);
+    f.SizerRechtsMouseMove(Qt::NoButton, 50);
+    EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
+    f.SizerRechtsMouseMove(Qt::LeftButton, 10);  // 350 is too narrow
+    EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
+    const int titleColumn = f.Liste->columnWidth(3);
+    f.SizerRechtsMouseMove(Qt::LeftButton, 20);
+    EXPECT_EQ(f.PanelIdeenLinks->width(), 360);
+    EXPECT_EQ(f.Liste->columnWidth(3), titleColumn + 20);
+    f.SizerRechtsMouseMove(Qt::LeftButton, 340);  // 700 leaves the editor side only 500
+    EXPECT_EQ(f.PanelIdeenLinks->width(), 360);
+    f.SizerRechtsMouseMove(Qt::LeftButton, 339);
+    EXPECT_EQ(f.PanelIdeenLinks->width(), 699);
+}
+
+TEST_F(FensterLayoutTest, ListRowsFollowDetailsAndFontSize) {
+    TFenster& f = Started();
+    f.OptionListeDetails->setChecked(true);
+    f.ArrangeMainLayout();
+    EXPECT_EQ(f.Liste->verticalHeader()->defaultSectionSize(), 65);
+    EXPECT_EQ(f.Liste->height() % 65, 0);
+    f.OptionListeDetails->setChecked(false);
+    f.ArrangeMainLayout();
+    EXPECT_EQ(f.Liste->verticalHeader()->defaultSectionSize(), 18);
+    EXPECT_EQ(f.Liste->height() % 18, 0);
+    EXPECT_GT(f.Liste->height(), 18 * 10);
+}
+
+TEST_F(FensterLayoutTest, ListFontOutsideItsRangeOnlyResetsTheEditorZoom) {
+    TFenster& f = Started();
+    const int listFont = f.Liste->font().pointSize();
+    QFont zoomed = f.Feldinhalt->font();
+    zoomed.setPointSize(30);
+    f.Feldinhalt->setFont(zoomed);
+    f.SetListFontSize(16);
+    EXPECT_EQ(f.Liste->font().pointSize(), listFont);
+    EXPECT_EQ(state_.Settings.GetSetting("listfontsize", "none"), "10");
+    EXPECT_EQ(f.Feldinhalt->font().pointSize(), 12);
+    f.SetListFontSize(8);
+    EXPECT_EQ(f.Liste->font().pointSize(), 8);
+    EXPECT_EQ(state_.Settings.GetSetting("listfontsize", ""), "8");
+}
+
+TEST_F(FensterLayoutTest, UnsavedChangesBarInTheSaveIcon) {
+    TFenster& f = Started();
+    ASSERT_EQ(f.PanelIconSpeichern->width(), 44);
+    state_.ChangeCounter = 1250;
+    f.UpdateUnsavedChangesBar();
+    EXPECT_EQ(f.PanelProgress->geometry(), QRect(10, 22, 7, 4));
+    EXPECT_EQ(f.PanelProgress->palette().color(QPalette::Window), QColor(0, 0, 255));
+    state_.ChangeCounter = 0;
+    f.UpdateUnsavedChangesBar();
+    EXPECT_EQ(f.PanelProgress->width(), 0);
+    EXPECT_EQ(f.PanelProgress->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
+    TFenster& f = Started();
+    f.OptionLeisteLinksClick();
+    EXPECT_EQ(f.IconLeiste->geometry().left(), 10);
+    EXPECT_EQ(f.IconLeiste->width(), 44);
+    EXPECT_EQ(f.PanelIconSpeichern->pos(), QPoint(0, 15));
+    EXPECT_EQ(f.PanelIconEinstellungen->pos(), QPoint(0, 345));
+    EXPECT_EQ(f.Registerkarten->geometry(), QRect(45, -10, 1160, 722));
+    EXPECT_TRUE(f.MenuItemAbstandLinks->isVisible());
+    EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "links");
+
+    f.OptionLeisteObenClick();
+    EXPECT_EQ(f.IconLeiste->height(), 40);
+    EXPECT_EQ(f.PanelIconEinstellungen->pos(), QPoint(474, 4));
+    EXPECT_EQ(f.Registerkarten->geometry(), QRect(-3, 28, 1205, 680));
+    EXPECT_FALSE(f.MenuItemAbstandLinks->isVisible());
+    EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");
+
+    f.PanelIconSpeichern->move(7, 7);
+    f.SetIconBarPosition("mitte");
+    EXPECT_EQ(f.PanelIconSpeichern->pos(), QPoint(0, 4));
+    EXPECT_EQ(f.PanelIconEinstellungen->pos(), QPoint(474, 4));
+    EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");
+}
+
+TEST_F(FensterLayoutTest, MenuSwitchChangesTheSearchPagesSpacing) {
+    TFenster& f = Started();
+    const int withMenu = f.PanelIdeenLinks->layout()->contentsMargins().bottom();
+    f.OptionMenu->setChecked(false);
+    f.OptionMenuClick();
+    EXPECT_EQ(withMenu, 46);
+    EXPECT_TRUE(f.HauptMenu->isHidden());
+    EXPECT_EQ(f.PanelIdeenLinks->layout()->contentsMargins().bottom(), 32);
+}
+
+TEST_F(FensterLayoutTest, AutosaveTrackBarSetsTheThreshold) {
+    TFenster& f = Started();
+    f.OptionZwischenspeichern->setValue(4000);
+    f.OptionZwischenspeichernMouseUp();
+    EXPECT_EQ(state_.AutosaveThreshold, 4000);
+    EXPECT_EQ(state_.Settings.GetSetting("aenderungenmax", ""), "4000");
+}
+
+TEST_F(FensterLayoutTest, PageSwitches) {
+    TFenster& f = Started();
+    f.SuchEingabe->setText(QStringLiteral("Suche"));
+    f.ImageEinstellungenClick();
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
+    EXPECT_EQ(f.RegisterOptionen->currentWidget(), f.SeiteOptionenAnzeige);
+    EXPECT_FALSE(f.Timer->isActive());
+    f.ImageEinstellungenClick();
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_TRUE(f.SuchEingabe->text().isEmpty());
+    EXPECT_TRUE(f.Timer->isActive());
+
+    f.ImageQuelleClick();
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.StyleSeite);
+    f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
+    f.IconVolltextSucheKleinClick();
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+}
+
+TEST_F(FensterLayoutTest, ShellActionsOpenTheManualAndTheMakersPages) {
+    TFenster& f = Started();
+    const MakerPages pages = MakerPagesFromSettings(state_.Settings);
+    f.MenuHilfeClick();
+    f.Label2Click();
+    f.Image4Click();
+    WriteFileAtomically(folder_.File("handbuch.pdf"), "%PDF");
+    f.MenuHilfeClick();
+    EXPECT_EQ(seams_.opened,
+              (std::vector<std::string>{pages.manualPage, pages.homePage, pages.donationPage,
+                                        folder_.File("handbuch.pdf")}));
+}
+
+TEST_F(FensterLayoutTest, HoverHighlightsTheToolsPanel) {
+    TFenster& f = Started();
+    f.DiyButtonEnter(f.IconNeuKlein);
+    EXPECT_EQ(f.PanelIconNeu->palette().color(QPalette::Window), QColor(0xCE, 0xCE, 0xCE));
+    f.DIYButtonLeave(f.IconNeuKlein);
+    EXPECT_EQ(f.PanelIconNeu->palette().color(QPalette::Window),
+              f.IconLeiste->palette().color(QPalette::Window));
+}
+
+TEST_F(FensterLayoutTest, DialogsFollowTheMainWindow) {
+    TFenster& f = Started();
+    TQVerweis verweis(&f);
+    TFormTiteldaten titeldaten(&f);
+    f.SetCompanionForms({&verweis, nullptr, nullptr, &titeldaten});
+    titeldaten.resize(400, 300);
+    titeldaten.show();
+    verweis.show();
+    f.FormChangeBounds();
+    const QRect main = f.frameGeometry();
+    const QRect dialog = titeldaten.frameGeometry();
+    EXPECT_EQ(dialog.left(), main.left() + (main.width() - dialog.width()) / 2);
+    EXPECT_EQ(dialog.top(), main.top() + (main.height() - dialog.height()) / 2);
+    EXPECT_EQ(verweis.geometry(),
+              QRect(main.left() + 50, main.top() + 50, f.Liste->width() + 10, main.height() - 50));
+}
+
+TEST_F(FensterLayoutTest, CreationDateHidesOnANarrowEditor) {
+    TFenster& f = Started();
+    f.FormResize();
+    EXPECT_TRUE(f.LabelErstelltAm->isVisible());
+    f.PanelIdeenLinks->setFixedWidth(500);
+    f.resize(700, 600);
+    f.FormResize();
+    ASSERT_LT(f.Feldinhalt->width(), 500);
+    EXPECT_FALSE(f.LabelErstelltAm->isVisible());
+}
+
+}  // namespace
+}  // namespace tq
