@@ -11,6 +11,7 @@
 
 #include "app/icon_bar_layout.h"
 #include "app/seams.h"
+#include "app/startup_settings.h"
 #include "storage/program_state.h"
 
 class QAction;
@@ -370,7 +371,7 @@ class TFenster : public QMainWindow {
     void ConnectPageSwitches();
 
     // Start-up steps that put the settings onto the window, once the session lock is granted.
-    void ApplyStartupSettings();
+    void ApplyStartupSettings(const StartupSettings& settings);
     void DockIconBar();
     void ShowMainMenu(bool shown);
     void PlaceCitationPanel();

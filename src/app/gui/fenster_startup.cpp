@@ -81,11 +81,11 @@ void TFenster::FormCreate() {
         state_.OutlineFileName = OutlineFileNameSetting(state_.Settings);
 
         if (CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId})) {
-            ApplyStartupSettings();
+            const StartupSettings settings = ReadStartupSettings(state_.Settings);
+            ApplyStartupSettings(settings);
             if (!LoadBothDatabases(state_, seams_)) {
                 return;
             }
-            const StartupSettings settings = ReadStartupSettings(state_.Settings);
             OptionLangesTMPZitat->setChecked(settings.longCitationMark);
             state_.LongCitationMarkFlag = OptionLangesTMPZitat->isChecked();
             const std::string stylePath = CitationStylePath(state_, settings);
@@ -108,9 +108,8 @@ void TFenster::FormCreate() {
     }
 }
 
-void TFenster::ApplyStartupSettings() {
-    const StartupSettings settings = ReadStartupSettings(state_.Settings);
-
+void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
+    // The form is built with the border spacings of the list, the outline and the link trees.
     ListSelectionColour = QColor(0xEA, 0xEA, 0xEA);
     Liste->setShowGrid(false);
     QPalette listColours = Liste->palette();
