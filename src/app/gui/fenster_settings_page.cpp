@@ -46,7 +46,7 @@ void TFenster::BuildSettingsPage() {
     EinstellSeite = Named(new QWidget, "EinstellSeite");
     Registerkarten->addTab(EinstellSeite, QStringLiteral("Einstellungen"));
     auto* page = new QVBoxLayout(EinstellSeite);
-    page->setContentsMargins(20, 16, 20, 16);
+    page->setContentsMargins(20, 16, 20, kPageBottomHidden);
 
     AnzeigeVersion = MakeLabel(EinstellSeite, "AnzeigeVersion", "");
     QFont heading = AnzeigeVersion->font();

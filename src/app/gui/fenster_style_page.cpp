@@ -28,7 +28,7 @@ QBoxLayout* ToolWithCaption(QLabel* image, QLabel* caption) {
     auto* row = new QHBoxLayout;
     row->addWidget(image);
     row->addWidget(caption);
-    row->addStretch();
+    row->addSpacing(16);
     return row;
 }
 
@@ -38,7 +38,7 @@ void TFenster::BuildStylePage() {
     StyleSeite = Named(new QWidget, "StyleSeite");
     Registerkarten->addTab(StyleSeite, QStringLiteral("Styles"));
     auto* page = new QVBoxLayout(StyleSeite);
-    page->setContentsMargins(20, 16, 20, 16);
+    page->setContentsMargins(20, 16, 20, kPageBottomHidden);
 
     LabelNameRichtlinie = MakeLabel(StyleSeite, "LabelNameRichtlinie", "Zitierrichtlinie: ");
     QFont bold = LabelNameRichtlinie->font();

@@ -14,6 +14,10 @@ namespace tq {
 // Small makers for the controls of the program's forms: each gets its object name, its caption
 // and its hint in one call. Texts are UTF-8.
 
+// The main window's page control reaches below the window's bottom edge; a page keeps its own
+// controls this far above its bottom.
+inline constexpr int kPageBottomHidden = 48;
+
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {
     widget->setObjectName(QString::fromUtf8(name));
