@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -53,7 +54,7 @@ void TFenster::FormResize() {
         return;
     }
     // Moving panels resizes the window's children, which must not lay the window out again.
-    applyingLayout_ = true;
+    const QScopedValueRollback<bool> guard(applyingLayout_, true);
     ArrangeMainLayout();
     Liste->setColumnWidth(kTitleColumn,
                           ListTitleColumnWidth(Liste->width(), Liste->columnWidth(0),
@@ -68,7 +69,6 @@ void TFenster::FormResize() {
         Registerkarten->currentWidget() == IdeenSeite && !Timer->isActive()) {
         Timer->start();
     }
-    applyingLayout_ = false;
 }
 
 void TFenster::PlaceCitationPanel() {
