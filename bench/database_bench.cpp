@@ -2,7 +2,6 @@
 // file reads and writes, and measures the memory that loading it needs.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <QTemporaryDir>
 #include <chrono>
@@ -24,6 +23,7 @@
 #include "storage/stamp_sort.h"
 #include "storage/text_file.h"
 #include "target_report.h"
+#include "timed_runs.h"
 #include "timings.h"
 
 namespace tq::bench {
@@ -31,10 +31,6 @@ namespace tq::bench {
 namespace {
 
 constexpr std::uint32_t kShuffleSeed = 4711;
-
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // A temporary data folder with both files written once from a generated database; the saves and
 // the sort work on that database.
@@ -78,29 +74,9 @@ struct DatabaseFile {
     bool (*save)(ProgramState&, Seams&);
 };
 
-// Registers one operation. Before every run `prepare` gives the subject of the run; only `work`
-// on it is timed, and the subject is freed untimed. One untimed run comes first, so that the
-// memory the timed runs need is already mapped (see KeepFreedMemoryMapped).
 template <typename Prepare, typename Work>
 void Register(BenchContext& context, const char* operation, Prepare prepare, Work work) {
-    const auto runs = [&context, operation, prepare, work](benchmark::State& run) mutable {
-        {
-            decltype(auto) subject = prepare();
-            work(subject);
-        }
-        for (auto _ : run) {
-            decltype(auto) subject = prepare();
-            const auto start = std::chrono::steady_clock::now();
-            work(subject);
-            const double seconds = SecondsSince(start);
-            run.SetIterationTime(seconds);
-            context.timings.Add(operation, seconds);
-        }
-    };
-    benchmark::RegisterBenchmark(operation, runs)
-        ->Iterations(context.iterations)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    RegisterTimedRuns(context.timings, context.iterations, operation, prepare, work);
 }
 
 void RegisterReadAndLoad(BenchContext& context, const DatabaseFile& file) {
@@ -153,15 +129,6 @@ void RegisterSort(BenchContext& context) {
             return context.database.state;
         },
         [](ProgramState& state) { SortTableByStamp(state, "notizen", 1); });
-}
-
-// Freed memory stays mapped for reuse rather than going back to the system, so that after the
-// untimed first run no timed run touches fresh memory. Otherwise whether a run does depends on
-// where the allocator finds room (a raw read's buffer always came fresh, a load's cells mostly
-// not), and on some virtual machines touching fresh memory costs many times the work measured.
-void KeepFreedMemoryMapped() {
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, -1);
 }
 
 int RunBench(int argc, char** argv) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "report_rows.h"
+
 namespace tq::bench {
 
 namespace {
@@ -22,54 +24,9 @@ constexpr RatioTarget kRatioTargets[] = {
 constexpr double kLongestSortSeconds = 0.2;
 constexpr long long kPeakMemoryPerFileByte = 3;
 
-std::string Format(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-std::string Milliseconds(double seconds) {
-    return Format("%.1f ms", seconds * 1000);
-}
-
-std::string Mebibytes(long long bytes) {
-    return Format("%.1f MiB", static_cast<double>(bytes) / (1024.0 * 1024.0));
-}
-
-std::string Ratio(double ratio) {
-    return Format("%.2fx", ratio);
-}
-
-void PrintRow(const std::string& operation, const std::string& value, const std::string& baseline,
-              const std::string& ratio, const std::string& target, const std::string& result) {
-    std::printf("%-16s %12s  %-30s %7s  %-9s  %s\n", operation.c_str(), value.c_str(),
-                baseline.c_str(), ratio.c_str(), target.c_str(), result.c_str());
-}
-
-const char* Verdict(bool met) {
-    return met ? "ok" : "over target";
-}
-
 void PrintRatioRows(const Timings& timings) {
     for (const RatioTarget& target : kRatioTargets) {
-        const auto seconds = timings.MeanSeconds(target.operation);
-        const auto baseline = timings.MeanSeconds(target.baseline);
-        if (!seconds || !baseline) {
-            continue;
-        }
-        const double ratio = *seconds / *baseline;
-        PrintRow(target.operation, Milliseconds(*seconds),
-                 std::string(target.baseline) + " " + Milliseconds(*baseline), Ratio(ratio),
-                 "<= " + Format("%.0fx", target.mostTimes), Verdict(ratio <= target.mostTimes));
-    }
-}
-
-void PrintSortRow(const Timings& timings) {
-    const auto seconds = timings.MeanSeconds(operation::kSortNotes);
-    if (seconds) {
-        PrintRow(operation::kSortNotes, Milliseconds(*seconds), "-", "-",
-                 "< " + Format("%.0f ms", kLongestSortSeconds * 1000),
-                 Verdict(*seconds < kLongestSortSeconds));
+        PrintRatioRow(timings, target.operation, target.baseline, target.mostTimes);
     }
 }
 
@@ -80,18 +37,18 @@ void PrintMemoryRow(const std::optional<LoadMemory>& memory, long long databaseF
     }
     const long long target = kPeakMemoryPerFileByte * databaseFileBytes + memory->emptyTables;
     const double ratio = static_cast<double>(memory->peak) / static_cast<double>(target);
-    PrintRow("peak memory", Mebibytes(memory->peak), "3 x files + tables " + Mebibytes(target),
-             Ratio(ratio), "<= 1x", Verdict(ratio <= 1));
+    PrintReportRow("peak memory", Mebibytes(memory->peak),
+                   "3 x files + tables " + Mebibytes(target), Ratio(ratio), "<= 1x",
+                   Verdict(ratio <= 1));
 }
 
 }  // namespace
 
 void PrintTargetReport(const Timings& timings, const std::optional<LoadMemory>& memory,
                        long long databaseFileBytes) {
-    std::printf("\nTimes are the mean wall time of the timed runs.\n");
-    PrintRow("operation", "time", "baseline", "ratio", "target", "result");
+    PrintReportHeader();
     PrintRatioRows(timings);
-    PrintSortRow(timings);
+    PrintLimitRow(timings, operation::kSortNotes, kLongestSortSeconds);
     PrintMemoryRow(memory, databaseFileBytes);
     if (memory) {
         std::printf(

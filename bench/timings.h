@@ -17,6 +17,8 @@ inline constexpr const char* kReadReferences = "references/read";
 inline constexpr const char* kLoadReferences = "references/load";
 inline constexpr const char* kWriteReferences = "references/write";
 inline constexpr const char* kSaveReferences = "references/save";
+inline constexpr const char* kIndexAll = "search/index all";
+inline constexpr const char* kRecentList = "list/recent";
 }  // namespace operation
 
 // The wall times of every timed run, by operation.

@@ -1,6 +1,7 @@
 #include "platform/widget_events.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace tq {
 
@@ -78,6 +79,22 @@ void OnMouseUp(QWidget* widget, std::function<void(const QMouseEvent&)> handler)
     new EventHook(widget, [handler = std::move(handler)](QEvent* event) {
         if (event->type() == QEvent::MouseButtonRelease) {
             handler(*static_cast<QMouseEvent*>(event));
+        }
+    });
+}
+
+void OnKeyDown(QWidget* widget, std::function<void(int key)> handler) {
+    new EventHook(widget, [handler = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::KeyPress) {
+            handler(static_cast<QKeyEvent*>(event)->key());
+        }
+    });
+}
+
+void OnKeyUp(QWidget* widget, std::function<void(int key)> handler) {
+    new EventHook(widget, [handler = std::move(handler)](QEvent* event) {
+        if (event->type() == QEvent::KeyRelease) {
+            handler(static_cast<QKeyEvent*>(event)->key());
         }
     });
 }

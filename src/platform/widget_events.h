@@ -7,7 +7,7 @@
 
 namespace tq {
 
-// Clicks, hovering and mouse moves on any widget (images, labels, panels), without a subclass
+// Clicks, hovering, mouse moves and keys on any widget (images, labels, panels), without a subclass
 // per kind of control. The handlers live as long as the widget.
 
 void OnClick(QWidget* widget, std::function<void()> handler);
@@ -16,5 +16,8 @@ void OnHover(QWidget* widget, std::function<void()> entered, std::function<void(
 // Mouse moves, also with no button held; the event carries the position and the buttons.
 void OnMouseMove(QWidget* widget, std::function<void(const QMouseEvent&)> handler);
 void OnMouseUp(QWidget* widget, std::function<void(const QMouseEvent&)> handler);
+// Keys pressed and released in a control; the control still gets them.
+void OnKeyDown(QWidget* widget, std::function<void(int key)> handler);
+void OnKeyUp(QWidget* widget, std::function<void(int key)> handler);
 
 }  // namespace tq

@@ -52,6 +52,19 @@ enum ReferenceColumn : int {
     kRefFullCitation = 26,
 };
 
+// The rows behind the result list: columns counted from 0, a row in use while its kind is set.
+inline constexpr int kResultListRows = 1001;
+inline constexpr int kResultListColumns = 10;
+enum ResultListColumn : int {
+    kListStar = 0,           // "*" for a starred item
+    kListKind = 2,           // "N" note, "L" reference, empty for a row not in use
+    kListKey = 3,            // note number or reference id
+    kListTableRow = 4,       // the item's row in its table, as decimal text
+    kListTitle = 5,          // what the list shows
+    kListExcerptSource = 6,  // the text the "Details" excerpt is cut from
+    kListSortKey = 7,        // change stamp, or "999" for a pinned item
+};
+
 // A stamp standing for a missing time.
 inline constexpr const char* kMissingStamp = "190001010101";
 
@@ -108,7 +121,12 @@ struct ProgramState {
     std::string EditorFontName;
     bool LongCitationMarkFlag = false;
     std::string OutlineFileName;
-    int SearchIndexCursor = 1;
+
+    // The result list and the search that filled it.
+    RecordTable ResultList{kResultListRows, kResultListColumns};
+    std::string LastSearchQuery;
+    // The next row whose search texts the indexer builds.
+    int SearchIndexCursor = 0;
 
     // Sizes both record tables for `capacity` usable rows and an empty import table, as the
     // start-up does; the lowest changed rows start at the capacity.

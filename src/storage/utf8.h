@@ -8,7 +8,18 @@ namespace tq {
 // The longest prefix of at most maxBytes bytes that does not end inside a UTF-8 character.
 std::string_view Utf8SafePrefix(std::string_view s, size_t maxBytes);
 
-// Lower case of UTF-8 text by Unicode's tables, umlauts included; ASCII text takes a fast path.
+// Changes of single characters that a caller folds into the pass that lower-cases a text.
+struct Utf8LowerRules {
+    std::string_view blanked;  // ASCII bytes that become blanks (at most four)
+    char32_t omitted = 0;      // a character above ASCII that is left out; 0 for none
+};
+
+// Appends the lower case of UTF-8 text to `out`, one character at a time by Unicode's simple
+// mapping (Qt's tables), umlauts included. Bytes that are not valid UTF-8 are copied unchanged.
+// Runs of ASCII are handled sixteen bytes at a time where the processor allows. `s` must not lie
+// within `out`.
+void AppendUtf8Lower(std::string& out, std::string_view s, const Utf8LowerRules& rules = {});
+
 std::string Utf8Lower(std::string_view s);
 
 }  // namespace tq

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "storage/pascal_strings.h"
+#include "storage/utf8.h"
 
 namespace tq {
 
@@ -10,6 +11,12 @@ namespace {
 
 constexpr size_t kLastWordWindow = 10000;
 constexpr size_t kRestAfterFirstWordLimit = 100000;
+
+// What CleanFieldValue changes: these bytes become blanks, the currency sign goes.
+constexpr std::string_view kBlankedByClean = "-\n\f";
+constexpr std::string_view kCurrencySign = "¤";
+constexpr char32_t kCurrencySignCodePoint = 0xA4;
+constexpr Utf8LowerRules kLowerCleanRules{kBlankedByClean, kCurrencySignCodePoint};
 
 std::string LineBreaksToBlanks(std::string_view s) {
     std::string result(s);
@@ -81,8 +88,13 @@ std::string TabsToSpacesTrim(std::string_view s) {
 std::string CleanFieldValue(std::string_view s) {
     std::string text(s);
     std::replace_if(
-        text.begin(), text.end(), [](char c) { return c == '-' || c == '\n' || c == '\f'; }, ' ');
-    return ReplaceAll(text, "¤", "");
+        text.begin(), text.end(),
+        [](char c) { return kBlankedByClean.find(c) != std::string_view::npos; }, ' ');
+    return ReplaceAll(text, kCurrencySign, "");
+}
+
+void AppendLowerCleanFieldValue(std::string& out, std::string_view s) {
+    AppendUtf8Lower(out, s, kLowerCleanRules);
 }
 
 }  // namespace tq

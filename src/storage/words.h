@@ -22,5 +22,8 @@ std::string DigitsOnly(std::string_view s);
 std::string TabsToSpacesTrim(std::string_view s);
 // Hyphens, line feeds and form feeds become blanks; the currency sign goes.
 std::string CleanFieldValue(std::string_view s);
+// Appends Utf8Lower(CleanFieldValue(s)), made in one pass. In damaged UTF-8 a removed currency
+// sign does not join the bytes around it into a character first.
+void AppendLowerCleanFieldValue(std::string& out, std::string_view s);
 
 }  // namespace tq

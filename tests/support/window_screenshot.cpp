@@ -1,6 +1,7 @@
 // Starts the main window on an empty temporary program folder, lets the start-up finish and saves
 // a picture of the window, so the layout can be looked at without installing the program.
-// Usage: tq_window_screenshot <picture.png> [haupt|styles|einstellungen] [oben|links]
+// Usage: tq_window_screenshot <picture.png> [haupt|styles|einstellungen] [oben|links] [beispiel]
+// "beispiel" puts a few notes and references into the tables, so the result list has rows.
 
 #include <QApplication>
 #include <QDir>
@@ -15,15 +16,53 @@
 #include "storage/platform_paths.h"
 #include "storage/settings_file.h"
 
+namespace {
+
+void AddSampleRecords(tq::ProgramState& state) {
+    const char* const notes[][2] = {
+        {"Vernunft und Erfahrung",
+         "# Einleitung\r\nKant fragt, wie synthetische Urteile a priori "
+         "möglich sind, und antwortet mit der transzendentalen Ästhetik. #pin#"},
+        {"Zettelkasten",
+         "Jede Notiz trägt einen Gedanken; Verweise verbinden sie zu einem Netz, das "
+         "beim Schreiben die Gliederung vorschlägt. #tag#"},
+        {"Über Wiederholung",
+         "- erster Punkt\r\n- zweiter Punkt mit etwas längerem Text, der über "
+         "die Zeile hinaus läuft und abgeschnitten wird"},
+        {"Methode", "Hermeneutik als Auslegung von Texten: Vorverständnis, Zirkel, Horizont."},
+    };
+    int row = 60;
+    for (const auto& [title, text] : notes) {
+        tq::RecordRow& note = state.NoteTable.Row(row);
+        note[tq::kNoteNumber] = std::to_string(row);
+        note[tq::kNoteTitle] = title;
+        note[tq::kNoteText] = text;
+        note[tq::kNoteChanged] = "2026121" + std::to_string(row % 10) + "1000";
+        ++row;
+    }
+    tq::RecordRow& reference = state.ReferenceTable.Row(1);
+    reference[tq::kRefId] = "1";
+    reference[tq::kRefFirstAuthorLabel] = "Kant";
+    reference[tq::kRefYear] = "1781";
+    reference[tq::kRefTitle] = "Kritik der reinen Vernunft";
+    reference[tq::kRefAnnotation] = "Erste Auflage, Riga: Hartknoch.";
+    reference[tq::kRefChanged] = "202612051000";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <picture.png> [haupt|styles|einstellungen] [oben|links]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s <picture.png> [haupt|styles|einstellungen] [oben|links] [beispiel]\n",
+            argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
     const QString page = argc > 2 ? QString::fromUtf8(argv[2]) : QStringLiteral("haupt");
     const std::string iconBar = argc > 3 ? argv[3] : "oben";
+    const bool samples = argc > 4 && QLatin1String(argv[4]) == QLatin1String("beispiel");
 
     QTemporaryDir folder;
     tq::ProgramState state;
@@ -46,6 +85,9 @@ int main(int argc, char** argv) {
     windows.Fenster.FormCreate();
     if (windows.seams.EndRequested()) {
         return 1;
+    }
+    if (samples) {
+        AddSampleRecords(state);
     }
     windows.Fenster.show();
     if (page == QLatin1String("styles")) {

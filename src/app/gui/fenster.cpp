@@ -40,6 +40,8 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
 
     ConnectHandlers();
     ConnectPageSwitches();
+    ConnectResultList();
+    ConnectSearch();
 }
 
 TFenster::~TFenster() = default;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -38,6 +39,8 @@ class QTreeWidget;
 namespace tq {
 
 class SingleInstance;
+class StringGrid;
+struct ResultListLook;
 class TFormNeu;
 class TFormSplash;
 class TFormTiteldaten;
@@ -104,14 +107,45 @@ class TFenster : public QMainWindow {
     bool SaveWindowGeometry();
     bool UpdateUnsavedChangesBar();
 
-    // Handlers that the features of the editor, the search, the outline, the keywords, the
-    // citation styles and saving complete; until then they do nothing beyond what is said here.
-    void CommitEditorText();
+    // The result list.
+    bool ListRecentItems();
+    void BringCurrentItemToTop(const std::string& title);
+    void UpdateHitCountLabel();
+    void TrimEmptyTrailingGridRows();
+    void AlleAnzeigenClick();
+    void ListeClick(Qt::KeyboardModifiers modifiers);
+    void ListeKeyUp(int key);
+    void ListeMouseWheel();
+    void ListeMouseWheelDown();
+    void ListeMouseWheelUp();
+    void ListeMouseEnter();
+    void ListeMouseDown(Qt::MouseButton button, QPoint position);
+    void ListeMouseUp(Qt::MouseButton button, QPoint position);
+    // Opens the list's popup menu; its copy and paste items belong to the editor only.
+    void PopupListePopup(QWidget* openedOn, QPoint globalPosition);
+    void ButtonListeAnfangClick();
+    void ButtonListeVorClick();
+    void ButtonListeZurueckClick();
+    void OptionListeDetailsChange();
+
+    // The search.
     void IndexNextRows(int rows);
+    void SuchEingabeClick();
+    void SuchEingabeKeyDown(int key);
+    void SuchEingabeKeyUp();
+    void OptionNurMarkierteZeigenChange();
+    void OptionAlphaSortIdeeChange();
+
+    // Handlers that the features of the editor, the note view, the links, the outline, the
+    // keywords, the citation styles and saving complete; until then they do nothing beyond what
+    // is said here.
+    void CommitEditorText();
+    void ShowNote(const std::string& title);
+    // Links two items both ways; each is a kind letter followed by its table row.
+    void LinkItemsMutually(const std::string& first, const std::string& second);
     void LoadCitationStyle(const std::string& path);
     void LoadKeywordList();
     void IconGliederungClick();
-    void AlleAnzeigenClick();
     // Switches both timers off, so an armed refresh runs once.
     void TimerTimer();
     void ApplicationSessionEnded();
@@ -187,7 +221,7 @@ class TFenster : public QMainWindow {
     QLabel* Image5 = nullptr;
     QLabel* Alles = nullptr;
     QLabel* LabelTrefferzahl = nullptr;
-    QTableWidget* Liste = nullptr;
+    StringGrid* Liste = nullptr;
     QCheckBox* OptionListeDetails = nullptr;
     QCheckBox* OptionNurMarkierteZeigen = nullptr;
     QCheckBox* OptionAlphaSortIdee = nullptr;
@@ -369,6 +403,12 @@ class TFenster : public QMainWindow {
     QWidget* BuildSupportTab();
     void ConnectHandlers();
     void ConnectPageSwitches();
+    void ConnectResultList();
+    void ConnectSearch();
+    // Lists rows 0..rows-1 of the result list in the grid, row 0 selected.
+    void ShowResultRows(int rows);
+    // What the grid's delegate needs to draw a row.
+    ResultListLook CurrentResultListLook() const;
 
     // Start-up steps that put the settings onto the window, once the session lock is granted.
     void ApplyStartupSettings(const StartupSettings& settings);

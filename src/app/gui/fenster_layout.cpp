@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -14,6 +13,7 @@
 #include "app/item_heading.h"
 #include "app/window_geometry.h"
 #include "notes/gui/form_querverweis.h"
+#include "platform/string_grid.h"
 #include "references/gui/form_titeldaten.h"
 
 namespace tq {

@@ -8,11 +8,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTreeWidget>
 
 #include "app/gui/fenster.h"
 #include "app/gui/form_building.h"
+#include "platform/string_grid.h"
 
 namespace tq {
 
@@ -73,16 +73,7 @@ QWidget* TFenster::BuildSearchTab() {
     LabelTrefferzahl = MakeLabel(tab, "LabelTrefferzahl", "");
     column->addWidget(LabelTrefferzahl);
 
-    Liste = Named(new QTableWidget(0, 5, tab), "Liste");
-    Liste->horizontalHeader()->hide();
-    Liste->verticalHeader()->hide();
-    // Some columns are kept narrower than a header would allow, down to 0.
-    Liste->horizontalHeader()->setMinimumSectionSize(0);
-    Liste->verticalHeader()->setMinimumSectionSize(0);
-    Liste->setShowGrid(false);
-    Liste->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Liste->setSelectionMode(QAbstractItemView::SingleSelection);
-    Liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Liste = Named(new StringGrid(5, tab), "Liste");
     Liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Liste->setFrameShape(QFrame::NoFrame);

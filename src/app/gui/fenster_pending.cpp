@@ -2,14 +2,17 @@
 
 #include "app/gui/fenster.h"
 
-// Entry points that the start-up, the layout and the timers call into features that are not part
-// of the program yet. Each does nothing until its feature replaces it here.
+// Entry points that the start-up, the layout, the list and the timers call into features that
+// are not part of the program yet. Each does nothing beyond what is said here until its feature
+// replaces it.
 
 namespace tq {
 
 void TFenster::CommitEditorText() {}
 
-void TFenster::IndexNextRows(int /*rows*/) {}
+void TFenster::ShowNote(const std::string& /*title*/) {}
+
+void TFenster::LinkItemsMutually(const std::string& /*first*/, const std::string& /*second*/) {}
 
 void TFenster::LoadCitationStyle(const std::string& /*path*/) {}
 
@@ -17,7 +20,11 @@ void TFenster::LoadKeywordList() {}
 
 void TFenster::IconGliederungClick() {}
 
-void TFenster::AlleAnzeigenClick() {}
+// The keyword offer for a one-letter query comes with the keywords; the refresh is restarted.
+void TFenster::SuchEingabeKeyUp() {
+    Timer->stop();
+    Timer->start();
+}
 
 void TFenster::TimerTimer() {
     Timer->stop();

@@ -10,7 +10,6 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -19,6 +18,7 @@
 #include "app/startup_settings.h"
 #include "app/startup_steps.h"
 #include "platform/single_instance.h"
+#include "platform/string_grid.h"
 #include "storage/platform_paths.h"
 #include "storage/program_error.h"
 #include "storage/session_lock.h"

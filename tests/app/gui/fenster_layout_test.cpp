@@ -8,13 +8,13 @@
 #include <QMenuBar>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 
 #include "app/gui/fenster_fixture.h"
 #include "app/maker_pages.h"
 #include "notes/gui/form_querverweis.h"
+#include "platform/string_grid.h"
 #include "references/gui/form_titeldaten.h"
 
 namespace tq {

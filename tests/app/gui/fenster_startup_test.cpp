@@ -5,16 +5,17 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "app/gui/fenster_fixture.h"
 #include "platform/single_instance.h"
+#include "platform/string_grid.h"
 
 namespace tq {
 namespace {
@@ -242,7 +243,11 @@ TEST_F(FensterStartupTest, DamagedNotesStopAtOnce) {
 TEST_F(FensterStartupTest, StartupTimerRunsOnceAndAppliesTheListOption) {
     StoreSettings({{"optionlistedetails", "false"}});
     TFenster& f = Start();
-    f.OptionListeDetails->setChecked(true);
+    {
+        // On, as if built so, without the user's switch that would store the setting.
+        const QSignalBlocker quiet(f.OptionListeDetails);
+        f.OptionListeDetails->setChecked(true);
+    }
     f.StartupTimer();
     EXPECT_FALSE(f.Startup->isActive());
     EXPECT_FALSE(f.OptionListeDetails->isChecked());

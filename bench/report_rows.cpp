@@ -1,0 +1,71 @@
+#include "report_rows.h"
+
+#include <cstdio>
+
+namespace tq::bench {
+
+std::string FormatNumber(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string Milliseconds(double seconds) {
+    return FormatNumber("%.1f ms", seconds * 1000);
+}
+
+std::string Mebibytes(long long bytes) {
+    return FormatNumber("%.1f MiB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+}
+
+std::string Ratio(double ratio) {
+    return FormatNumber("%.2fx", ratio);
+}
+
+const char* Verdict(bool met) {
+    return met ? "ok" : "over target";
+}
+
+void PrintReportHeader() {
+    std::printf("\nTimes are the mean wall time of the timed runs.\n");
+    PrintReportRow("operation", "time", "baseline", "ratio", "target", "result");
+}
+
+void PrintReportRow(const std::string& operation, const std::string& value,
+                    const std::string& baseline, const std::string& ratio,
+                    const std::string& target, const std::string& result) {
+    std::printf("%-20s %12s  %-32s %7s  %-18s  %s\n", operation.c_str(), value.c_str(),
+                baseline.c_str(), ratio.c_str(), target.c_str(), result.c_str());
+}
+
+void PrintRatioRow(const Timings& timings, const char* operation, const char* baseline,
+                   double mostTimes, double aimTimes) {
+    const auto seconds = timings.MeanSeconds(operation);
+    const auto baselineSeconds = timings.MeanSeconds(baseline);
+    if (!seconds || !baselineSeconds) {
+        return;
+    }
+    const double ratio = *seconds / *baselineSeconds;
+    std::string target = "<= " + FormatNumber("%.0fx", mostTimes);
+    std::string result = Verdict(ratio <= mostTimes);
+    if (aimTimes > 0) {
+        target += " (aim " + FormatNumber("%.1fx", aimTimes) + ")";
+        if (ratio > aimTimes && ratio <= mostTimes) {
+            result += ", above aim";
+        }
+    }
+    PrintReportRow(operation, Milliseconds(*seconds),
+                   std::string(baseline) + " " + Milliseconds(*baselineSeconds), Ratio(ratio),
+                   target, result);
+}
+
+void PrintLimitRow(const Timings& timings, const char* operation, double limitSeconds) {
+    const auto seconds = timings.MeanSeconds(operation);
+    if (seconds) {
+        PrintReportRow(operation, Milliseconds(*seconds), "-", "-",
+                       "< " + FormatNumber("%.0f ms", limitSeconds * 1000),
+                       Verdict(*seconds < limitSeconds));
+    }
+}
+
+}  // namespace tq::bench

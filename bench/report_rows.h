@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "timings.h"
+
+namespace tq::bench {
+
+// The table that the benchmarks print after their runs: one row per figure, beside its baseline
+// or limit, with the ratio and whether the target is met.
+
+std::string FormatNumber(const char* format, double value);
+std::string Milliseconds(double seconds);
+std::string Mebibytes(long long bytes);
+std::string Ratio(double ratio);
+const char* Verdict(bool met);
+
+// The note on the times and the column heads.
+void PrintReportHeader();
+void PrintReportRow(const std::string& operation, const std::string& value,
+                    const std::string& baseline, const std::string& ratio,
+                    const std::string& target, const std::string& result);
+
+// An operation against a baseline timed in the same run: at most `mostTimes` the baseline's time,
+// and ideally at most `aimTimes` (0: no aim). Nothing when either did not run.
+void PrintRatioRow(const Timings& timings, const char* operation, const char* baseline,
+                   double mostTimes, double aimTimes = 0);
+// An operation against a fixed limit of its time. Nothing when it did not run.
+void PrintLimitRow(const Timings& timings, const char* operation, double limitSeconds);
+
+}  // namespace tq::bench

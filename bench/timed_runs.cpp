@@ -1,0 +1,16 @@
+#include "timed_runs.h"
+
+#include <malloc.h>
+
+namespace tq::bench {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void KeepFreedMemoryMapped() {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+}
+
+}  // namespace tq::bench

@@ -1,0 +1,51 @@
+#include <string>
+#include <string_view>
+
+#include "notes/result_list.h"
+#include "storage/record_accessors.h"
+
+namespace tq {
+
+namespace {
+
+// The caps of the fillers lie at 500; a count near them only says that the list is full.
+constexpr int kCapCount = 500;
+constexpr int kCapMargin = 2;
+
+int CountListedRowsOfKind(const ProgramState& state, std::string_view kind) {
+    int count = 0;
+    for (int row = 0; row <= kLastCountedResultRow; ++row) {
+        count += state.ResultList.Cell(row, kListKind) == kind ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+int CountListedNotes(ProgramState& state, bool searchBoxEmpty) {
+    return searchBoxEmpty ? CountUsedRows(state, "daten") : CountListedRowsOfKind(state, "N");
+}
+
+int CountListedReferences(ProgramState& state, bool searchBoxEmpty) {
+    return searchBoxEmpty ? CountUsedRows(state, "literatur") : CountListedRowsOfKind(state, "L");
+}
+
+std::string HitCountText(int count) {
+    if (count >= kCapCount - kCapMargin && count <= kCapCount + kCapMargin) {
+        return "> " + std::to_string(kCapCount);
+    }
+    std::string text = std::to_string(count);
+    // One dot before the last three digits, also for counts of a million and more.
+    if (text.size() > 3) {
+        text.insert(text.size() - 3, ".");
+    }
+    return text;
+}
+
+std::string HitCountLabel(ProgramState& state, bool searchBoxEmpty) {
+    const int count =
+        CountListedNotes(state, searchBoxEmpty) + CountListedReferences(state, searchBoxEmpty);
+    return HitCountText(count) + " Notizen";
+}
+
+}  // namespace tq

@@ -1,0 +1,86 @@
+#include "notes/result_list.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "storage/utf8.h"
+
+namespace tq {
+
+bool ResultRowInUse(const ProgramState& state, int row) {
+    return !state.ResultList.Cell(row, kListKind).empty();
+}
+
+void ClearResultRows(ProgramState& state, int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, kLastResultRow);
+    for (int row = first; row <= last; ++row) {
+        for (std::string& cell : state.ResultList.Row(row)) {
+            cell.clear();
+        }
+    }
+}
+
+std::string ReferenceListTitle(const ProgramState& state, int referenceRow) {
+    const RecordTable& table = state.ReferenceTable;
+    return table.Cell(referenceRow, kRefFirstAuthorLabel) + " (" +
+           table.Cell(referenceRow, kRefYear) + ") " + table.Cell(referenceRow, kRefTitle);
+}
+
+bool SortResultList(ProgramState& state, std::string_view mode) {
+    int inUse = 0;
+    for (int row = 0; row <= kLastCountedResultRow; ++row) {
+        inUse += ResultRowInUse(state, row) ? 1 : 0;
+    }
+    // The sort takes in the one empty row the fillers leave, so it ends up last.
+    const int last = std::min(inUse, kLastResultRow);
+    const bool alphabetical = mode == "alphabet";
+    if (!alphabetical && mode != "zeit") {
+        return true;
+    }
+
+    // Selection sort on keys computed once; among equal keys the first row met wins.
+    std::vector<std::string> keys;
+    keys.reserve(static_cast<size_t>(last) + 1);
+    for (int row = 0; row <= last; ++row) {
+        const RecordRow& cells = state.ResultList.Row(row);
+        keys.push_back(alphabetical ? Utf8Lower(cells[kListTitle]) : cells[kListSortKey]);
+    }
+    // Alphabetical: an empty title goes after every other one.
+    const auto before = [alphabetical](const std::string& a, const std::string& b) {
+        if (alphabetical) {
+            if (a.empty() || b.empty()) {
+                return !a.empty() && b.empty();
+            }
+            return a < b;
+        }
+        return a > b;
+    };
+    for (int k = 0; k < last; ++k) {
+        int chosen = k;
+        for (int row = k + 1; row <= last; ++row) {
+            if (before(keys[static_cast<size_t>(row)], keys[static_cast<size_t>(chosen)])) {
+                chosen = row;
+            }
+        }
+        if (chosen != k) {
+            std::swap(keys[static_cast<size_t>(k)], keys[static_cast<size_t>(chosen)]);
+            std::swap(state.ResultList.Row(k), state.ResultList.Row(chosen));
+        }
+    }
+    return true;
+}
+
+int TrimEmptyTrailingGridRows(const ProgramState& state, int gridRowCount) {
+    // A grid row beyond the list has nothing to show.
+    const auto titleEmpty = [&state](int row) {
+        return row > kLastResultRow || state.ResultList.Cell(row, kListTitle).empty();
+    };
+    while (gridRowCount > 1 && titleEmpty(gridRowCount - 1)) {
+        --gridRowCount;
+    }
+    return gridRowCount;
+}
+
+}  // namespace tq

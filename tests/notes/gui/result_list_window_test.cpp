@@ -1,0 +1,206 @@
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "app/gui/fenster_fixture.h"
+#include "platform/string_grid.h"
+
+namespace tq {
+namespace {
+
+constexpr int kTitleColumn = 3;
+
+// A started main window with an empty data folder; the tests put their records into the tables.
+class ResultListWindowTest : public test::FensterFixture {
+  protected:
+    TFenster& StartEmpty() {
+        WriteFileAtomically(folder_.File("i.xml"), test::NotesFileWithNotes(0));
+        WriteFileAtomically(folder_.File("l.xml"), test::ReferenceFileWithReferences(0));
+        TFenster& f = Start();
+        f.StartupTimer();
+        return f;
+    }
+
+    void AddNote(int row, const std::string& title, const std::string& text,
+                 const std::string& stamp) {
+        RecordRow& note = state_.NoteTable.Row(row);
+        note[kNoteNumber] = std::to_string(row);
+        note[kNoteTitle] = title;
+        note[kNoteText] = text;
+        note[kNoteChanged] = stamp;
+    }
+
+    void AddReference(int row, const std::string& label, const std::string& year,
+                      const std::string& title, const std::string& annotation,
+                      const std::string& stamp) {
+        RecordRow& reference = state_.ReferenceTable.Row(row);
+        reference[kRefId] = std::to_string(row);
+        reference[kRefFirstAuthorLabel] = label;
+        reference[kRefYear] = year;
+        reference[kRefTitle] = title;
+        reference[kRefAnnotation] = annotation;
+        reference[kRefChanged] = stamp;
+    }
+
+    static QStringList GridTitles(const TFenster& f) {
+        QStringList titles;
+        for (int row = 0; row < f.Liste->RowCount(); ++row) {
+            titles << f.Liste->Cell(kTitleColumn, row);
+        }
+        return titles;
+    }
+
+    static void Search(TFenster& f, const QString& query) {
+        f.SuchEingabe->clear();
+        QTest::keyClicks(f.SuchEingabe, query);
+        QTest::keyClick(f.SuchEingabe, Qt::Key_Return);
+    }
+};
+
+TEST_F(ResultListWindowTest, EnterSearchesAndListsHitsWithTheirCount) {
+    TFenster& f = StartEmpty();
+    AddNote(100, "Kant und die Vernunft", "Die Kritik der reinen Vernunft", "202401010101");
+    AddNote(101, "Hegel", "Der Geist", "202402010101");
+    AddReference(1, "Kant", "1781", "Kritik der reinen Vernunft", "", "202301010101");
+    AddReference(2, "Hume", "1748", "Enquiry", "Skepsis", "202501010101");
+
+    Search(f, "vernunft");
+
+    EXPECT_EQ(GridTitles(f),
+              QStringList({"Kant und die Vernunft", "Kant (1781) Kritik der reinen Vernunft"}));
+    EXPECT_EQ(f.Liste->Row(), 0);
+    EXPECT_EQ(f.LabelTrefferzahl->text(), "2 Notizen");
+    EXPECT_EQ(state_.LastSearchQuery, "vernunft");
+
+    Search(f, "nirgends");
+    EXPECT_EQ(GridTitles(f), QStringList({""}));
+    EXPECT_EQ(f.LabelTrefferzahl->text(), "0 Notizen");
+}
+
+TEST_F(ResultListWindowTest, AlphabeticalOptionResortsAndIsKept) {
+    TFenster& f = StartEmpty();
+    AddNote(100, "Zettel", "Ordnung", "202401010101");
+    AddNote(101, "Ärger", "Ordnung", "202301010101");
+    AddNote(102, "Archiv", "Ordnung", "202201010101");
+    Search(f, "ordnung");
+    EXPECT_EQ(GridTitles(f), QStringList({"Zettel", "Ärger", "Archiv"}));
+
+    f.OptionAlphaSortIdee->setChecked(true);
+    EXPECT_EQ(GridTitles(f), QStringList({"Archiv", "Zettel", "Ärger"}));
+    EXPECT_TRUE(state_.Settings.GetSettingBool("optionalphasortidee", false));
+}
+
+TEST_F(ResultListWindowTest, OnlyStarredWithEmptyBoxSearchesTagAndBack) {
+    TFenster& f = StartEmpty();
+    AddNote(100, "Gewöhnlich", "nichts", "202401010101");
+    AddNote(101, "Wichtig", "Merken #tag#", "202301010101");
+    f.AlleAnzeigenClick();
+    EXPECT_EQ(GridTitles(f), QStringList({"Gewöhnlich", "Wichtig"}));
+
+    f.OptionNurMarkierteZeigen->setChecked(true);
+    EXPECT_EQ(f.SuchEingabe->text(), "tag");
+    EXPECT_EQ(GridTitles(f), QStringList({"Wichtig"}));
+    EXPECT_EQ(f.LabelTrefferzahl->text(), "1 Notizen");
+
+    f.OptionNurMarkierteZeigen->setChecked(false);
+    EXPECT_EQ(f.SuchEingabe->text(), "");
+    EXPECT_EQ(GridTitles(f), QStringList({"Gewöhnlich", "Wichtig"}));
+    EXPECT_EQ(f.LabelTrefferzahl->text(), "2 Notizen");
+}
+
+TEST_F(ResultListWindowTest, OneLetterQueryAndEnterOnOtherPageLeaveTheListAlone) {
+    TFenster& f = StartEmpty();
+    AddNote(100, "Alpha", "a", "202401010101");
+    f.AlleAnzeigenClick();
+    Search(f, "x");
+    EXPECT_EQ(GridTitles(f), QStringList({"Alpha"}));
+    EXPECT_TRUE(state_.LastSearchQuery.empty());
+
+    f.Registerkarten->setCurrentWidget(f.EinstellSeite);
+    QTest::keyClick(f.SuchEingabe, Qt::Key_A);
+    ASSERT_FALSE(seams_.timedMessages.empty());
+    EXPECT_EQ(seams_.timedMessages.back(), "Suchanfrage --> Wechsel zur Registerkarte \"Start\"");
+}
+
+TEST_F(ResultListWindowTest, ClickOnEmptyRowSelectsFirstAndArrowKeysMoveSelection) {
+    TFenster& f = StartEmpty();
+    AddNote(100, "Eins", "x", "202401010101");
+    AddNote(101, "Zwei", "x", "202301010101");
+    f.AlleAnzeigenClick();
+    // The recent list leaves no empty row at the end; add one to click on.
+    f.Liste->SetRowCount(3);
+    f.show();
+    f.Liste->SetRow(2);
+    f.ListeClick(Qt::NoModifier);
+    EXPECT_EQ(f.Liste->Row(), 0);
+    EXPECT_EQ(state_.FocusTarget, "Liste");
+    EXPECT_TRUE(f.Timer->isActive());
+
+    QTest::keyClick(f.SuchEingabe, Qt::Key_Down);
+    EXPECT_EQ(f.Liste->Row(), 1);
+    QTest::keyClick(f.SuchEingabe, Qt::Key_Up);
+    EXPECT_EQ(f.Liste->Row(), 0);
+    EXPECT_EQ(state_.FocusTarget, "Sucheingabe");
+}
+
+TEST_F(ResultListWindowTest, CtrlWheelSizesTheListFontAndIconsPage) {
+    TFenster& f = StartEmpty();
+    for (int row = 100; row < 400; ++row) {
+        AddNote(row, "Notiz " + std::to_string(row), "x",
+                "2024010101" + std::to_string(row % 60 + 10));
+    }
+    f.AlleAnzeigenClick();
+    f.show();
+    const int fontSize = f.Liste->font().pointSize();
+    f.ListeMouseWheelUp();
+    EXPECT_EQ(f.Liste->font().pointSize(), fontSize + 1);
+
+    const int step = f.Liste->height() / f.Liste->DefaultRowHeight() - 1;
+    ASSERT_GT(step, 0);
+    f.ButtonListeVorClick();
+    EXPECT_EQ(f.Liste->TopRow(), step);
+    f.ButtonListeVorClick();
+    f.ButtonListeZurueckClick();
+    EXPECT_EQ(f.Liste->TopRow(), step);
+    f.ButtonListeAnfangClick();
+    EXPECT_EQ(f.Liste->TopRow(), 0);
+}
+
+// Counts the pixels of a region that differ from the list's background.
+int DrawnPixels(const QImage& image, const QRect& region, QRgb background) {
+    int drawn = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x) {
+            drawn += image.pixel(x, y) != background ? 1 : 0;
+        }
+    }
+    return drawn;
+}
+
+TEST_F(ResultListWindowTest, PinnedAndStarredRowsDrawTheirPicture) {
+    TFenster& f = StartEmpty();
+    AddNote(100, "Angeheftet", "#pin#", "202001010101");
+    AddNote(101, "Markiert", "#tag#", "202401010101");
+    AddNote(102, "Schlicht", "nichts", "202301010101");
+    f.AlleAnzeigenClick();
+    f.show();
+    ASSERT_EQ(GridTitles(f), QStringList({"Angeheftet", "Markiert", "Schlicht"}));
+    f.Liste->SetRow(2);
+
+    const QImage image = f.Liste->viewport()->grab().toImage();
+    // The picture is drawn 6 pixels into the cell, so the cell's first column is background.
+    const auto drawnInIconCell = [&](int row) {
+        const int top = f.Liste->rowViewportPosition(row);
+        const QRect cell(0, top, f.Liste->columnWidth(0), f.Liste->rowHeight(row));
+        return DrawnPixels(image, cell, image.pixel(0, top));
+    };
+    EXPECT_GT(drawnInIconCell(0), 20);
+    EXPECT_GT(drawnInIconCell(1), 20);
+    EXPECT_EQ(drawnInIconCell(2), 0);
+}
+
+}  // namespace
+}  // namespace tq

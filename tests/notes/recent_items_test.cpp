@@ -1,0 +1,301 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "notes/list_records.h"
+#include "notes/result_list.h"
+
+namespace tq {
+namespace {
+
+using test::ListedItems;
+using test::PutNote;
+using test::PutReference;
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+using ::testing::UnorderedElementsAreArray;
+
+// A stamp that grows with i; its last two digits are not "00", so a cut to the hour shows.
+std::string Stamp(const std::string& year, int i) {
+    const std::string digits = std::to_string(i * 100 + 7);
+    return year + std::string(8 - digits.size(), '0') + digits;
+}
+
+class RecentItemsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { state.AllocateTables(40); }
+
+    // Notes numbered like their rows first..last, titled and stamped in row order.
+    void PutNotes(int first, int last, const std::string& year, const std::string& text = "") {
+        for (int row = first; row <= last; ++row) {
+            PutNote(state, row,
+                    {std::to_string(row), "Notiz " + std::to_string(row), Stamp(year, row), text});
+        }
+    }
+    void PutReferences(int first, int last, const std::string& year, const std::string& stamp) {
+        for (int row = first; row <= last; ++row) {
+            PutReference(state, row,
+                         {std::to_string(row), year, stamp.empty() ? "" : Stamp(stamp, row)});
+        }
+    }
+
+    int CountOfKind(int n, const std::string& kind) const {
+        int count = 0;
+        for (int row = 0; row < n; ++row) {
+            count += state.ResultList.Cell(row, kListKind) == kind ? 1 : 0;
+        }
+        return count;
+    }
+    // The lowest table row among the listed rows of `kind`.
+    int LowestTableRow(int n, const std::string& kind) const {
+        int lowest = state.TableCapacity + 1;
+        for (int row = 0; row < n; ++row) {
+            if (state.ResultList.Cell(row, kListKind) == kind) {
+                lowest = std::min(lowest, std::stoi(state.ResultList.Cell(row, kListTableRow)));
+            }
+        }
+        return lowest;
+    }
+
+    ProgramState state;
+};
+
+TEST_F(RecentItemsTest, BelowFiveHundredRecordsTheThresholdIsZeroOnEveryCall) {
+    state.RecentThreshold = "202401010000";
+    PutNotes(1, 3, "2020");
+    PutNote(state, 4, {"4", "Ohne Stempel", "", ""});
+
+    const int n = ListRecentItems(state, false);
+
+    EXPECT_EQ(state.RecentThreshold, "0");
+    EXPECT_EQ(n, 3);
+    EXPECT_THAT(ListedItems(state, 0, 3), ElementsAre("N3", "N2", "N1", ""));
+}
+
+struct ThresholdCase {
+    const char* what;
+    int notes;
+    const char* noteYear;
+    int references;
+    const char* referenceYear;
+    const char* threshold;
+};
+
+void PrintTo(const ThresholdCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class RecentThresholdTest : public RecentItemsTest,
+                            public ::testing::WithParamInterface<ThresholdCase> {};
+
+TEST_P(RecentThresholdTest, ComesFromTheNewestRecordsCutToTheHour) {
+    const ThresholdCase& c = GetParam();
+    state.AllocateTables(600);
+    PutNotes(1, c.notes, c.noteYear);
+    PutReferences(1, c.references, "2000", c.referenceYear);
+
+    ListRecentItems(state, false);
+
+    EXPECT_EQ(state.RecentThreshold, c.threshold) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecentThresholdTest,
+    ::testing::Values(ThresholdCase{"under 100 references: note row count - 20", 450, "2025", 50,
+                                    "2024", "202500043000"},
+                      ThresholdCase{"99 references are few, even with older notes", 420, "2023", 99,
+                                    "2024", "202300040000"},
+                      ThresholdCase{"100 notes are not above 100: reference row count - 100", 100,
+                                    "2025", 400, "2024", "202400030000"},
+                      ThresholdCase{"older notes: reference row count - 100", 400, "2023", 200,
+                                    "2024", "202400010000"},
+                      ThresholdCase{"newer notes: note row count - 20, not - 100", 400, "2025", 200,
+                                    "2024", "202500038000"}));
+
+TEST_F(RecentItemsTest, TheThresholdStaysForTheRestOfTheRun) {
+    state.AllocateTables(600);
+    PutNotes(1, 450, "2025");
+    PutReferences(1, 50, "2000", "2024");
+    ListRecentItems(state, false);
+    ASSERT_EQ(state.RecentThreshold, "202500043000");
+
+    PutNotes(1, 450, "2030");
+    ListRecentItems(state, false);
+
+    EXPECT_EQ(state.RecentThreshold, "202500043000");
+}
+
+TEST_F(RecentItemsTest, AtMost251RecentNotesThenTheNotesScanEndsBeforeOlderPinnedNotes) {
+    state.AllocateTables(320);
+    PutNotes(2, 300, "2024");
+    PutNote(state, 1, {"1", "Angeheftet", Stamp("2024", 1), "#pin#"});
+
+    const int n = ListRecentItems(state, false);
+
+    EXPECT_EQ(n, 251);
+    EXPECT_EQ(CountOfKind(n, "N"), 251);
+    EXPECT_EQ(LowestTableRow(n, "N"), 50);
+}
+
+TEST_F(RecentItemsTest, ReferencesWithAYearFillTheListUpTo500Rows) {
+    state.AllocateTables(460);
+    // Kept for the run, since there are 500 records and more.
+    state.RecentThreshold = "000000000000";
+    PutNotes(1, 100, "2024");
+    PutReferences(1, 450, "2001", "2024");
+    PutReference(state, 451, {"451", "", Stamp("2025", 451)});
+
+    const int n = ListRecentItems(state, false);
+
+    EXPECT_EQ(n, 500);
+    EXPECT_EQ(CountOfKind(n, "L"), 400);
+    EXPECT_EQ(LowestTableRow(n, "L"), 51);
+}
+
+TEST_F(RecentItemsTest, OlderReferencesFillTheListOnlyUpTo51RowsButRecentOnesStillCome) {
+    state.AllocateTables(600);
+    state.RecentThreshold = "202400000000";
+    PutNotes(1, 480, "2020");
+    PutNotes(481, 490, "2025");
+    PutReference(state, 1, {"1", "2001", Stamp("2026", 1)});
+    PutReferences(2, 61, "2001", "2023");
+
+    const int n = ListRecentItems(state, false);
+
+    EXPECT_EQ(n, 52);
+    EXPECT_EQ(CountOfKind(n, "N"), 10);
+    EXPECT_EQ(CountOfKind(n, "L"), 42);
+    EXPECT_EQ(LowestTableRow(n, "L"), 1);
+    EXPECT_THAT(ListedItems(state, 0, 0), ElementsAre("L1"));
+}
+
+TEST_F(RecentItemsTest, PinnedNotesAreTakenHiddenUntitledOrOldAndComeFirst) {
+    PutNote(state, 1, {"1", "Versteckt", Stamp("2024", 1), "#pin# #hide#"});
+    PutNote(state, 2, {"2", "", Stamp("2024", 2), "#pin#"});
+    PutNote(state, 3, {"3", "Alt", "", "#pin#"});
+    PutNote(state, 4, {"4", "Neu", Stamp("2025", 4), ""});
+    PutNote(state, 5, {"5", "Versteckt", Stamp("2025", 5), "#hide#"});
+    PutNote(state, 6, {"6", "", Stamp("2025", 6), ""});
+
+    const int n = ListRecentItems(state, false);
+
+    ASSERT_EQ(n, 4);
+    EXPECT_THAT(ListedItems(state, 0, 2), UnorderedElementsAre("N1", "N2", "N3"));
+    for (int row = 0; row <= 2; ++row) {
+        EXPECT_EQ(state.ResultList.Cell(row, kListSortKey), "999");
+    }
+    EXPECT_THAT(ListedItems(state, 3, 4), ElementsAre("N4", ""));
+}
+
+TEST_F(RecentItemsTest, OnlyStarredListsStarredAndPinnedItems) {
+    PutNote(state, 1, {"1", "Markiert", Stamp("2024", 1), "mit #tag#"});
+    PutNote(state, 2, {"2", "Schlicht", Stamp("2024", 2), ""});
+    PutNote(state, 3, {"3", "Angeheftet", Stamp("2024", 3), "#pin#"});
+    PutReference(state, 1, {"1", "2001", Stamp("2024", 1), "#tag#"});
+    PutReference(state, 2, {"2", "2002", Stamp("2024", 2), ""});
+
+    for (const bool onlyStarred : {true, false}) {
+        SCOPED_TRACE(onlyStarred);
+        const int n = ListRecentItems(state, onlyStarred);
+
+        const std::vector<std::string> expected =
+            onlyStarred ? std::vector<std::string>{"N1", "N3", "L1"}
+                        : std::vector<std::string>{"N1", "N2", "N3", "L1", "L2"};
+        EXPECT_THAT(ListedItems(state, 0, n - 1), UnorderedElementsAreArray(expected));
+        for (int row = 0; row < n; ++row) {
+            const std::string item = ListedItems(state, row, row).front();
+            const bool starred = item == "N1" || item == "L1";
+            EXPECT_EQ(state.ResultList.Cell(row, kListStar), starred ? "*" : "") << item;
+        }
+    }
+}
+
+TEST_F(RecentItemsTest, HiddenReferencesAndThoseWithoutAYearAreLeftOutUnlessPinned) {
+    PutReference(state, 1, {"1", "2001", Stamp("2024", 1), ""});
+    PutReference(state, 2, {"2", "", Stamp("2024", 2), ""});
+    PutReference(state, 3, {"3", "", Stamp("2024", 3), "#pin#"});
+    PutReference(state, 4, {"4", "2004", Stamp("2024", 4), "#hide#"});
+    PutReference(state, 5, {"5", "2005", Stamp("2024", 5), "#hide# #pin#"});
+
+    const int n = ListRecentItems(state, false);
+
+    EXPECT_THAT(ListedItems(state, 0, n - 1), UnorderedElementsAre("L1", "L3", "L5"));
+}
+
+TEST_F(RecentItemsTest, RowsNotInUseAreNeverListedEvenWithLeftOverFields) {
+    PutNote(state, 1, {"1", "Da", Stamp("2024", 1), ""});
+    PutNote(state, 2, {"", "Gelöscht", Stamp("2025", 2), "#pin#"});
+    PutReference(state, 2, {"", "2002", Stamp("2025", 2), "#pin#"});
+
+    const int n = ListRecentItems(state, false);
+
+    EXPECT_THAT(ListedItems(state, 0, n), ElementsAre("N1", ""));
+}
+
+TEST_F(RecentItemsTest, RowsCarryKindKeyTableRowTitleExcerptSourceAndSortKey) {
+    PutNote(state, 3, {"17", "Titel", "202401020304", "  erste Zeile\r\nzweite #tag# \r\n"});
+    PutReference(state, 2, {"42", "2020", "202301020304", " Notiz\r\n#pin#", "Muster", "Ein Buch"});
+
+    ASSERT_EQ(ListRecentItems(state, false), 2);
+
+    EXPECT_THAT(state.ResultList.Row(0),
+                ElementsAre("", "", "L", "42", "2", "Muster (2020) Ein Buch", " Notiz\r\n#pin#",
+                            "999", "", ""));
+    EXPECT_THAT(state.ResultList.Row(1),
+                ElementsAre("*", "", "N", "17", "3", "Titel", "erste Zeile \nzweite #tag#",
+                            "202401020304", "", ""));
+}
+
+TEST_F(RecentItemsTest, ExcerptSourcesAreCutAt10000BytesWithoutSplittingACharacter) {
+    PutNote(state, 1, {"1", "Lang", Stamp("2024", 1), "  " + std::string(9997, 'a') + "ä Rest"});
+    PutReference(state, 1, {"1", "2001", Stamp("2023", 1), std::string(9999, 'b') + "ä Rest"});
+
+    ASSERT_EQ(ListRecentItems(state, false), 2);
+
+    EXPECT_EQ(state.ResultList.Cell(0, kListExcerptSource), std::string(9997, 'a'));
+    EXPECT_EQ(state.ResultList.Cell(1, kListExcerptSource), std::string(9999, 'b'));
+}
+
+TEST_F(RecentItemsTest, TheListIsSortedPinnedFirstThenNewestChangeFirst) {
+    PutNote(state, 1, {"1", "Mittel", "202402010000", ""});
+    PutNote(state, 2, {"2", "Alt", "202301010000", ""});
+    PutReference(state, 1, {"1", "2001", "202501010000", ""});
+    PutReference(state, 2, {"2", "2002", "202001010000", "#pin#"});
+
+    const int n = ListRecentItems(state, false);
+
+    EXPECT_THAT(ListedItems(state, 0, n), ElementsAre("L2", "L1", "N1", "N2", ""));
+}
+
+TEST_F(RecentItemsTest, ManyPinnedNotesFillTheListToItsLastRowAndNoFurther) {
+    state.AllocateTables(1100);
+    PutNotes(1, 1100, "2024", "#pin#");
+    PutReference(state, 1, {"1", "2001", Stamp("2025", 1), "#pin#"});
+
+    const int n = ListRecentItems(state, false);
+
+    EXPECT_EQ(n, kResultListRows);
+    EXPECT_EQ(state.ResultList.RowCount(), kResultListRows);
+    EXPECT_EQ(CountOfKind(n, "N"), kResultListRows);
+    EXPECT_EQ(LowestTableRow(n, "N"), 100);
+}
+
+TEST_F(RecentItemsTest, NoRowOfALongerEarlierListShowsAfterTheFilledRows) {
+    for (int row = 0; row <= kLastResultRow; ++row) {
+        test::PutListRow(state, row, {"L", "9", "Alt", "999", "*"});
+    }
+    PutNote(state, 1, {"1", "Neu", Stamp("2024", 1), ""});
+
+    ASSERT_EQ(ListRecentItems(state, false), 1);
+
+    for (int row = 1; row <= kLastResultRow; ++row) {
+        ASSERT_THAT(state.ResultList.Row(row), Each("")) << "row " << row;
+    }
+}
+
+}  // namespace
+}  // namespace tq

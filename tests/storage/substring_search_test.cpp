@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "storage/substring_search.h"
+
+namespace tq {
+namespace {
+
+struct ContainsCase {
+    std::string haystack;
+    std::string needle;
+    bool expected;
+};
+
+TEST(ContainsBytes, FindsNeedlesAtEveryKindOfPosition) {
+    const std::string blocks(40, '.');
+    const ContainsCase cases[] = {
+        {"", "", false},
+        {"abc", "", false},  // an empty needle occurs nowhere
+        {"", "a", false},
+        {"ab", "abc", false},
+        {"a", "a", true},
+        {"abc", "abc", true},
+        {"xyabc", "abc", true},  // at the end of a haystack shorter than 16 bytes
+        {"abcxy", "abc", true},
+        {"abxbc", "abc", false},
+        {"axc", "abc", false},  // first and last byte match, the middle does not
+        {blocks.substr(0, 15) + "ab", "ab", true},
+        {blocks.substr(0, 16) + "ab", "ab", true},
+        {blocks.substr(0, 30) + "ab", "ab", true},  // the very end after whole blocks
+        {blocks.substr(0, 31) + "ab", "ab", true},
+        {blocks.substr(0, 32) + "ab", "ab", true},
+        {blocks.substr(0, 33) + "a", "ab", false},  // cut one byte short
+        {"ab" + blocks, "ab", true},
+        {blocks + "Überprüfung" + blocks, "prü", true},
+        {blocks + "pr\xC3\xBF", "pr\xC3\xBC", false},  // bytes above 127 compare exactly
+        {blocks + std::string("a\0b", 3), std::string("a\0b", 3), true},
+        {blocks + "eine Nadel, die länger ist als ein Block", "Nadel, die länger ist als", true},
+        {blocks + "eine Nadel, die länger ist als ein Block", "Nadel, die kürzer ist als", false},
+        {"x", "xx", false},
+        {std::string(100, 'a'), std::string(17, 'a'), true},
+        {std::string(100, 'a'), std::string(101, 'a'), false},
+    };
+    for (const auto& [haystack, needle, expected] : cases) {
+        EXPECT_EQ(ContainsBytes(haystack, needle), expected)
+            << '"' << haystack << "\" / \"" << needle << '"';
+    }
+}
+
+// Every needle length at every position of haystacks around the block size, with decoys that
+// share the needle's first and last byte.
+TEST(ContainsBytes, AgreesWithFindAtEveryPositionAndLength) {
+    for (size_t haystackSize = 0; haystackSize <= 70; ++haystackSize) {
+        for (size_t needleSize = 1; needleSize <= 20 && needleSize <= haystackSize; ++needleSize) {
+            std::string needle(needleSize, 'n');
+            needle.front() = 'F';
+            needle.back() = 'L';
+            std::string decoys(haystackSize, '.');
+            for (size_t at = 0; at + needleSize <= haystackSize; at += needleSize + 1) {
+                decoys.replace(at, needleSize, needle);
+                if (needleSize > 2) {
+                    decoys[at + 1] = 'x';
+                }
+            }
+            EXPECT_EQ(ContainsBytes(decoys, needle),
+                      std::string_view(decoys).find(needle) != std::string_view::npos)
+                << decoys << " / " << needle;
+            for (size_t at = 0; at + needleSize <= haystackSize; ++at) {
+                std::string haystack = decoys;
+                haystack.replace(at, needleSize, needle);
+                EXPECT_TRUE(ContainsBytes(haystack, needle)) << haystack << " / " << needle;
+            }
+        }
+    }
+}
+
+TEST(ContainsBytes, AgreesWithFindOnRandomText) {
+    std::mt19937 random(3102);
+    std::uniform_int_distribution<int> letter(0, 2);
+    std::uniform_int_distribution<size_t> haystackSize(0, 90);
+    std::uniform_int_distribution<size_t> needleSize(1, 6);
+    const auto text = [&](size_t size) {
+        std::string s;
+        for (size_t i = 0; i < size; ++i) {
+            s += static_cast<char>("ab\xC3"[letter(random)]);
+        }
+        return s;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const std::string haystack = text(haystackSize(random));
+        const std::string needle = text(needleSize(random));
+        ASSERT_EQ(ContainsBytes(haystack, needle),
+                  std::string_view(haystack).find(needle) != std::string_view::npos)
+            << haystack << " / " << needle;
+    }
+}
+
+}  // namespace
+}  // namespace tq

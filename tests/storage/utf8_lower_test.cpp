@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <random>
+#include <string>
+
+#include "storage/utf8.h"
+#include "storage/words.h"
+
+namespace tq {
+namespace {
+
+struct LowerCase {
+    std::string text;
+    std::string lower;
+};
+
+TEST(Utf8Lower, MapsEachCharacterByTheSimpleMapping) {
+    const LowerCase cases[] = {
+        {"", ""},
+        {"LiTeRaTuR 1999!", "literatur 1999!"},
+        {"ÄRGER Über ÖL", "ärger über öl"},
+        {"STRAẞE und Straße", "straße und straße"},  // capital sharp s, 3 bytes to 2
+        {"\u212A", "k"},                             // Kelvin sign, 3 bytes to 1
+        {"\u023A!", "\u2C65!"},                      // 2 bytes to 3
+        {"ΣΟΦΊΑ Ω", "σοφία ω"},
+        {"\U00010400x", "\U00010428x"},  // four-byte character with a lower case
+        {"日本語 😀 Ä", "日本語 😀 ä"},
+    };
+    for (const auto& [text, lower] : cases) {
+        EXPECT_EQ(Utf8Lower(text), lower) << text;
+    }
+}
+
+TEST(Utf8Lower, KeepsBytesThatAreNotValidUtf8ByteForByte) {
+    const LowerCase cases[] = {
+        {"A\xC3", "a\xC3"},                        // cut after the lead byte
+        {"\xC3(Ä", "\xC3(ä"},                      // lead byte without continuation
+        {"\x80\xBFÄ", "\x80\xBF\xC3\xA4"},         // stray continuation bytes
+        {"\xC0\xAF\xC1\x81", "\xC0\xAF\xC1\x81"},  // overlong two-byte forms
+        {"\xE0\x80\xC1", "\xE0\x80\xC1"},          // overlong three-byte form
+        {"\xED\xA0\x80Z", "\xED\xA0\x80z"},        // surrogate
+        {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},  // above U+10FFFF
+        {"\xF0\x9F\x98X", "\xF0\x9F\x98x"},        // four-byte form cut short
+        {"\xFF\xFE\xF5", "\xFF\xFE\xF5"},
+        {"Ä\xE2\x82", "ä\xE2\x82"},
+    };
+    // Also inside long runs of ASCII, which are lowered sixteen bytes at a time.
+    const std::string run = "Lange ASCII-Strecke, Teil ";
+    const std::string lowerRun = "lange ascii-strecke, teil ";
+    for (const auto& [text, lower] : cases) {
+        EXPECT_EQ(Utf8Lower(text), lower) << text;
+        EXPECT_EQ(Utf8Lower(run + text + run + text), lowerRun + lower + lowerRun + lower) << text;
+    }
+}
+
+TEST(Utf8Lower, AppendsAfterWhatTheStringHolds) {
+    std::string out = "Vorher ";
+    AppendUtf8Lower(out, "ÄB");
+    EXPECT_EQ(out, "Vorher äb");
+
+    // Characters whose lower case is longer make room as they come.
+    std::string grown = "X";
+    std::string text;
+    std::string expected = "X";
+    for (int i = 0; i < 40; ++i) {
+        text += "\u023AA";
+        expected += "\u2C65a";
+    }
+    AppendUtf8Lower(grown, text);
+    EXPECT_EQ(grown, expected);
+}
+
+TEST(Utf8Lower, CleanFieldValueLowerCasedInOnePass) {
+    const LowerCase cases[] = {
+        {"Ein-\nzel¤\fwert\r", "ein  zel wert\r"},
+        {"ÄB-C¤D", "äb cd"},
+        // A removed currency sign does not join the damaged bytes around it into a character.
+        {"\xC3¤\x84-", "\xC3\x84 "},
+    };
+    for (const auto& [text, lower] : cases) {
+        std::string out = "=";
+        AppendLowerCleanFieldValue(out, text);
+        EXPECT_EQ(out, "=" + lower) << text;
+    }
+}
+
+// Valid UTF-8 made of pieces that matter to lower-casing and cleaning.
+std::string RandomValidText(std::mt19937& random) {
+    static const char* const kPieces[] = {"A", "z",    " ", "-", "\n", "\f",   "\r", "Ä",
+                                          "ö", "ß",    "ẞ", "Σ", "Ω",  "Ⱥ",    "K",  "¤",
+                                          "€", "日本", "😀", "𐐀", "Ü-", "Wort", "_",  "É"};
+    std::uniform_int_distribution<int> length(0, 60);
+    std::uniform_int_distribution<size_t> piece(0, std::size(kPieces) - 1);
+    std::string text;
+    for (int i = length(random); i > 0; --i) {
+        text += kPieces[piece(random)];
+    }
+    return text;
+}
+
+TEST(Utf8Lower, AgreesWithQtOnValidText) {
+    std::mt19937 random(1711);
+    for (int round = 0; round < 2000; ++round) {
+        const std::string text = RandomValidText(random);
+        const std::string byQt = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                                     .toLower()
+                                     .toStdString();
+        ASSERT_EQ(Utf8Lower(text), byQt) << text;
+        std::string onePass;
+        AppendLowerCleanFieldValue(onePass, text);
+        ASSERT_EQ(onePass, Utf8Lower(CleanFieldValue(text))) << text;
+    }
+}
+
+}  // namespace
+}  // namespace tq
