@@ -21,6 +21,12 @@ using ::testing::UnorderedElementsAreArray;
 
 constexpr int kLastRow = kResultListRows - 1;
 
+// A query and the items it finds, as kind letter and key.
+struct QueryCase {
+    const char* query;
+    std::multiset<std::string> found;
+};
+
 class SearchTest : public ::testing::Test {
   protected:
     void SetUp() override { state.AllocateTables(40); }
@@ -85,15 +91,11 @@ TEST_F(SearchTest, CapitalsFindOnlyTheirCaseAndLowerCaseFindsAnyCase) {
 TEST_F(SearchTest, EveryTermCountsWhateverItsOrderAndOverlap) {
     Note(1, "Notiz", "Kantate");
     Note(2, "Notiz", "Kanu");
-    struct Case {
-        const char* query;
-        std::multiset<std::string> found;
-    };
-    const Case cases[] = {
+    const QueryCase cases[] = {
         {"Kant Kan", {"N1"}}, {"Kan Kant", {"N1"}},  {"Kan Ka Kan", {"N1", "N2"}},
         {"Kanu Kant", {}},    {"tate Kant", {"N1"}}, {"Kanu Kanu Kanu Kanu Kant", {}},
     };
-    for (const Case& c : cases) {
+    for (const QueryCase& c : cases) {
         EXPECT_EQ(Found(c.query), c.found) << c.query;
     }
 }
@@ -103,18 +105,14 @@ TEST_F(SearchTest, ExclusionsCountForNotesFromThreeBytesAndForReferencesFromTwo)
     Reference(1, "Kant ab abc", "2001");
     Note(2, "Notiz", "Kant");
     Reference(2, "Kant", "2001");
-    struct Case {
-        const char* query;
-        std::multiset<std::string> found;
-    };
-    const Case cases[] = {
+    const QueryCase cases[] = {
         {"Kant -a", {"N1", "L1", "N2", "L2"}},
         {"Kant -ab", {"N1", "N2", "L2"}},
         {"Kant -abc", {"N2", "L2"}},
         {"Kant -xyz -abc", {"N2", "L2"}},
         {"Kant x y -abc", {}},  // terms x and y are in no record
     };
-    for (const Case& c : cases) {
+    for (const QueryCase& c : cases) {
         EXPECT_EQ(Found(c.query), c.found) << c.query;
     }
 }
@@ -124,11 +122,7 @@ TEST_F(SearchTest, YearBoundsAreStrictCountOnlyAtFourBytesAndSkipTheNotes) {
     Reference(1, "Kant", "1999");
     Reference(2, "Kant", "2000");
     Reference(3, "Kant", "2001");
-    struct Case {
-        const char* query;
-        std::multiset<std::string> found;
-    };
-    const Case cases[] = {
+    const QueryCase cases[] = {
         {"Kant", {"N1", "L1", "L2", "L3"}},
         {"Kant >2000", {"L3"}},
         {"Kant <2000", {"L1"}},
@@ -138,7 +132,7 @@ TEST_F(SearchTest, YearBoundsAreStrictCountOnlyAtFourBytesAndSkipTheNotes) {
         {"Kant >2", {"N1", "L1", "L2", "L3"}},  // one byte: notes searched
         {"Kant 2000 >2000", {"L3"}},            // the plain year word is no term
     };
-    for (const Case& c : cases) {
+    for (const QueryCase& c : cases) {
         EXPECT_EQ(Found(c.query), c.found) << c.query;
     }
 }

@@ -1,9 +1,13 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "app/gui/fenster_fixture.h"
 #include "platform/string_grid.h"
@@ -155,8 +159,20 @@ TEST_F(ResultListWindowTest, CtrlWheelSizesTheListFontAndIconsPage) {
     f.AlleAnzeigenClick();
     f.show();
     const int fontSize = f.Liste->font().pointSize();
-    f.ListeMouseWheelUp();
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(QPointF(20, 20), f.Liste->viewport()->mapToGlobal(QPointF(20, 20)),
+                          QPoint(), QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(f.Liste->viewport(), &event);
+    };
+    wheel(120, Qt::ControlModifier);
     EXPECT_EQ(f.Liste->font().pointSize(), fontSize + 1);
+    EXPECT_EQ(f.Liste->TopRow(), 0);
+    wheel(-120, Qt::NoModifier);
+    EXPECT_EQ(f.Liste->font().pointSize(), fontSize + 1);
+    EXPECT_GT(f.Liste->TopRow(), 0);
+    EXPECT_TRUE(f.Timer->isActive());
+    f.ButtonListeAnfangClick();
 
     const int step = f.Liste->height() / f.Liste->DefaultRowHeight() - 1;
     ASSERT_GT(step, 0);
@@ -167,6 +183,40 @@ TEST_F(ResultListWindowTest, CtrlWheelSizesTheListFontAndIconsPage) {
     EXPECT_EQ(f.Liste->TopRow(), step);
     f.ButtonListeAnfangClick();
     EXPECT_EQ(f.Liste->TopRow(), 0);
+}
+
+TEST_F(ResultListWindowTest, CurrentItemComesToTopMovedOrInserted) {
+    TFenster& f = StartEmpty();
+    AddNote(100, "Eins", "x", "202401010101");
+    AddNote(101, "Zwei", "x", "202301010101");
+    AddReference(101, "Kant", "1781", "Kritik", "", "202201010101");
+    f.AlleAnzeigenClick();
+    ASSERT_EQ(GridTitles(f), QStringList({"Eins", "Zwei", "Kant (1781) Kritik"}));
+
+    state_.ViewMode = "N";
+    state_.CurrentNoteNumber = "101";
+    f.BringCurrentItemToTop("Zwei");
+    EXPECT_EQ(GridTitles(f), QStringList({"Zwei", "Eins", "Kant (1781) Kritik"}));
+
+    // Reference 101 is listed, but note 102 is not: it comes in as a new first row.
+    state_.CurrentNoteNumber = "102";
+    f.BringCurrentItemToTop("Neu");
+    EXPECT_EQ(GridTitles(f), QStringList({"Neu", "Zwei", "Eins", "Kant (1781) Kritik"}));
+    EXPECT_EQ(f.Liste->Row(), 0);
+}
+
+TEST_F(ResultListWindowTest, PopupOffersCopyAndPasteOnlyOnTheEditor) {
+    TFenster& f = StartEmpty();
+    f.PopupListePopup(f.Liste, QPoint(10, 10));
+    EXPECT_FALSE(f.MenuPopupKopieren->isVisible());
+    EXPECT_FALSE(f.MenuPopupEinfuegen->isVisible());
+    EXPECT_TRUE(f.MenueLock->isVisible());
+    f.PopupListe->hide();
+
+    f.PopupListePopup(f.Feldinhalt, QPoint(10, 10));
+    EXPECT_TRUE(f.MenuPopupKopieren->isVisible());
+    EXPECT_TRUE(f.MenuPopupEinfuegen->isVisible());
+    f.PopupListe->hide();
 }
 
 // Counts the pixels of a region that differ from the list's background.
