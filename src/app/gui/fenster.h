@@ -407,6 +407,8 @@ class TFenster : public QMainWindow {
     void ConnectSearch();
     // Lists rows 0..rows-1 of the result list in the grid, row 0 selected.
     void ShowResultRows(int rows);
+    // Grid column 3 shows the list title of each row.
+    void CopyListTitlesToGrid();
     // What the grid's delegate needs to draw a row.
     ResultListLook CurrentResultListLook() const;
 

@@ -32,10 +32,6 @@ int ListPageStep(const StringGrid& list) {
     return list.height() / std::max(list.DefaultRowHeight(), 1) - 1;
 }
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 void TFenster::ConnectResultList() {
@@ -88,10 +84,15 @@ void TFenster::ShowResultRows(int rows) {
     Liste->SetRowCount(1);
     Liste->SetRow(0);
     Liste->SetRowCount(std::min(rows, kResultListRows));
-    for (int row = 0; row < Liste->RowCount(); ++row) {
-        Liste->SetCell(kTitleColumn, row, FromUtf8(state_.ResultList.Cell(row, kListTitle)));
-    }
+    CopyListTitlesToGrid();
     Liste->SetRow(0);
+}
+
+void TFenster::CopyListTitlesToGrid() {
+    for (int row = 0; row < Liste->RowCount(); ++row) {
+        Liste->SetCell(kTitleColumn, row,
+                       QString::fromStdString(state_.ResultList.Cell(row, kListTitle)));
+    }
 }
 
 bool TFenster::ListRecentItems() {
@@ -108,15 +109,14 @@ bool TFenster::ListRecentItems() {
 void TFenster::BringCurrentItemToTop(const std::string& title) {
     const int rows = tq::BringCurrentItemToTop(state_, title, Liste->RowCount());
     Liste->SetRowCount(rows);
-    for (int row = 0; row < rows; ++row) {
-        Liste->SetCell(kTitleColumn, row, FromUtf8(state_.ResultList.Cell(row, kListTitle)));
-    }
+    CopyListTitlesToGrid();
     Liste->viewport()->update();
     Liste->SetRow(0);
 }
 
 void TFenster::UpdateHitCountLabel() {
-    LabelTrefferzahl->setText(FromUtf8(HitCountLabel(state_, SuchEingabe->text().isEmpty())));
+    LabelTrefferzahl->setText(
+        QString::fromStdString(HitCountLabel(state_, SuchEingabe->text().isEmpty())));
 }
 
 void TFenster::TrimEmptyTrailingGridRows() {

@@ -17,10 +17,6 @@ constexpr int kExcerptLeft = 15;
 constexpr int kExcerptTop = 26;
 constexpr int kExcerptBottom = 58;
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 void SetCellPicture(QPainter& painter, const QRect& cell, const QPixmap& picture, int dx, int dy) {
@@ -74,7 +70,7 @@ void ResultListDelegate::PaintTitle(QPainter& painter, const QRect& cell, const 
     const std::string title =
         NumberedListTitle(index.row(), text.toStdString(), look.listWidth, look.listFontSize);
     painter.drawText(cell.adjusted(5, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     FromUtf8(title));
+                     QString::fromStdString(title));
     if (!look.details) {
         return;
     }
@@ -86,7 +82,8 @@ void ResultListDelegate::PaintTitle(QPainter& painter, const QRect& cell, const 
     const QRect lines(cell.left() + kExcerptLeft, cell.top() + kExcerptTop,
                       cell.width() - kExcerptLeft, kExcerptBottom - kExcerptTop);
     painter.setClipRect(lines.intersected(cell));
-    painter.drawText(lines, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, FromUtf8(excerpt));
+    painter.drawText(lines, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QString::fromStdString(excerpt));
 }
 
 }  // namespace tq
