@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -132,13 +133,11 @@ void RegisterSort(BenchContext& context) {
 }
 
 int RunBench(int argc, char** argv) {
-    const BenchOptions options = TakeBenchOptions(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    const std::optional<BenchOptions> started = StartBenchmark(argc, argv);
+    if (!started) {
         return 1;
     }
-
-    KeepFreedMemoryMapped();
+    const BenchOptions& options = *started;
     const auto generationStart = std::chrono::steady_clock::now();
     BenchDatabase database(options.records);
     const auto fileBytes =

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -93,13 +94,11 @@ void PrintHitCounts(ProgramState& state) {
 }
 
 int RunBench(int argc, char** argv) {
-    const BenchOptions options = TakeBenchOptions(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    const std::optional<BenchOptions> started = StartBenchmark(argc, argv);
+    if (!started) {
         return 1;
     }
-
-    KeepFreedMemoryMapped();
+    const BenchOptions& options = *started;
     const auto generationStart = std::chrono::steady_clock::now();
     ProgramState state;
     GenerateDatabase(state, {options.records, options.records});

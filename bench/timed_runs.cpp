@@ -13,4 +13,14 @@ void KeepFreedMemoryMapped() {
     mallopt(M_TRIM_THRESHOLD, -1);
 }
 
+std::optional<BenchOptions> StartBenchmark(int& argc, char** argv) {
+    const BenchOptions options = TakeBenchOptions(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return std::nullopt;
+    }
+    KeepFreedMemoryMapped();
+    return options;
+}
+
 }  // namespace tq::bench

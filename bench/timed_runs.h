@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 
+#include "bench_options.h"
 #include "timings.h"
 
 namespace tq::bench {
@@ -15,6 +17,10 @@ double SecondsSince(std::chrono::steady_clock::time_point start);
 // where the allocator finds room (a raw read's buffer always came fresh, a load's cells mostly
 // not), and on some virtual machines touching fresh memory costs many times the work measured.
 void KeepFreedMemoryMapped();
+
+// Takes this benchmark's own flags, hands the rest to Google Benchmark and keeps freed memory
+// mapped; nothing when Google Benchmark was given a flag it does not know (it says which).
+std::optional<BenchOptions> StartBenchmark(int& argc, char** argv);
 
 // Registers one operation with Google Benchmark. Before every run `prepare` gives the subject of
 // the run; only `work` on it is timed and added to `timings`, and the subject is freed untimed.
