@@ -29,8 +29,11 @@ std::string CurrentItemHeading(const ProgramState& state) {
 }
 
 std::string ShortenHeading(std::string_view heading, int panelWidth, int labelFontSize) {
-    std::string text(heading);
-    const int pixelsPerByte = labelFontSize - 3;
+    return ShortenToWidth(heading, panelWidth, labelFontSize - 3);
+}
+
+std::string ShortenToWidth(std::string_view shown, int panelWidth, int pixelsPerByte) {
+    std::string text(shown);
     if (pixelsPerByte <= 0) {
         return text;
     }

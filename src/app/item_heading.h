@@ -11,8 +11,11 @@ namespace tq {
 // year and title. Empty while no item is shown.
 std::string CurrentItemHeading(const ProgramState& state);
 
-// Drops words from the end, marking the cut with "...", until the heading fits the panel's width
-// at about one byte per (font size - 3) pixels, or only its first word is left.
+// Drops words from the end, marking the cut with "...", until the text fits the panel's width
+// at `pixelsPerByte`, or only its first word is left.
+std::string ShortenToWidth(std::string_view text, int panelWidth, int pixelsPerByte);
+
+// The heading at about one byte per (font size - 3) pixels.
 std::string ShortenHeading(std::string_view heading, int panelWidth, int labelFontSize);
 
 }  // namespace tq

@@ -65,6 +65,13 @@ enum ResultListColumn : int {
     kListSortKey = 7,        // change stamp, or "999" for a pinned item
 };
 
+// The back-link table: entries 1 to kBacklinkEntries of links to the shown item.
+inline constexpr int kBacklinkEntries = 100;
+struct BacklinkEntry {
+    std::string link;
+    std::string label;
+};
+
 // A stamp standing for a missing time.
 inline constexpr const char* kMissingStamp = "190001010101";
 
@@ -109,6 +116,16 @@ struct ProgramState {
     std::string CurrentNoteNumber;
     int CurrentReferenceRow = 0;
     std::string CurrentReferenceId;
+    // Key and full title of the item shown in the editor.
+    std::string CurrentItemKey;
+    std::string CurrentItemTitle;
+    // Every item whose text links to the shown one; entry 0 is never used.
+    std::vector<BacklinkEntry> BacklinkTable = std::vector<BacklinkEntry>(kBacklinkEntries + 1);
+
+    // The editor.
+    int SavedCaretPosition = 0;
+    // The editor text as the refresh last showed it.
+    std::string UndoSnapshot;
 
     SettingsStore Settings;
 

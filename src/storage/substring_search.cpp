@@ -10,22 +10,24 @@
 
 namespace tq {
 
-bool ContainsBytes(std::string_view haystack, std::string_view needle) {
+size_t FindBytes(std::string_view haystack, std::string_view needle, size_t from) {
+    constexpr size_t kNone = std::string_view::npos;
     const size_t length = needle.size();
-    if (length == 0 || length > haystack.size()) {
-        return false;
+    if (length == 0 || from > haystack.size() || length > haystack.size() - from) {
+        return kNone;
     }
     const char* text = haystack.data();
     if (length == 1) {
-        return std::memchr(text, needle.front(), haystack.size()) != nullptr;
+        const void* hit = std::memchr(text + from, needle.front(), haystack.size() - from);
+        return hit == nullptr ? kNone : static_cast<size_t>(static_cast<const char*>(hit) - text);
     }
 #if defined(__SSE2__)
     // Sixteen starts at once: only where both the first and the last byte of the needle match
-    // are the bytes between compared. The last loads end exactly at the end of the haystack.
+    // are the bytes between compared. The loads never reach past the end of the haystack.
     const size_t starts = haystack.size() - length + 1;
     const __m128i first = _mm_set1_epi8(needle.front());
     const __m128i last = _mm_set1_epi8(needle.back());
-    size_t start = 0;
+    size_t start = from;
     for (; start + 16 <= starts; start += 16) {
         const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start));
         const __m128i atLast =
@@ -33,9 +35,9 @@ bool ContainsBytes(std::string_view haystack, std::string_view needle) {
         auto candidates = static_cast<unsigned>(_mm_movemask_epi8(
             _mm_and_si128(_mm_cmpeq_epi8(first, atFirst), _mm_cmpeq_epi8(last, atLast))));
         while (candidates != 0) {
-            const auto offset = static_cast<size_t>(std::countr_zero(candidates));
-            if (std::memcmp(text + start + offset + 1, needle.data() + 1, length - 2) == 0) {
-                return true;
+            const size_t at = start + static_cast<size_t>(std::countr_zero(candidates));
+            if (std::memcmp(text + at + 1, needle.data() + 1, length - 2) == 0) {
+                return at;
             }
             candidates &= candidates - 1;
         }
@@ -44,13 +46,17 @@ bool ContainsBytes(std::string_view haystack, std::string_view needle) {
     for (; start < starts; ++start) {
         if (text[start] == needle.front() && text[start + length - 1] == needle.back() &&
             std::memcmp(text + start + 1, needle.data() + 1, length - 2) == 0) {
-            return true;
+            return start;
         }
     }
-    return false;
+    return kNone;
 #else
-    return haystack.find(needle) != std::string_view::npos;
+    return haystack.find(needle, from);
 #endif
+}
+
+bool ContainsBytes(std::string_view haystack, std::string_view needle) {
+    return FindBytes(haystack, needle) != std::string_view::npos;
 }
 
 }  // namespace tq

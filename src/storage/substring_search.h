@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace tq {
 
-// Whether `needle` occurs in `haystack`, byte for byte. An empty needle occurs nowhere, as with
-// Pos. The search scans are built on it, so it looks at 16 bytes at a time where it can.
+// Position of the first occurrence of `needle` in `haystack` at or after `from`, byte for byte;
+// std::string_view::npos when there is none, for an empty needle and for `from` past the end.
+// The record scans are built on it, so it looks at 16 bytes at a time where it can.
+size_t FindBytes(std::string_view haystack, std::string_view needle, size_t from = 0);
+
+// Whether `needle` occurs in `haystack`. An empty needle occurs nowhere, as with Pos.
 bool ContainsBytes(std::string_view haystack, std::string_view needle);
 
 }  // namespace tq

@@ -97,5 +97,92 @@ TEST(ContainsBytes, AgreesWithFindOnRandomText) {
     }
 }
 
+constexpr size_t kNone = std::string_view::npos;
+
+struct FindCase {
+    std::string haystack;
+    std::string needle;
+    size_t from;
+    size_t expected;
+};
+
+TEST(FindBytes, ReturnsTheFirstPositionAtOrAfterFrom) {
+    const std::string blocks(40, '.');
+    const FindCase cases[] = {
+        {"", "", 0, kNone},
+        {"abc", "", 0, kNone},  // an empty needle occurs nowhere
+        {"abc", "", 1, kNone},
+        {"abc", "a", 0, 0},
+        {"abc", "c", 0, 2},
+        {"abc", "c", 2, 2},
+        {"abc", "a", 1, kNone},
+        {"abc", "c", 3, kNone},  // `from` at the end
+        {"abc", "a", 4, kNone},  // `from` past the end
+        {"abc", "a", kNone, kNone},
+        {"abc", "abc", 0, 0},
+        {"abc", "abc", 1, kNone},
+        {"ab", "abc", 0, kNone},
+        {"abcabc", "abc", 1, 3},
+        {"aaaa", "aa", 1, 1},  // overlapping occurrences
+        {"axcabc", "abc", 0, 3},
+        {blocks + "ab" + blocks + "ab", "ab", 0, 40},
+        {blocks + "ab" + blocks + "ab", "ab", 41, 82},
+        {blocks + "ab" + blocks + "ab", "ab", 82, 82},
+        {blocks + "ab" + blocks + "ab", "ab", 83, kNone},
+        {blocks + "note://12_ note://1_", "note://1", 0, 40},
+        {blocks + "note://12_ note://1_", "note://1", 41, 51},
+        {blocks + "Überprüfung", "prü", 0, 45},
+    };
+    for (const auto& [haystack, needle, from, expected] : cases) {
+        EXPECT_EQ(FindBytes(haystack, needle, from), expected)
+            << '"' << haystack << "\" / \"" << needle << "\" from " << from;
+    }
+}
+
+// A needle alone in haystacks around the block size, at every position: found there, from every
+// start up to it, and nowhere after it.
+TEST(FindBytes, FindsTheNeedleAtEveryPositionAroundTheBlockEdges) {
+    for (size_t haystackSize = 1; haystackSize <= 50; ++haystackSize) {
+        for (size_t needleSize = 1; needleSize <= 18 && needleSize <= haystackSize; ++needleSize) {
+            std::string needle(needleSize, 'n');
+            needle.front() = 'F';
+            needle.back() = needleSize == 1 ? 'F' : 'L';
+            for (size_t at = 0; at + needleSize <= haystackSize; ++at) {
+                std::string haystack(haystackSize, '.');
+                haystack.replace(at, needleSize, needle);
+                for (size_t from = 0; from <= at; ++from) {
+                    ASSERT_EQ(FindBytes(haystack, needle, from), at)
+                        << haystack << " / " << needle << " from " << from;
+                }
+                for (size_t from = at + 1; from <= haystackSize + 1; ++from) {
+                    ASSERT_EQ(FindBytes(haystack, needle, from), kNone)
+                        << haystack << " / " << needle << " from " << from;
+                }
+            }
+        }
+    }
+}
+
+TEST(FindBytes, AgreesWithFindOnRandomText) {
+    std::mt19937 random(1844);
+    std::uniform_int_distribution<int> letter(0, 2);
+    std::uniform_int_distribution<size_t> haystackSize(0, 90);
+    std::uniform_int_distribution<size_t> needleSize(1, 6);
+    const auto text = [&](size_t size) {
+        std::string s;
+        for (size_t i = 0; i < size; ++i) {
+            s += static_cast<char>("ab\xC3"[letter(random)]);
+        }
+        return s;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const std::string haystack = text(haystackSize(random));
+        const std::string needle = text(needleSize(random));
+        const size_t from = std::uniform_int_distribution<size_t>(0, haystack.size() + 2)(random);
+        ASSERT_EQ(FindBytes(haystack, needle, from), std::string_view(haystack).find(needle, from))
+            << haystack << " / " << needle << " from " << from;
+    }
+}
+
 }  // namespace
 }  // namespace tq

@@ -42,6 +42,10 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     ConnectPageSwitches();
     ConnectResultList();
     ConnectSearch();
+    ConnectEditor();
+    ConnectMarkupButtons();
+    ConnectEditorFont();
+    ConnectNoteRename();
 }
 
 TFenster::~TFenster() = default;

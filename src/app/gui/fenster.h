@@ -38,6 +38,7 @@ class QTreeWidget;
 
 namespace tq {
 
+class RichTextMemo;
 class SingleInstance;
 class StringGrid;
 struct ResultListLook;
@@ -136,11 +137,50 @@ class TFenster : public QMainWindow {
     void OptionNurMarkierteZeigenChange();
     void OptionAlphaSortIdeeChange();
 
-    // Handlers that the features of the editor, the note view, the links, the outline, the
-    // keywords, the citation styles and saving complete; until then they do nothing beyond what
-    // is said here.
+    // The note view.
+    bool ShowNote(const std::string& title);
+    // Read-only while the editor shows no record it may write into.
+    void UpdateEditorWritable();
+
+    // Markup rendering.
+    void FormatEditorRange(int start, int length, bool highlightKeywords);
+    // Renders the paragraph that holds the position.
+    void FormatEditorParagraphAt(int position);
+    void ButtonFettClick();
+    void ButtonKursivClick();
+    void ButtonUeberschriftClick();
+    void ButtonSpiegelstrichClick();
+    void PanelVergebeneKeywordsClick();
+
+    // The editor.
     void CommitEditorText();
-    void ShowNote(const std::string& title);
+    void InsertTextAtCaret(const QString& text);
+    void FeldinhaltKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void FeldInhaltKeyUp(int key);
+    void FeldinhaltMouseDown();
+    void FeldInhaltClick();
+    void feldinhaltEnter();
+    void feldinhaltExit();
+    void FeldinhaltMouseEnter();
+    void FeldinhaltMouseLeave();
+    void FeldinhaltMouseWheelDown();
+    void FeldinhaltMouseWheelUp();
+    void ButtonCutCopyClick();
+    void MenuPopupKopierenClick();
+    void MenuPopupEinfuegenClick();
+    void IconRefreshClick();
+    void ImageUndoClick();
+    void FontSizesChange();
+    void FontListeChange();
+    void LabelTitelExit();
+    void LabelTitelKeyUp(int key);
+    void FeldTitelDblClick();
+
+    // Handlers that the features of the links, the file drag, the outline, the keywords, the
+    // citation styles and saving complete; until then they do nothing beyond what is said here.
+    // Follows the link under the caret.
+    void FeldinhaltDblClick();
+    void StartDragDropTimer();
     // Links two items both ways; each is a kind letter followed by its table row.
     void LinkItemsMutually(const std::string& first, const std::string& second);
     void LoadCitationStyle(const std::string& path);
@@ -284,7 +324,7 @@ class TFenster : public QMainWindow {
     QLabel* IconErstelldatum = nullptr;
     QLabel* LabelErstelltAm = nullptr;
     QFrame* PanelEditor = nullptr;
-    QTextEdit* Feldinhalt = nullptr;
+    RichTextMemo* Feldinhalt = nullptr;
     QFrame* PanelVollzitat2 = nullptr;
     QLabel* LabelVollzitat = nullptr;
     QLabel* IconPictureZitat = nullptr;
@@ -405,6 +445,16 @@ class TFenster : public QMainWindow {
     void ConnectPageSwitches();
     void ConnectResultList();
     void ConnectSearch();
+    void ConnectEditor();
+    void ConnectMarkupButtons();
+    void ConnectEditorFont();
+    void ConnectNoteRename();
+    // Heading and bullet marks: removes the mark of the caret's paragraph, or puts it there.
+    void ToggleParagraphMark(QChar mark);
+    // Whether the editor shows a record that its text may be written into.
+    bool EditorMayWrite();
+    // Whether the editor text carries the lock marker (exactly).
+    bool EditorTextLocked() const;
     // Lists rows 0..rows-1 of the result list in the grid, row 0 selected.
     void ShowResultRows(int rows);
     // Grid column 3 shows the list title of each row.

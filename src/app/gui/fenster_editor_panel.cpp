@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QTreeWidget>
+#include "platform/rich_text_memo.h"
 
 #include "app/gui/fenster.h"
 #include "app/gui/form_building.h"
@@ -107,7 +107,9 @@ QFrame* TFenster::BuildEditorPanel() {
     column->addWidget(PanelErstelltAm);
 
     PanelEditor = MakePanel(panel, "PanelEditor");
-    Feldinhalt = Named(new QTextEdit(PanelEditor), "Feldinhalt");
+    Feldinhalt = Named(new RichTextMemo(PanelEditor), "Feldinhalt");
+    // Nothing is shown yet, so nothing may be typed.
+    Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kNoCurrentRecord, true);
     Feldinhalt->setAcceptRichText(false);
     Feldinhalt->setFrameShape(QFrame::NoFrame);
     Feldinhalt->setContextMenuPolicy(Qt::CustomContextMenu);

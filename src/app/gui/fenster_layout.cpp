@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+#include "platform/rich_text_memo.h"
 
 #include "app/gui/fenster.h"
 #include "app/item_heading.h"

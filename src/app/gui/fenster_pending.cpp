@@ -8,9 +8,9 @@
 
 namespace tq {
 
-void TFenster::CommitEditorText() {}
+void TFenster::FeldinhaltDblClick() {}
 
-void TFenster::ShowNote(const std::string& /*title*/) {}
+void TFenster::StartDragDropTimer() {}
 
 void TFenster::LinkItemsMutually(const std::string& /*first*/, const std::string& /*second*/) {}
 

@@ -10,8 +10,8 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
+#include "platform/rich_text_memo.h"
 
 #include "app/gui/fenster.h"
 #include "app/maker_pages.h"
@@ -175,12 +175,13 @@ void TFenster::StartupTimer() {
     FormResize();
 }
 
+// Keys typed while another program is in front must not reach the note.
 void TFenster::AppDeactivate() {
-    Feldinhalt->setReadOnly(true);
+    Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, true);
 }
 
 void TFenster::AppActivate() {
-    Feldinhalt->setReadOnly(false);
+    Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
 }
 
 void TFenster::ConnectHandlers() {

@@ -6,10 +6,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include "platform/rich_text_memo.h"
 
 #include "app/gui/fenster.h"
 #include "notes/gui/result_list_delegate.h"

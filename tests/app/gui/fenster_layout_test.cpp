@@ -8,12 +8,12 @@
 #include <QMenuBar>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 
 #include "app/gui/fenster_fixture.h"
 #include "app/maker_pages.h"
 #include "notes/gui/form_querverweis.h"
+#include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 #include "references/gui/form_titeldaten.h"
 

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "app/gui/fenster_fixture.h"
+#include "platform/rich_text_memo.h"
 #include "platform/single_instance.h"
 #include "platform/string_grid.h"
 
@@ -258,8 +259,11 @@ TEST_F(FensterStartupTest, EditorIsReadOnlyWhileAnotherApplicationIsActive) {
     TFenster& f = Start();
     f.AppDeactivate();
     EXPECT_TRUE(f.Feldinhalt->isReadOnly());
+    EXPECT_TRUE(f.Feldinhalt->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
     f.AppActivate();
-    EXPECT_FALSE(f.Feldinhalt->isReadOnly());
+    EXPECT_FALSE(f.Feldinhalt->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
+    // Still read-only: no record is shown that typing could go into.
+    EXPECT_TRUE(f.Feldinhalt->isReadOnly());
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include "app/gui/fenster_fixture.h"
+#include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 
 namespace tq {

@@ -1,0 +1,82 @@
+#include "notes/backlinks.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "storage/substring_search.h"
+
+namespace tq {
+
+namespace {
+
+// Whether `text` links to the note behind `key` ("note://" + number): the key must be followed by
+// "_" or "-", so that a link to note 12 is no link to note 1. One scan, resumed after each hit
+// that is followed by something else.
+bool LinksTo(std::string_view text, std::string_view key) {
+    for (size_t at = FindBytes(text, key); at != std::string_view::npos;
+         at = FindBytes(text, key, at + 1)) {
+        const size_t after = at + key.size();
+        if (after < text.size() && (text[after] == '_' || text[after] == '-')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The last row of a table that the scans look at.
+int LastRow(const ProgramState& state, const RecordTable& table) {
+    return std::min(state.TableCapacity, table.RowCount() - 1);
+}
+
+}  // namespace
+
+void ClearBacklinkTable(ProgramState& state) {
+    auto& entries = state.BacklinkTable;
+    if (entries.size() < static_cast<size_t>(kBacklinkEntries) + 1) {
+        entries.resize(static_cast<size_t>(kBacklinkEntries) + 1);
+    }
+    for (int entry = 1; entry <= kBacklinkEntries; ++entry) {
+        entries[static_cast<size_t>(entry)].link.clear();
+        entries[static_cast<size_t>(entry)].label.clear();
+    }
+}
+
+int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
+    ClearBacklinkTable(state);
+    if (noteNumber.empty()) {
+        return 0;
+    }
+    const std::string key = "note://" + std::string(noteNumber);
+    int written = 0;
+    const auto add = [&state, &written](std::string link) {
+        ++written;
+        state.BacklinkTable[static_cast<size_t>(written)].link = std::move(link);
+        return written < kBacklinkEntries;
+    };
+
+    const RecordTable& notes = state.NoteTable;
+    for (int row = 1, last = LastRow(state, notes); row <= last; ++row) {
+        const std::string& number = notes.Cell(row, kNoteNumber);
+        if (number.empty() || !LinksTo(notes.Cell(row, kNoteText), key)) {
+            continue;
+        }
+        if (!add("note://" + number + " " + notes.Cell(row, kNoteTitle))) {
+            return written;
+        }
+    }
+    const RecordTable& references = state.ReferenceTable;
+    for (int row = 1, last = LastRow(state, references); row <= last; ++row) {
+        const std::string& id = references.Cell(row, kRefId);
+        if (id.empty() || !LinksTo(references.Cell(row, kRefAnnotation), key)) {
+            continue;
+        }
+        if (!add("ref://" + id + " " + references.Cell(row, kRefFirstAuthorLabel) + " (" +
+                 references.Cell(row, kRefYear) + ") " + references.Cell(row, kRefTitle))) {
+            return written;
+        }
+    }
+    return written;
+}
+
+}  // namespace tq

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "storage/program_state.h"
+
+namespace tq {
+
+// Empties all entries of the back-link table.
+void ClearBacklinkTable(ProgramState& state);
+
+// Clears the back-link table and lists every note, then every reference, whose text links to
+// the note with this number ("note://" + number, followed by "_" or "-"). Stops when the table
+// is full. Returns the number of entries written.
+int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber);
+
+}  // namespace tq

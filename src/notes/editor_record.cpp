@@ -1,0 +1,107 @@
+#include "notes/editor_record.h"
+
+#include <algorithm>
+
+#include "notes/search_text.h"
+#include "storage/change_stamp.h"
+#include "storage/record_accessors.h"
+#include "storage/words.h"
+
+namespace tq {
+
+bool CurrentEditorRecord(ProgramState& state, EditorRecord& record) {
+    const bool isReference = state.ViewMode == "L";
+    if (!isReference && state.ViewMode != "N") {
+        return false;
+    }
+    RecordTable& table = isReference ? state.ReferenceTable : state.NoteTable;
+    const int row = isReference ? state.CurrentReferenceRow : state.CurrentNoteRow;
+    if (row < 1 || row > state.TableCapacity || row >= table.RowCount()) {
+        return false;
+    }
+    const std::string& key = table.Cell(row, 1);
+    if (key.empty() || key != state.CurrentItemKey) {
+        return false;
+    }
+    record = {&table, row, isReference};
+    return true;
+}
+
+bool CommitRecordText(ProgramState& state, std::string_view text, int caret, const QDateTime& now) {
+    EditorRecord record;
+    if (text.empty() || !CurrentEditorRecord(state, record)) {
+        return false;
+    }
+    RecordTable& table = *record.table;
+    table.Cell(record.row, kNoteText) = text;
+    table.Cell(record.row, kNoteChanged) = ChangeStamp(now);
+    table.Cell(record.row, kNoteCaret) = std::to_string(caret);
+    if (record.isReference) {
+        BuildReferenceSearchText(state, record.row);
+        state.LowestChangedReferenceRow = std::min(state.LowestChangedReferenceRow, record.row);
+        state.ReferencesNeedSort = true;
+    } else {
+        BuildNoteSearchText(state, record.row);
+        state.LowestChangedNoteRow = std::min(state.LowestChangedNoteRow, record.row);
+        state.NotesNeedSort = true;
+    }
+    state.EditorTextChanged = false;
+    return true;
+}
+
+bool StoreInsertedText(ProgramState& state, std::string_view text) {
+    EditorRecord record;
+    if (!CurrentEditorRecord(state, record)) {
+        return false;
+    }
+    record.table->Cell(record.row, kNoteText) = text;
+    MarkModified(state, record.isReference ? "l" : "i");
+    return true;
+}
+
+bool StoreCaretPosition(ProgramState& state, int caret) {
+    EditorRecord record;
+    if (!CurrentEditorRecord(state, record)) {
+        return false;
+    }
+    record.table->Cell(record.row, kNoteCaret) = std::to_string(caret);
+    return true;
+}
+
+bool TouchCurrentRecord(ProgramState& state, const QDateTime& now) {
+    EditorRecord record;
+    if (!CurrentEditorRecord(state, record)) {
+        return false;
+    }
+    record.table->Cell(record.row, kNoteChanged) = ChangeStamp(now);
+    MarkModified(state, record.isReference ? "l" : "i");
+    return true;
+}
+
+void CountEditorKey(ProgramState& state) {
+    ++state.ChangeCounter;
+    state.EditorTextChanged = true;
+    if (state.ViewMode == "L") {
+        state.ReferencesModified = true;
+    } else {
+        state.NotesModified = true;
+    }
+}
+
+bool RenameCurrentNote(ProgramState& state, std::string_view newTitle, std::string_view editorText,
+                       int caret, const QDateTime& now) {
+    EditorRecord record;
+    if (newTitle.empty() || state.ViewMode != "N" || !CurrentEditorRecord(state, record)) {
+        return false;
+    }
+    RecordTable& notes = *record.table;
+    notes.Cell(record.row, kNoteTitle) = newTitle;
+    AppendLowerCleanFieldValue(notes.Cell(record.row, kNoteSearchText), newTitle);
+    notes.Cell(record.row, kNoteChanged) = ChangeStamp(now);
+    CommitRecordText(state, editorText, caret, now);
+    MarkModified(state, "i");
+    state.CurrentItemTitle = newTitle;
+    return true;
+}
+
+}  // namespace tq

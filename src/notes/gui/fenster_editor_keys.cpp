@@ -1,0 +1,63 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/gui/fenster.h"
+#include "notes/edit_sessions.h"
+#include "notes/editor_list_excerpt.h"
+#include "notes/editor_record.h"
+#include "platform/rich_text_memo.h"
+#include "platform/string_grid.h"
+
+namespace tq {
+
+void TFenster::FeldinhaltKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    // Either Ctrl key: not every platform tells the left one from the right one.
+    if (modifiers.testFlag(Qt::ControlModifier) && Feldinhalt->SelectionLength() > 0) {
+        if (key == Qt::Key_X && !Feldinhalt->isReadOnly()) {
+            ButtonCutCopyClick();
+            Feldinhalt->InsertPlainText(QString());
+        } else if (key == Qt::Key_C) {
+            ButtonCutCopyClick();
+            FormatEditorParagraphAt(Feldinhalt->CaretPosition());
+        }
+    }
+    if (EditorTextLocked()) {
+        seams_.ShowMessageBubble("Diese Anmerkungen sind schreibgeschützt!");
+    }
+    IconUndo->show();
+    if (!state_.EditorTextChanged) {
+        CountEditSession(state_, seams_.Now());
+    }
+}
+
+void TFenster::FeldInhaltKeyUp(int key) {
+    CountEditorKey(state_);
+    bool rendered = false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // The paragraph just ended, then the one the caret starts.
+        FormatEditorParagraphAt(Feldinhalt->CaretPosition() - 2);
+        FormatEditorParagraphAt(Feldinhalt->CaretPosition());
+        CommitEditorText();
+        UpdateUnsavedChangesBar();
+        rendered = true;
+    } else if (key == Qt::Key_Asterisk || key == Qt::Key_Plus) {
+        FormatEditorParagraphAt(Feldinhalt->CaretPosition());
+        rendered = true;
+    }
+    if (rendered && OptionListeDetails->isChecked() &&
+        FollowEditorWithListExcerpt(state_, Liste->Row(), Feldinhalt->CaretPosition(),
+                                    Feldinhalt->Text())) {
+        Liste->viewport()->update();
+    }
+    state_.SavedCaretPosition = Feldinhalt->CaretPosition();
+    if (key == Qt::Key_Escape) {
+        SuchEingabe->setFocus();
+    }
+    if (key == Qt::Key_Control &&
+        (Feldinhalt->IsKeyHeld(Qt::Key_V) || Feldinhalt->IsKeyHeld(Qt::Key_C))) {
+        FormatEditorParagraphAt(Feldinhalt->CaretPosition() - 2);
+    }
+}
+
+}  // namespace tq

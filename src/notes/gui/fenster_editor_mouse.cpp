@@ -1,0 +1,91 @@
+#include <QAction>
+#include <QLabel>
+#include <algorithm>
+
+#include "app/gui/fenster.h"
+#include "notes/editor_record.h"
+#include "platform/rich_text_memo.h"
+#include "platform/string_grid.h"
+#include "platform/widget_events.h"
+#include "storage/session_lock.h"
+
+namespace tq {
+
+void TFenster::ConnectEditor() {
+    connect(
+        Feldinhalt, &RichTextMemo::KeyDown, this,
+        [this](int key, Qt::KeyboardModifiers modifiers) { FeldinhaltKeyDown(key, modifiers); });
+    connect(Feldinhalt, &RichTextMemo::KeyUp, this,
+            [this](int key, Qt::KeyboardModifiers) { FeldInhaltKeyUp(key); });
+    connect(Feldinhalt, &RichTextMemo::MouseDown, this, [this] { FeldinhaltMouseDown(); });
+    connect(Feldinhalt, &RichTextMemo::Clicked, this, [this] { FeldInhaltClick(); });
+    connect(Feldinhalt, &RichTextMemo::DoubleClicked, this, [this] { FeldinhaltDblClick(); });
+    connect(Feldinhalt, &RichTextMemo::Entered, this, [this] { feldinhaltEnter(); });
+    connect(Feldinhalt, &RichTextMemo::Exited, this, [this] { feldinhaltExit(); });
+    connect(Feldinhalt, &RichTextMemo::MouseEntered, this, [this] { FeldinhaltMouseEnter(); });
+    connect(Feldinhalt, &RichTextMemo::MouseLeft, this, [this] { FeldinhaltMouseLeave(); });
+    connect(Feldinhalt, &RichTextMemo::Wheel, this,
+            [this](int delta, Qt::KeyboardModifiers modifiers, bool* handled) {
+                // Ctrl with the wheel sizes the list's font; the editor neither scrolls nor zooms.
+                if (modifiers.testFlag(Qt::ControlModifier) && delta != 0) {
+                    *handled = true;
+                    delta < 0 ? FeldinhaltMouseWheelDown() : FeldinhaltMouseWheelUp();
+                }
+            });
+    connect(Feldinhalt, &QWidget::customContextMenuRequested, this, [this](QPoint position) {
+        PopupListePopup(Feldinhalt, Feldinhalt->viewport()->mapToGlobal(position));
+    });
+    OnClick(IconRefresh, [this] { IconRefreshClick(); });
+    OnClick(IconUndo, [this] { ImageUndoClick(); });
+    connect(MenuPopupKopieren, &QAction::triggered, this, [this] { MenuPopupKopierenClick(); });
+    connect(MenuPopupEinfuegen, &QAction::triggered, this, [this] { MenuPopupEinfuegenClick(); });
+}
+
+void TFenster::FeldinhaltMouseDown() {
+    StartDragDropTimer();
+    Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
+    const TextSpan paragraph = Feldinhalt->ParagraphAt(Feldinhalt->CaretPosition());
+    FormatEditorRange(paragraph.start, std::max(paragraph.length - 1, 0), false);
+}
+
+void TFenster::FeldInhaltClick() {
+    if (Feldinhalt->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive)) {
+        Feldinhalt->SetCaretPosition(std::max(state_.SavedCaretPosition, 0));
+        Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
+    } else {
+        state_.SavedCaretPosition = Feldinhalt->CaretPosition();
+        StoreCaretPosition(state_, state_.SavedCaretPosition);
+    }
+    Feldinhalt->viewport()->setCursor(Qt::IBeamCursor);
+    Feldinhalt->setFocus();
+}
+
+void TFenster::feldinhaltEnter() {
+    Feldinhalt->viewport()->setCursor(Qt::IBeamCursor);
+    CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId});
+    state_.FocusTarget = "FeldInhalt";
+}
+
+void TFenster::feldinhaltExit() {
+    if (state_.EditorTextChanged) {
+        CommitEditorText();
+    }
+}
+
+void TFenster::FeldinhaltMouseEnter() {
+    Feldinhalt->viewport()->setCursor(Qt::IBeamCursor);
+}
+
+void TFenster::FeldinhaltMouseLeave() {
+    Feldinhalt->viewport()->unsetCursor();
+}
+
+void TFenster::FeldinhaltMouseWheelDown() {
+    SetListFontSize(Liste->font().pointSize() - 1);
+}
+
+void TFenster::FeldinhaltMouseWheelUp() {
+    SetListFontSize(Liste->font().pointSize() + 1);
+}
+
+}  // namespace tq

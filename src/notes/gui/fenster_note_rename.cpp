@@ -1,0 +1,61 @@
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/gui/fenster.h"
+#include "notes/editor_record.h"
+#include "platform/rich_text_memo.h"
+#include "platform/string_grid.h"
+#include "platform/widget_events.h"
+#include "storage/editor_text.h"
+
+namespace tq {
+
+void TFenster::ConnectNoteRename() {
+    connect(LabelTitel, &QLineEdit::editingFinished, this, [this] {
+        // Enter is handled with the key's release; here only the loss of focus counts.
+        if (!LabelTitel->hasFocus()) {
+            LabelTitelExit();
+        }
+    });
+    OnKeyUp(LabelTitel, [this](int key) { LabelTitelKeyUp(key); });
+}
+
+void TFenster::LabelTitelExit() {
+    if (state_.ViewMode == "N") {
+        FeldTitelDblClick();
+    }
+}
+
+void TFenster::LabelTitelKeyUp(int key) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && state_.ViewMode == "N") {
+        FeldTitelDblClick();
+    }
+}
+
+void TFenster::FeldTitelDblClick() {
+    const QString newTitle = LabelTitel->text();
+    // Untouched, the box may hold the shortened title, which must not become the note's title.
+    if (newTitle.isEmpty() || !LabelTitel->isModified()) {
+        return;
+    }
+    const std::string title = newTitle.toStdString();
+    if (!RenameCurrentNote(state_, title, RecordTextFromEditor(Feldinhalt->Text()),
+                           Feldinhalt->CaretPosition(), seams_.Now())) {
+        return;
+    }
+    LabelTitel->setText(newTitle);
+    if (RegisterSuche->currentWidget() != SeiteVolltextsuche) {
+        return;
+    }
+    AlleAnzeigenClick();
+    for (int row = 0; row < kResultListRows; ++row) {
+        if (state_.ResultList.Cell(row, kListTitle) == title) {
+            Liste->SetRow(row);
+            break;
+        }
+    }
+    Timer->start();
+}
+
+}  // namespace tq

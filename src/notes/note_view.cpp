@@ -1,0 +1,53 @@
+#include "notes/note_view.h"
+
+#include "notes/backlinks.h"
+#include "notes/time_texts.h"
+#include "storage/record_accessors.h"
+
+namespace tq {
+
+bool MakeNoteCurrent(ProgramState& state, std::string_view title) {
+    if (title.empty()) {
+        return false;
+    }
+    ClearBacklinkTable(state);
+    state.ViewMode = "N";
+    const int row = FindNoteRowByTitle(state, title);
+    state.CurrentNoteRow = row;
+    if (row == 0) {
+        // No note bears the title: the view is empty, and nothing may be written.
+        state.CurrentItemKey.clear();
+        state.CurrentItemTitle.clear();
+        return true;
+    }
+    RecordTable& notes = state.NoteTable;
+    state.CurrentItemKey = notes.Cell(row, kNoteNumber);
+    state.CurrentItemTitle = notes.Cell(row, kNoteTitle);
+    CollectNoteBacklinks(state, state.CurrentItemKey);
+    std::string& sessions = notes.Cell(row, kNoteEditSessions);
+    sessions = ValidEditSessions(sessions);
+    return true;
+}
+
+std::string ChangedDateLabel(std::string_view changeStamp, const QDateTime& now) {
+    return FormatStampAsDate(changeStamp) + " (" + RelativeTimeOfDateText(changeStamp, now) + ")";
+}
+
+std::string CreatedDateLabel(std::string_view created, std::string_view editSessions,
+                             bool wideEditor) {
+    std::string label = FormatStampAsDate(created);
+    const std::string sessions = ValidEditSessions(editSessions);
+    if (sessions != "1" && wideEditor) {
+        label = sessions + " Bearbeitungen seit " + label;
+    }
+    return label;
+}
+
+std::string ValidEditSessions(std::string_view editSessions) {
+    if (editSessions.empty() || editSessions.size() > 4) {
+        return "1";
+    }
+    return std::string(editSessions);
+}
+
+}  // namespace tq

@@ -1,0 +1,267 @@
+#include "notes/time_texts.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "storage/change_stamp.h"
+#include "storage/pascal_strings.h"
+#include "storage/safe_str_to_int.h"
+#include "storage/utf8.h"
+#include "storage/words.h"
+
+namespace tq {
+
+namespace {
+
+constexpr std::string_view kEmptyStampReading = "200001010101";
+constexpr int kLowestShownYear = 2000;
+constexpr std::string_view kMissingYearShown = "2010";
+// Rest of an old date text after its day, as far as it is looked at.
+constexpr long long kDateRestLimit = 100;
+
+// A stamp cut into its parts as the digits read them.
+struct ClockReading {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+};
+
+// The parts of a stamp, or nothing when they cannot be a clock reading: a phrase computed from
+// such parts could count backwards or fall outside every row of the phrase table.
+std::optional<ClockReading> ReadStamp(std::string_view stamp) {
+    const ClockReading reading{
+        SafeStrToInt(Copy(stamp, 1, 4)),  SafeStrToInt(Copy(stamp, 5, 2)),
+        SafeStrToInt(Copy(stamp, 7, 2)),  SafeStrToInt(Copy(stamp, 9, 2)),
+        SafeStrToInt(Copy(stamp, 11, 2)),
+    };
+    const bool possible = reading.year >= 0 && reading.month >= 1 && reading.month <= 12 &&
+                          reading.day >= 1 && reading.day <= 31 && reading.hour >= 0 &&
+                          reading.hour <= 23 && reading.minute >= 0 && reading.minute <= 59;
+    if (!possible) {
+        return std::nullopt;
+    }
+    return reading;
+}
+
+// How far back a time lies; exactly one counter is set.
+struct Elapsed {
+    int months = 0;
+    int days = 0;
+    int hours = 0;
+    int minutes = 0;
+};
+
+// Every month counts as 31 days, and hours and minutes compare as clock readings.
+Elapsed ElapsedBetween(const ClockReading& then, const ClockReading& now) {
+    Elapsed elapsed;
+    const int years = std::abs(now.year - then.year);
+    const int monthSteps = std::abs(now.month - then.month);
+    if (years == 1) {
+        const int months = std::abs(now.month + 12 - then.month);
+        if (months > 1) {
+            elapsed.months = months;
+        } else {
+            elapsed.days = now.day + 31 - then.day;
+        }
+    } else if (years >= 2) {
+        elapsed.months =
+            std::abs(now.year - then.year - 1) * 12 + std::abs(now.month + 12 - then.month);
+    } else if (monthSteps == 1) {
+        elapsed.days = 31 - then.day + now.day;
+    } else if (monthSteps >= 2) {
+        elapsed.months = monthSteps;
+    } else if (then.day != now.day) {
+        elapsed.days = std::abs(now.day - then.day);
+    } else {
+        const int hours = std::abs(now.hour - then.hour);
+        if (hours == 2) {
+            elapsed.hours = 1;
+        } else if (hours >= 3) {
+            elapsed.hours = hours;
+        } else {
+            const int minutes = std::abs(now.minute - then.minute);
+            elapsed.minutes = minutes < 2    ? 1
+                              : minutes < 10 ? 10
+                              : minutes < 20 ? 15
+                              : minutes < 40 ? 30
+                                             : 60;
+        }
+    }
+    return elapsed;
+}
+
+// "heute Abend", "gestern Morgen", ... by the hour of the stamp.
+std::string DayWithPart(const char* day, int hour) {
+    const std::string text(day);
+    if (hour >= 18) {
+        return text + " Abend";
+    }
+    if (hour >= 14) {
+        return text + " Nachmittag";
+    }
+    if (hour >= 12) {
+        return text + " Mittag";
+    }
+    if (hour >= 1) {
+        return text + " Morgen";
+    }
+    return text;
+}
+
+std::string MinutesPhrase(int minutes) {
+    switch (minutes) {
+        case 1:
+            return "vor ein paar Augenblicken";
+        case 10:
+            return "vor ein paar Minuten";
+        case 15:
+            return "vor einer Viertelstunde";
+        case 30:
+            return "vor einer halben Stunde";
+        default:
+            return "in der letzten Stunde";
+    }
+}
+
+std::string HoursPhrase(int hours, int stampHour) {
+    if (hours == 1) {
+        return "vor einer Stunde";
+    }
+    if (hours == 3) {
+        return "vor drei Stunden";
+    }
+    return DayWithPart("heute", stampHour);
+}
+
+std::string DaysPhrase(int days, int stampHour) {
+    if (days == 1) {
+        return DayWithPart("gestern", stampHour);
+    }
+    if (days == 2) {
+        return "vorgestern";
+    }
+    if (days == 3) {
+        return "vor drei Tagen";
+    }
+    if (days <= 7) {
+        return "vor einigen Tagen";
+    }
+    if (days <= 14) {
+        return "vor einer Woche";
+    }
+    if (days <= 21) {
+        return "vor zwei Wochen";
+    }
+    if (days <= 28) {
+        return "vor drei Wochen";
+    }
+    return "vor einem Monat";
+}
+
+std::string MonthsPhrase(int months) {
+    if (months == 1) {
+        return "vor einem Monat";
+    }
+    if (months == 2) {
+        return "vor zwei Monaten";
+    }
+    if (months == 3) {
+        return "vor drei Monaten";
+    }
+    if (months <= 10) {
+        return "vor einigen Monaten";
+    }
+    if (months <= 13) {
+        return "vor einem Jahr";
+    }
+    if (months <= 23) {
+        return "vor gut einem Jahr";
+    }
+    if (months <= 120) {
+        return "vor " + std::to_string(months / 12) + " Jahren";
+    }
+    return "vor mehr als 10 Jahren";
+}
+
+// The bytes from 1-based `index`, at most `count` of them, without the pieces of characters the
+// cut goes through, so that a damaged stamp still shows as valid UTF-8.
+std::string WholeCharacters(std::string_view s, size_t index, size_t count) {
+    if (index < 1 || index > s.size()) {
+        return {};
+    }
+    std::string_view cut = Utf8SafePrefix(s.substr(index - 1), count);
+    while (!cut.empty() && (static_cast<unsigned char>(cut.front()) & 0xC0U) == 0x80U) {
+        cut.remove_prefix(1);
+    }
+    return std::string(cut);
+}
+
+}  // namespace
+
+std::string FormatStampAsDate(std::string_view stampOrDate) {
+    std::string s(stampOrDate);
+    // Drops the "vor/am" of old creation texts.
+    if (s.find("am") != std::string::npos) {
+        s = RestAfterFirstWord(s);
+    }
+    std::string day;
+    std::string month;
+    std::string year;
+    if (s.size() > 11) {
+        year = WholeCharacters(s, 1, 4);
+        month = WholeCharacters(s, 5, 2);
+        day = WholeCharacters(s, 7, 2);
+    } else {
+        // "dd.mm.yyyy"; a part without its "." is empty. Every cut falls beside a "." or is the
+        // year, which is either four ASCII bytes that read as a year or replaced below.
+        const long long firstDot = Pos(".", s);
+        day = Copy(s, 1, firstDot - 1);
+        const std::string rest = Copy(s, firstDot + 1, kDateRestLimit);
+        const long long secondDot = Pos(".", rest);
+        month = Copy(rest, 1, secondDot - 1);
+        year = Copy(rest, secondDot + 1, 4);
+    }
+    if (SafeStrToInt(year) < kLowestShownYear) {
+        year = kMissingYearShown;
+    }
+    return day + "." + month + "." + year;
+}
+
+std::string RelativeTimeOfDateText(std::string_view text, const QDateTime& now) {
+    std::string s = ReplaceAll(LastWord(text), ".", " ");
+    // A text without a word is an empty stamp, not the malformed "0000" the steps below make.
+    if (s.empty()) {
+        return FormatRelativeTime({}, now);
+    }
+    // Year, month and day of "dd mm yyyy", each the last word of what is left. A stamp holds no
+    // blank, so it comes out three times over, and only its first twelve bytes are read.
+    std::string reordered = LastWord(s);
+    s = DropLastWord(s);
+    reordered += LastWord(s);
+    s = DropLastWord(s);
+    reordered += LastWord(s) + "0000";
+    return FormatRelativeTime(reordered, now);
+}
+
+std::string FormatRelativeTime(std::string_view stamp, const QDateTime& now) {
+    const std::optional<ClockReading> then = ReadStamp(stamp.empty() ? kEmptyStampReading : stamp);
+    const std::optional<ClockReading> current = ReadStamp(ChangeStamp(now));
+    if (!then || !current) {
+        return {};
+    }
+    const Elapsed elapsed = ElapsedBetween(*then, *current);
+    if (elapsed.minutes > 0) {
+        return MinutesPhrase(elapsed.minutes);
+    }
+    if (elapsed.hours > 0) {
+        return HoursPhrase(elapsed.hours, then->hour);
+    }
+    if (elapsed.days > 0) {
+        return DaysPhrase(elapsed.days, then->hour);
+    }
+    return MonthsPhrase(elapsed.months);
+}
+
+}  // namespace tq

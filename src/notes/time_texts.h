@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+// "dd.mm.yyyy" of a stamp "yyyymmddhhnn" or of a creation text ("vor/am dd.mm.yyyy" or "-").
+// A year before 2000 (a missing time) shows as 2010.
+std::string FormatStampAsDate(std::string_view stampOrDate);
+
+// How long ago a stamp, or a text whose last word is a date "dd.mm.yyyy", was, seen from `now`:
+// "vor einer Viertelstunde", "gestern Abend", ...
+std::string RelativeTimeOfDateText(std::string_view text, const QDateTime& now);
+// The same for a stamp; an empty stamp counts as the first minute of 2000. A stamp whose
+// parts cannot be a time gives the empty phrase.
+std::string FormatRelativeTime(std::string_view stamp, const QDateTime& now);
+
+}  // namespace tq

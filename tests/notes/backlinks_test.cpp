@@ -1,0 +1,158 @@
+#include "notes/backlinks.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "notes/list_records.h"
+
+namespace tq {
+namespace {
+
+using test::PutNote;
+using test::PutReference;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+// The links of entries 1 up to the last one that is set.
+std::vector<std::string> Links(const ProgramState& state) {
+    std::vector<std::string> links;
+    for (int entry = 1; entry <= kBacklinkEntries; ++entry) {
+        links.push_back(state.BacklinkTable.at(static_cast<size_t>(entry)).link);
+    }
+    while (!links.empty() && links.back().empty()) {
+        links.pop_back();
+    }
+    return links;
+}
+
+void ExpectNoLabels(const ProgramState& state) {
+    for (int entry = 1; entry <= kBacklinkEntries; ++entry) {
+        EXPECT_EQ(state.BacklinkTable.at(static_cast<size_t>(entry)).label, "") << entry;
+    }
+}
+
+TEST(Backlink, OnlyALinkFollowedByUnderscoreOrHyphenCounts) {
+    ProgramState state;
+    state.AllocateTables(10);
+    PutNote(state, 1, {"1", "Eins", "", "Ich selbst: note://1_Eins"});
+    PutNote(state, 2, {"2", "Zwei", "", "Nur note://12_Zwölf"});
+    PutNote(state, 3, {"3", "Drei", "", "note://1_Eins"});
+    PutNote(state, 4, {"4", "Vier", "", "Am Ende note://1-Eins"});
+    PutNote(state, 5, {"5", "Fünf", "", "note://1 Eins, note://1:, note://1"});
+    PutNote(state, 6, {"6", "Sechs", "", "note://12_Zwölf, note://10-, dann note://1_Eins"});
+    PutNote(state, 7, {"7", "Sieben", "", "NOTE://1_Eins, note:/1_Eins, note//1_"});
+    PutNote(state, 8, {"8", "Acht", "", "note://1"});
+
+    EXPECT_EQ(CollectNoteBacklinks(state, "1"), 4);
+
+    EXPECT_THAT(Links(state),
+                ElementsAre("note://1 Eins", "note://3 Drei", "note://4 Vier", "note://6 Sechs"));
+    EXPECT_EQ(CollectNoteBacklinks(state, "12"), 2);
+    EXPECT_THAT(Links(state), ElementsAre("note://2 Zwei", "note://6 Sechs"));
+}
+
+TEST(Backlink, ListsNotesBeforeReferences) {
+    ProgramState state;
+    state.AllocateTables(6);
+    PutReference(state, 1,
+                 {.id = "31",
+                  .year = "2019",
+                  .annotation = "vgl. note://5_Quelle",
+                  .label = "Müller",
+                  .title = "Über Zettelkästen"});
+    PutReference(state, 2, {.id = "32", .annotation = "note://5-"});
+    PutReference(state, 3, {.id = "33", .annotation = "note://55_"});
+    PutNote(state, 6, {"9", "Spät", "", "siehe note://5_Quelle"});
+
+    EXPECT_EQ(CollectNoteBacklinks(state, "5"), 3);
+
+    EXPECT_THAT(Links(state),
+                ElementsAre("note://9 Spät", "ref://31 Müller (2019) Über Zettelkästen",
+                            "ref://32 Autor () Titel"));
+    ExpectNoLabels(state);
+}
+
+TEST(Backlink, SkipsRowsNotInUseAndRowsPastTheCapacity) {
+    ProgramState state;
+    state.AllocateTables(3);
+    const std::string link = "note://4_";
+    PutNote(state, 0, {"1", "Null", "", link});
+    PutNote(state, 1, {"", "Leer", "", link});
+    PutNote(state, 2, {"2", "Zwei", "", link});
+    PutNote(state, 4, {"4", "Reserve", "", link});
+    PutReference(state, 0, {.id = "1", .annotation = link});
+    PutReference(state, 1, {.id = "", .annotation = link});
+    PutReference(state, 3, {.id = "3", .annotation = link});
+    PutReference(state, 4, {.id = "4", .annotation = link});
+
+    EXPECT_EQ(CollectNoteBacklinks(state, "4"), 2);
+
+    EXPECT_THAT(Links(state), ElementsAre("note://2 Zwei", "ref://3 Autor () Titel"));
+}
+
+TEST(Backlink, WritesAtMostOneHundredEntries) {
+    const struct {
+        int notes;
+        int references;
+    } cases[] = {{130, 20}, {90, 20}, {0, 150}, {100, 1}, {99, 0}};
+    for (const auto& c : cases) {
+        ProgramState state;
+        state.AllocateTables(200);
+        state.BacklinkTable.front() = {"entry 0", "unused"};
+        std::vector<std::string> expected;
+        for (int row = 1; row <= c.notes; ++row) {
+            PutNote(state, row, {std::to_string(row), "N", "", "note://7_"});
+            expected.push_back("note://" + std::to_string(row) + " N");
+        }
+        for (int row = 1; row <= c.references; ++row) {
+            PutReference(state, row, {.id = std::to_string(row), .annotation = "note://7-"});
+            expected.push_back("ref://" + std::to_string(row) + " Autor () Titel");
+        }
+        if (expected.size() > kBacklinkEntries) {
+            expected.resize(kBacklinkEntries);
+        }
+
+        EXPECT_EQ(CollectNoteBacklinks(state, "7"), static_cast<int>(expected.size()));
+
+        EXPECT_THAT(Links(state), ElementsAreArray(expected)) << c.notes << " + " << c.references;
+        EXPECT_EQ(state.BacklinkTable.size(), static_cast<size_t>(kBacklinkEntries) + 1);
+        EXPECT_EQ(state.BacklinkTable.front().link, "entry 0");
+        EXPECT_EQ(state.BacklinkTable.front().label, "unused");
+    }
+}
+
+TEST(Backlink, ClearingEmptiesLinksAndLabels) {
+    ProgramState state;
+    state.AllocateTables(3);
+    PutNote(state, 1, {"1", "Eins", "", "note://_ und note://-"});
+    state.BacklinkTable.front() = {"entry 0", "unused"};
+    const auto fill = [&state] {
+        for (int entry = 1; entry <= kBacklinkEntries; ++entry) {
+            state.BacklinkTable.at(static_cast<size_t>(entry)) = {"note://x Alt", "Alt"};
+        }
+    };
+
+    fill();
+    ClearBacklinkTable(state);
+    EXPECT_THAT(Links(state), ElementsAre());
+    ExpectNoLabels(state);
+    EXPECT_EQ(state.BacklinkTable.front().link, "entry 0");
+
+    // A new collection starts from an empty table too, and an empty number links nowhere.
+    fill();
+    EXPECT_EQ(CollectNoteBacklinks(state, ""), 0);
+    EXPECT_THAT(Links(state), ElementsAre());
+    ExpectNoLabels(state);
+
+    fill();
+    PutNote(state, 2, {"2", "Zwei", "", "note://1_"});
+    EXPECT_EQ(CollectNoteBacklinks(state, "1"), 1);
+    EXPECT_THAT(Links(state), ElementsAre("note://2 Zwei"));
+    ExpectNoLabels(state);
+}
+
+}  // namespace
+}  // namespace tq

@@ -1,0 +1,254 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "app/gui/fenster_fixture.h"
+#include "platform/rich_text_memo.h"
+#include "platform/string_grid.h"
+
+namespace tq {
+namespace {
+
+// A started, shown main window with two notes; note "Kant" (row 1) is in the editor.
+class NoteEditorWindowTest : public test::FensterFixture {
+  protected:
+    TFenster& StartWithNotes() {
+        WriteFileAtomically(folder_.File("i.xml"), test::NotesFileWithNotes(0));
+        WriteFileAtomically(folder_.File("l.xml"), test::ReferenceFileWithReferences(0));
+        TFenster& f = Start();
+        f.StartupTimer();
+        AddNote(1, "Kant", "Vernunft", "202401010101");
+        AddNote(2, "Hegel", "Siehe note://1_Kant", "202402010101");
+        f.show();
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.ShowNote("Kant");
+        return f;
+    }
+
+    void AddNote(int row, const std::string& title, const std::string& text,
+                 const std::string& stamp) {
+        RecordRow& note = state_.NoteTable.Row(row);
+        note[kNoteNumber] = std::to_string(row);
+        note[kNoteTitle] = title;
+        note[kNoteText] = text;
+        note[kNoteChanged] = stamp;
+    }
+
+    // Types at the end of the editor's text.
+    static void TypeAtEnd(TFenster& f, const QString& keys) {
+        f.Feldinhalt->setFocus();
+        f.Feldinhalt->SetCaretPosition(f.Feldinhalt->TextLength());
+        QTest::keyClicks(f.Feldinhalt, keys);
+    }
+
+    static QTextCharFormat FormatAt(TFenster& f, int position) {
+        QTextCursor cursor(f.Feldinhalt->document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    }
+
+    const std::string& NoteCell(int row, int column) { return state_.NoteTable.Cell(row, column); }
+};
+
+TEST_F(NoteEditorWindowTest, ShowNoteFillsEditorTitleDatesAndBacklinks) {
+    TFenster& f = StartWithNotes();
+    EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
+    EXPECT_EQ(f.LabelTitel->text(), "Kant");
+    EXPECT_EQ(f.LabelGeaendertAm->text(), "01.01.2024 (vor 2 Jahren)");
+    EXPECT_EQ(state_.BacklinkTable[1].link, "note://2 Hegel");
+    EXPECT_EQ(state_.CurrentItemKey, "1");
+    EXPECT_FALSE(f.Feldinhalt->isReadOnly());
+}
+
+TEST_F(NoteEditorWindowTest, AKeyCountsAndEnterCommitsAndRenders) {
+    TFenster& f = StartWithNotes();
+    seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(11, 30));
+    TypeAtEnd(f, QStringLiteral(" **fett**"));
+    EXPECT_EQ(state_.ChangeCounter, 9);
+    EXPECT_TRUE(state_.NotesModified);
+    EXPECT_TRUE(state_.EditorTextChanged);
+    EXPECT_TRUE(f.IconUndo->isVisible());
+    EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft");
+
+    QTest::keyClick(f.Feldinhalt, Qt::Key_Return);
+    QTest::keyClicks(f.Feldinhalt, QStringLiteral("# Kopf"));
+    QTest::keyClick(f.Feldinhalt, Qt::Key_Return);
+
+    EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft **fett**\r\n# Kopf\r\n");
+    EXPECT_EQ(NoteCell(1, kNoteChanged), "202612141130");
+    EXPECT_EQ(NoteCell(1, kNoteCaret), "25");
+    EXPECT_EQ(state_.LowestChangedNoteRow, 1);
+    EXPECT_FALSE(state_.EditorTextChanged);
+    // The first key of the edit counted a session, as the last change lies in another hour.
+    EXPECT_EQ(NoteCell(1, kNoteEditSessions), "2");
+
+    // "fett" is bold, its asterisks are not; the heading paragraph is bold and larger.
+    EXPECT_EQ(FormatAt(f, 11).fontWeight(), QFont::Bold);
+    EXPECT_NE(FormatAt(f, 9).fontWeight(), QFont::Bold);
+    EXPECT_EQ(FormatAt(f, 20).fontWeight(), QFont::Bold);
+    EXPECT_EQ(FormatAt(f, 20).fontPointSize(), state_.EditorFontSize + 2);
+    EXPECT_EQ(f.Feldinhalt->ParagraphMetricsAt(20).before, 18);
+}
+
+TEST_F(NoteEditorWindowTest, LeavingTheEditorCommitsButNeverAnEmptyText) {
+    TFenster& f = StartWithNotes();
+    TypeAtEnd(f, QStringLiteral("!"));
+    f.SuchEingabe->setFocus();
+    EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft!");
+
+    f.Feldinhalt->selectAll();
+    f.Feldinhalt->setFocus();
+    QTest::keyClick(f.Feldinhalt, Qt::Key_Delete);
+    f.SuchEingabe->setFocus();
+    EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft!");
+}
+
+TEST_F(NoteEditorWindowTest, AnUnknownTitleLeavesTheEditorReadOnlyAndNoRowWritten) {
+    TFenster& f = StartWithNotes();
+    f.ShowNote("Gibt es nicht");
+    EXPECT_TRUE(f.Feldinhalt->isReadOnly());
+    EXPECT_TRUE(f.LabelTitel->text().isEmpty());
+    EXPECT_EQ(f.LabelGeaendertAm->text(), "..2010 (vor mehr als 10 Jahren)");
+    TypeAtEnd(f, QStringLiteral("abc"));
+    QTest::keyClick(f.Feldinhalt, Qt::Key_Return);
+    f.ButtonFett->click();
+    EXPECT_TRUE(f.Feldinhalt->Text().isEmpty());
+    for (int row = 0; row <= 3; ++row) {
+        EXPECT_EQ(NoteCell(row, kNoteText).find("abc"), std::string::npos) << row;
+        EXPECT_EQ(NoteCell(row, kNoteText).find("**"), std::string::npos) << row;
+    }
+}
+
+TEST_F(NoteEditorWindowTest, BoldButtonWrapsTheSelectionThroughTheClipboard) {
+    TFenster& f = StartWithNotes();
+    f.Feldinhalt->Select(0, 8);
+    f.ButtonFett->click();
+    EXPECT_EQ(f.Feldinhalt->Text(), "**Vernunft** ");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "**Vernunft** ");
+    EXPECT_EQ(NoteCell(1, kNoteText), "**Vernunft** ");
+    EXPECT_EQ(NoteCell(1, kNoteChanged), "202401010101");
+    EXPECT_TRUE(state_.NotesModified);
+    EXPECT_EQ(FormatAt(f, 3).fontWeight(), QFont::Bold);
+
+    // Without a selection the caret lands between the two pairs.
+    f.Feldinhalt->SetCaretPosition(0);
+    f.ButtonKursiv->click();
+    EXPECT_EQ(f.Feldinhalt->Text().left(2), "**");
+    EXPECT_EQ(f.Feldinhalt->CaretPosition(), 1);
+}
+
+TEST_F(NoteEditorWindowTest, HeadingAndBulletTogglesKeepTheTextAfterTheMark) {
+    struct Case {
+        QString text;
+        int caret;
+        void (TFenster::*button)();
+        QString after;
+        int caretAfter;
+    };
+    const Case cases[] = {
+        {"Punkt", 2, &TFenster::ButtonSpiegelstrichClick, "- Punkt", 4},
+        {"- Punkt", 4, &TFenster::ButtonSpiegelstrichClick, "Punkt", 2},
+        {"-5 Punkte", 1, &TFenster::ButtonSpiegelstrichClick, "5 Punkte", 0},
+        {"# Kopf", 0, &TFenster::ButtonUeberschriftClick, "Kopf", 0},
+        {"eins\nzwei", 6, &TFenster::ButtonUeberschriftClick, "eins\n# zwei", 8},
+    };
+    TFenster& f = StartWithNotes();
+    for (const Case& c : cases) {
+        f.Feldinhalt->SetText(c.text);
+        f.Feldinhalt->SetCaretPosition(c.caret);
+        (f.*c.button)();
+        EXPECT_EQ(f.Feldinhalt->Text(), c.after) << c.text.toStdString();
+        EXPECT_EQ(f.Feldinhalt->CaretPosition(), c.caretAfter) << c.text.toStdString();
+    }
+}
+
+TEST_F(NoteEditorWindowTest, CtrlXCutsPlainTextAndCtrlCCopiesIt) {
+    TFenster& f = StartWithNotes();
+    f.Feldinhalt->setFocus();
+    f.Feldinhalt->Select(0, 4);
+    QTest::keyClick(f.Feldinhalt, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(f.Feldinhalt->Text(), "unft");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Vern");
+    f.Feldinhalt->Select(0, 2);
+    QTest::keyClick(f.Feldinhalt, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(f.Feldinhalt->Text(), "unft");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "un");
+}
+
+TEST_F(NoteEditorWindowTest, LockedTextWarnsOnKeysAndRefusesThePopupPaste) {
+    TFenster& f = StartWithNotes();
+    f.Feldinhalt->SetText(QStringLiteral("Fest #lock#"));
+    TypeAtEnd(f, QStringLiteral("x"));
+    ASSERT_FALSE(seams_.messages.empty());
+    EXPECT_EQ(seams_.messages.back(), "Diese Anmerkungen sind schreibgeschützt!");
+    QGuiApplication::clipboard()->setText(QStringLiteral("neu"));
+    f.MenuPopupEinfuegenClick();
+    EXPECT_EQ(seams_.messages.back(), "Die Anmerkung ist schreibgeschützt");
+    EXPECT_EQ(f.Feldinhalt->Text(), "Fest #lock#x");
+}
+
+TEST_F(NoteEditorWindowTest, PopupPastePastesPlainTextCommitsAndRenders) {
+    TFenster& f = StartWithNotes();
+    f.Feldinhalt->SetCaretPosition(8);
+    QGuiApplication::clipboard()->setText(QStringLiteral(" note://2_Hegel"));
+    f.MenuPopupEinfuegenClick();
+    EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft note://2_Hegel");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), " note://2_Hegel");
+    EXPECT_EQ(FormatAt(f, 12).foreground().color(), QColor(0, 0, 255));
+    EXPECT_TRUE(FormatAt(f, 12).fontUnderline());
+}
+
+TEST_F(NoteEditorWindowTest, UndoIconRestoresTheSnapshot) {
+    TFenster& f = StartWithNotes();
+    EXPECT_FALSE(f.IconUndo->isVisible());
+    state_.UndoSnapshot = "Vorher\r\nzwei";
+    TypeAtEnd(f, QStringLiteral("x"));
+    EXPECT_TRUE(f.IconUndo->isVisible());
+    QTest::mouseClick(f.IconUndo, Qt::LeftButton);
+    EXPECT_EQ(f.Feldinhalt->Text(), "Vorher\nzwei");
+    // Nothing reaches the record before the next commit.
+    EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft");
+}
+
+TEST_F(NoteEditorWindowTest, RenameThroughTheTitleBox) {
+    TFenster& f = StartWithNotes();
+    f.LabelTitel->setFocus();
+    f.LabelTitel->selectAll();
+    QTest::keyClicks(f.LabelTitel, QStringLiteral("Kant neu"));
+    QTest::keyClick(f.LabelTitel, Qt::Key_Return);
+    EXPECT_EQ(NoteCell(1, kNoteTitle), "Kant neu");
+    EXPECT_EQ(state_.CurrentItemTitle, "Kant neu");
+    EXPECT_TRUE(state_.NotesModified);
+    EXPECT_EQ(f.LabelTitel->text(), "Kant neu");
+    EXPECT_EQ(f.Liste->Cell(3, f.Liste->Row()), "Kant neu");
+
+    // Leaving an untouched, shortened title box keeps the full title.
+    AddNote(3, "Ein sehr langer Titel mit vielen Wörtern, der nicht in die Zeile passt, niemals",
+            "Text", "202401010101");
+    f.PanelTitel->setFixedWidth(200);
+    f.ShowNote(NoteCell(3, kNoteTitle));
+    ASSERT_TRUE(f.LabelTitel->text().endsWith("..."));
+    f.LabelTitel->setFocus();
+    f.Feldinhalt->setFocus();
+    EXPECT_EQ(NoteCell(3, kNoteTitle),
+              "Ein sehr langer Titel mit vielen Wörtern, der nicht in die Zeile passt, niemals");
+}
+
+TEST_F(NoteEditorWindowTest, KeywordPanelClickHighlightsKeywords) {
+    TFenster& f = StartWithNotes();
+    state_.KeywordList = {"vernunft"};
+    f.FormatEditorRange(0, 10000, false);
+    EXPECT_NE(FormatAt(f, 2).background().color(), QColor(255, 255, 0));
+    f.PanelVergebeneKeywordsClick();
+    EXPECT_EQ(FormatAt(f, 2).background().color(), QColor(255, 255, 0));
+}
+
+}  // namespace
+}  // namespace tq
