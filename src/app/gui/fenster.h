@@ -181,6 +181,8 @@ class TFenster : public QMainWindow {
     // Follows the link under the caret.
     void FeldinhaltDblClick();
     void StartDragDropTimer();
+    // Ends a drag of a file link that the mouse-down began.
+    void FeldInhaltMouseUp();
     // Links two items both ways; each is a kind letter followed by its table row.
     void LinkItemsMutually(const std::string& first, const std::string& second);
     void LoadCitationStyle(const std::string& path);

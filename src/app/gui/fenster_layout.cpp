@@ -133,10 +133,7 @@ bool TFenster::SetListFontSize(int size) {
         Gliederung->viewport()->update();
         ArrangeMainLayout();
     }
-    // The editor's zoom is its font size against the chosen one: back to 1.
-    QFont editorFont = Feldinhalt->font();
-    editorFont.setPointSize(state_.EditorFontSize);
-    Feldinhalt->setFont(editorFont);
+    Feldinhalt->ResetZoom(state_.EditorFontSize);
     return true;
 }
 

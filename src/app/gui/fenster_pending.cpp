@@ -12,6 +12,8 @@ void TFenster::FeldinhaltDblClick() {}
 
 void TFenster::StartDragDropTimer() {}
 
+void TFenster::FeldInhaltMouseUp() {}
+
 void TFenster::LinkItemsMutually(const std::string& /*first*/, const std::string& /*second*/) {}
 
 void TFenster::LoadCitationStyle(const std::string& /*path*/) {}

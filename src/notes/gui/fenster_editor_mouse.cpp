@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <algorithm>
 
 #include "app/gui/fenster.h"
@@ -18,6 +19,7 @@ void TFenster::ConnectEditor() {
     connect(Feldinhalt, &RichTextMemo::KeyUp, this,
             [this](int key, Qt::KeyboardModifiers) { FeldInhaltKeyUp(key); });
     connect(Feldinhalt, &RichTextMemo::MouseDown, this, [this] { FeldinhaltMouseDown(); });
+    connect(Feldinhalt, &RichTextMemo::MouseUp, this, [this] { FeldInhaltMouseUp(); });
     connect(Feldinhalt, &RichTextMemo::Clicked, this, [this] { FeldInhaltClick(); });
     connect(Feldinhalt, &RichTextMemo::DoubleClicked, this, [this] { FeldinhaltDblClick(); });
     connect(Feldinhalt, &RichTextMemo::Entered, this, [this] { feldinhaltEnter(); });
@@ -35,6 +37,7 @@ void TFenster::ConnectEditor() {
     connect(Feldinhalt, &QWidget::customContextMenuRequested, this, [this](QPoint position) {
         PopupListePopup(Feldinhalt, Feldinhalt->viewport()->mapToGlobal(position));
     });
+    connect(ButtonCutCopy, &QPushButton::clicked, this, [this] { ButtonCutCopyClick(); });
     OnClick(IconRefresh, [this] { IconRefreshClick(); });
     OnClick(IconUndo, [this] { ImageUndoClick(); });
     connect(MenuPopupKopieren, &QAction::triggered, this, [this] { MenuPopupKopierenClick(); });

@@ -1,12 +1,16 @@
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 #include "app/gui/fenster_fixture.h"
 #include "platform/rich_text_memo.h"
@@ -248,6 +252,62 @@ TEST_F(NoteEditorWindowTest, KeywordPanelClickHighlightsKeywords) {
     EXPECT_NE(FormatAt(f, 2).background().color(), QColor(255, 255, 0));
     f.PanelVergebeneKeywordsClick();
     EXPECT_EQ(FormatAt(f, 2).background().color(), QColor(255, 255, 0));
+}
+
+TEST_F(NoteEditorWindowTest, EditorFontChoicesAreAppliedAndStored) {
+    TFenster& f = StartWithNotes();
+    f.FontSizes->setCurrentText(QStringLiteral("14"));
+    f.FontSizesChange();
+    EXPECT_EQ(state_.EditorFontSize, 14);
+    EXPECT_EQ(f.Feldinhalt->font().pointSize(), 14);
+    EXPECT_EQ(f.LabelTitel->font().pointSize(), 17);
+    EXPECT_EQ(state_.Settings.GetSetting("fontsize", ""), "14");
+
+    f.Registerkarten->setCurrentWidget(f.EinstellSeite);
+    f.FontListe->setCurrentText(QStringLiteral("Courier"));
+    f.FontListeChange();
+    EXPECT_EQ(state_.EditorFontName, "Courier");
+    EXPECT_EQ(state_.Settings.GetSetting("feldinhaltfont", ""), "Courier");
+    EXPECT_EQ(f.FontBeispiel->text(), "Courier");
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+}
+
+TEST_F(NoteEditorWindowTest, AClickNotesTheCaretAndAfterAnotherProgramRestoresIt) {
+    TFenster& f = StartWithNotes();
+    f.Feldinhalt->SetCaretPosition(3);
+    f.FeldInhaltClick();
+    EXPECT_EQ(state_.SavedCaretPosition, 3);
+    EXPECT_EQ(NoteCell(1, kNoteCaret), "3");
+
+    f.AppDeactivate();
+    f.Feldinhalt->SetCaretPosition(6);
+    f.FeldInhaltClick();
+    EXPECT_EQ(f.Feldinhalt->CaretPosition(), 3);
+    EXPECT_FALSE(f.Feldinhalt->isReadOnly());
+}
+
+TEST_F(NoteEditorWindowTest, CtrlWheelOverTheEditorSizesTheListFont) {
+    TFenster& f = StartWithNotes();
+    const int listSize = f.Liste->font().pointSize();
+    QWheelEvent up(QPointF(5, 5), f.Feldinhalt->mapToGlobal(QPointF(5, 5)), QPoint(),
+                   QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.Feldinhalt->viewport(), &up);
+    EXPECT_EQ(f.Liste->font().pointSize(), listSize + 1);
+    EXPECT_EQ(f.Feldinhalt->font().pointSize(), state_.EditorFontSize);
+}
+
+TEST_F(NoteEditorWindowTest, EnterNearTheStartRenewsTheListExcerpt) {
+    TFenster& f = StartWithNotes();
+    f.OptionListeDetails->setChecked(true);
+    state_.CurrentNoteNumber = "1";
+    const int row = f.Liste->Row();
+    state_.ResultList.Cell(row, kListKind) = "N";
+    state_.ResultList.Cell(row, kListKey) = "1";
+    f.Feldinhalt->setFocus();
+    f.Feldinhalt->SetCaretPosition(0);
+    QTest::keyClicks(f.Feldinhalt, QStringLiteral("Neu"));
+    QTest::keyClick(f.Feldinhalt, Qt::Key_Return);
+    EXPECT_EQ(state_.ResultList.Cell(row, kListExcerptSource), "Neu Vernunft");
 }
 
 }  // namespace
