@@ -14,6 +14,28 @@ struct ContainsCase {
     bool expected;
 };
 
+// Haystacks and needles of three letters, one of them a UTF-8 lead byte, so that matches and
+// near misses are frequent.
+class RandomSearchText {
+  public:
+    explicit RandomSearchText(unsigned seed) : random_(seed) {}
+    std::string Haystack() { return Text(std::uniform_int_distribution<size_t>(0, 90)(random_)); }
+    std::string Needle() { return Text(std::uniform_int_distribution<size_t>(1, 6)(random_)); }
+    size_t Position(size_t last) { return std::uniform_int_distribution<size_t>(0, last)(random_); }
+
+  private:
+    std::string Text(size_t size) {
+        std::uniform_int_distribution<int> letter(0, 2);
+        std::string s;
+        for (size_t i = 0; i < size; ++i) {
+            s += "ab\xC3"[letter(random_)];
+        }
+        return s;
+    }
+
+    std::mt19937 random_;
+};
+
 TEST(ContainsBytes, FindsNeedlesAtEveryKindOfPosition) {
     const std::string blocks(40, '.');
     const ContainsCase cases[] = {
@@ -77,20 +99,10 @@ TEST(ContainsBytes, AgreesWithFindAtEveryPositionAndLength) {
 }
 
 TEST(ContainsBytes, AgreesWithFindOnRandomText) {
-    std::mt19937 random(3102);
-    std::uniform_int_distribution<int> letter(0, 2);
-    std::uniform_int_distribution<size_t> haystackSize(0, 90);
-    std::uniform_int_distribution<size_t> needleSize(1, 6);
-    const auto text = [&](size_t size) {
-        std::string s;
-        for (size_t i = 0; i < size; ++i) {
-            s += static_cast<char>("ab\xC3"[letter(random)]);
-        }
-        return s;
-    };
+    RandomSearchText random(3102);
     for (int round = 0; round < 20000; ++round) {
-        const std::string haystack = text(haystackSize(random));
-        const std::string needle = text(needleSize(random));
+        const std::string haystack = random.Haystack();
+        const std::string needle = random.Needle();
         ASSERT_EQ(ContainsBytes(haystack, needle),
                   std::string_view(haystack).find(needle) != std::string_view::npos)
             << haystack << " / " << needle;
@@ -164,21 +176,11 @@ TEST(FindBytes, FindsTheNeedleAtEveryPositionAroundTheBlockEdges) {
 }
 
 TEST(FindBytes, AgreesWithFindOnRandomText) {
-    std::mt19937 random(1844);
-    std::uniform_int_distribution<int> letter(0, 2);
-    std::uniform_int_distribution<size_t> haystackSize(0, 90);
-    std::uniform_int_distribution<size_t> needleSize(1, 6);
-    const auto text = [&](size_t size) {
-        std::string s;
-        for (size_t i = 0; i < size; ++i) {
-            s += static_cast<char>("ab\xC3"[letter(random)]);
-        }
-        return s;
-    };
+    RandomSearchText random(1844);
     for (int round = 0; round < 20000; ++round) {
-        const std::string haystack = text(haystackSize(random));
-        const std::string needle = text(needleSize(random));
-        const size_t from = std::uniform_int_distribution<size_t>(0, haystack.size() + 2)(random);
+        const std::string haystack = random.Haystack();
+        const std::string needle = random.Needle();
+        const size_t from = random.Position(haystack.size() + 2);
         ASSERT_EQ(FindBytes(haystack, needle, from), std::string_view(haystack).find(needle, from))
             << haystack << " / " << needle << " from " << from;
     }

@@ -45,6 +45,38 @@ class FensterFixture : public testing::Test {
         return *fenster_;
     }
 
+    // Started on empty databases, the start-up timer run; tests put their records into the tables.
+    TFenster& StartEmpty() {
+        WriteFileAtomically(folder_.File("i.xml"), NotesFileWithNotes(0));
+        WriteFileAtomically(folder_.File("l.xml"), ReferenceFileWithReferences(0));
+        TFenster& f = Start();
+        f.StartupTimer();
+        return f;
+    }
+
+    // A note whose number is its row.
+    void AddNote(int row, const std::string& title, const std::string& text,
+                 const std::string& stamp) {
+        RecordRow& note = state_.NoteTable.Row(row);
+        note[kNoteNumber] = std::to_string(row);
+        note[kNoteTitle] = title;
+        note[kNoteText] = text;
+        note[kNoteChanged] = stamp;
+    }
+
+    // A reference whose id is its row.
+    void AddReference(int row, const std::string& label, const std::string& year,
+                      const std::string& title, const std::string& annotation,
+                      const std::string& stamp) {
+        RecordRow& reference = state_.ReferenceTable.Row(row);
+        reference[kRefId] = std::to_string(row);
+        reference[kRefFirstAuthorLabel] = label;
+        reference[kRefYear] = year;
+        reference[kRefTitle] = title;
+        reference[kRefAnnotation] = annotation;
+        reference[kRefChanged] = stamp;
+    }
+
     TempFolder folder_;
     FakeSeams seams_;
     ProgramState state_;

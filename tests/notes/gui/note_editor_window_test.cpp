@@ -23,10 +23,7 @@ namespace {
 class NoteEditorWindowTest : public test::FensterFixture {
   protected:
     TFenster& StartWithNotes() {
-        WriteFileAtomically(folder_.File("i.xml"), test::NotesFileWithNotes(0));
-        WriteFileAtomically(folder_.File("l.xml"), test::ReferenceFileWithReferences(0));
-        TFenster& f = Start();
-        f.StartupTimer();
+        TFenster& f = StartEmpty();
         AddNote(1, "Kant", "Vernunft", "202401010101");
         AddNote(2, "Hegel", "Siehe note://1_Kant", "202402010101");
         f.show();
@@ -34,15 +31,6 @@ class NoteEditorWindowTest : public test::FensterFixture {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
         f.ShowNote("Kant");
         return f;
-    }
-
-    void AddNote(int row, const std::string& title, const std::string& text,
-                 const std::string& stamp) {
-        RecordRow& note = state_.NoteTable.Row(row);
-        note[kNoteNumber] = std::to_string(row);
-        note[kNoteTitle] = title;
-        note[kNoteText] = text;
-        note[kNoteChanged] = stamp;
     }
 
     // Types at the end of the editor's text.

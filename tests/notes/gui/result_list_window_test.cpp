@@ -20,35 +20,6 @@ constexpr int kTitleColumn = 3;
 // A started main window with an empty data folder; the tests put their records into the tables.
 class ResultListWindowTest : public test::FensterFixture {
   protected:
-    TFenster& StartEmpty() {
-        WriteFileAtomically(folder_.File("i.xml"), test::NotesFileWithNotes(0));
-        WriteFileAtomically(folder_.File("l.xml"), test::ReferenceFileWithReferences(0));
-        TFenster& f = Start();
-        f.StartupTimer();
-        return f;
-    }
-
-    void AddNote(int row, const std::string& title, const std::string& text,
-                 const std::string& stamp) {
-        RecordRow& note = state_.NoteTable.Row(row);
-        note[kNoteNumber] = std::to_string(row);
-        note[kNoteTitle] = title;
-        note[kNoteText] = text;
-        note[kNoteChanged] = stamp;
-    }
-
-    void AddReference(int row, const std::string& label, const std::string& year,
-                      const std::string& title, const std::string& annotation,
-                      const std::string& stamp) {
-        RecordRow& reference = state_.ReferenceTable.Row(row);
-        reference[kRefId] = std::to_string(row);
-        reference[kRefFirstAuthorLabel] = label;
-        reference[kRefYear] = year;
-        reference[kRefTitle] = title;
-        reference[kRefAnnotation] = annotation;
-        reference[kRefChanged] = stamp;
-    }
-
     static QStringList GridTitles(const TFenster& f) {
         QStringList titles;
         for (int row = 0; row < f.Liste->RowCount(); ++row) {
