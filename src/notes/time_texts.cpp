@@ -1,6 +1,7 @@
 #include "notes/time_texts.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 
 #include "storage/change_stamp.h"
@@ -135,54 +136,47 @@ std::string HoursPhrase(int hours, int stampHour) {
     return DayWithPart("heute", stampHour);
 }
 
+// Phrases for counts up to a bound each, in rising order.
+struct CountPhrase {
+    int upTo;
+    const char* phrase;
+};
+
+std::string PhraseFor(int count, std::initializer_list<CountPhrase> phrases, const char* beyond) {
+    for (const CountPhrase& step : phrases) {
+        if (count <= step.upTo) {
+            return step.phrase;
+        }
+    }
+    return beyond;
+}
+
 std::string DaysPhrase(int days, int stampHour) {
     if (days == 1) {
         return DayWithPart("gestern", stampHour);
     }
-    if (days == 2) {
-        return "vorgestern";
-    }
-    if (days == 3) {
-        return "vor drei Tagen";
-    }
-    if (days <= 7) {
-        return "vor einigen Tagen";
-    }
-    if (days <= 14) {
-        return "vor einer Woche";
-    }
-    if (days <= 21) {
-        return "vor zwei Wochen";
-    }
-    if (days <= 28) {
-        return "vor drei Wochen";
-    }
-    return "vor einem Monat";
+    return PhraseFor(days,
+                     {{2, "vorgestern"},
+                      {3, "vor drei Tagen"},
+                      {7, "vor einigen Tagen"},
+                      {14, "vor einer Woche"},
+                      {21, "vor zwei Wochen"},
+                      {28, "vor drei Wochen"}},
+                     "vor einem Monat");
 }
 
 std::string MonthsPhrase(int months) {
-    if (months == 1) {
-        return "vor einem Monat";
-    }
-    if (months == 2) {
-        return "vor zwei Monaten";
-    }
-    if (months == 3) {
-        return "vor drei Monaten";
-    }
-    if (months <= 10) {
-        return "vor einigen Monaten";
-    }
-    if (months <= 13) {
-        return "vor einem Jahr";
-    }
-    if (months <= 23) {
-        return "vor gut einem Jahr";
-    }
-    if (months <= 120) {
+    if (months > 23 && months <= 120) {
         return "vor " + std::to_string(months / 12) + " Jahren";
     }
-    return "vor mehr als 10 Jahren";
+    return PhraseFor(months,
+                     {{1, "vor einem Monat"},
+                      {2, "vor zwei Monaten"},
+                      {3, "vor drei Monaten"},
+                      {10, "vor einigen Monaten"},
+                      {13, "vor einem Jahr"},
+                      {23, "vor gut einem Jahr"}},
+                     "vor mehr als 10 Jahren");
 }
 
 // The bytes from 1-based `index`, at most `count` of them, without the pieces of characters the
