@@ -1,7 +1,8 @@
 // Starts the main window on an empty temporary program folder, lets the start-up finish and saves
 // a picture of the window, so the layout can be looked at without installing the program.
 // Usage: tq_window_screenshot <picture.png> [haupt|styles|einstellungen] [oben|links] [beispiel]
-// "beispiel" puts a few notes and references into the tables, so the result list has rows.
+// "beispiel" puts a few notes and references into the tables, so the result list has rows and
+// the editor shows the newest note with its markup rendered.
 
 #include <QApplication>
 #include <QDir>
@@ -21,8 +22,10 @@ namespace {
 void AddSampleRecords(tq::ProgramState& state) {
     const char* const notes[][2] = {
         {"Vernunft und Erfahrung",
-         "# Einleitung\r\nKant fragt, wie synthetische Urteile a priori "
-         "möglich sind, und antwortet mit der transzendentalen Ästhetik. #pin#"},
+         "# Einleitung\r\nKant fragt, wie **synthetische Urteile a priori** möglich sind, und "
+         "antwortet mit der *transzendentalen Ästhetik*:\r\n- Raum\r\n- Zeit als Form der "
+         "Anschauung\r\n1. Sinnlichkeit\r\n2. Verstand\r\nSiehe note://63_Methode, "
+         "[=Kant 1781, S. 19] und https://example.org/kritik #pin#"},
         {"Zettelkasten",
          "Jede Notiz trägt einen Gedanken; Verweise verbinden sie zu einem Netz, das "
          "beim Schreiben die Gliederung vorschlägt. #tag#"},
@@ -98,6 +101,9 @@ int main(int argc, char** argv) {
     QEventLoop settle;
     QTimer::singleShot(800, &settle, &QEventLoop::quit);
     settle.exec();
+    if (samples) {
+        windows.Fenster.FormatEditorRange(0, 10000, false);
+    }
     const bool saved = windows.Fenster.grab().save(QString::fromUtf8(argv[1]));
     return saved ? 0 : 1;
 }
