@@ -46,7 +46,7 @@ void PrintRatioRow(const Timings& timings, const char* operation, const char* ba
         return;
     }
     const double ratio = *seconds / *baselineSeconds;
-    std::string target = "<= " + FormatNumber("%.0fx", mostTimes);
+    std::string target = "<= " + FormatNumber("%gx", mostTimes);
     std::string result = Verdict(ratio <= mostTimes);
     if (aimTimes > 0) {
         target += " (aim " + FormatNumber("%.1fx", aimTimes) + ")";

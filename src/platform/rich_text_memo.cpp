@@ -13,9 +13,12 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
 #include <QWheelEvent>
 #include <algorithm>
+#include <map>
 #include <utility>
+#include <vector>
 
 namespace tq {
 namespace {
@@ -34,6 +37,100 @@ void BreaksToNewlines(QString& text) {
 QString WithParagraphBreaks(QString text) {
     text.replace(QChar::LineSeparator, u'\n');
     return text;
+}
+
+// Calls `piece` for every stretch of [from, to) with one format: the fragments of the
+// paragraphs, and the paragraph breaks, whose format the paragraph after them keeps.
+template <typename Piece>
+void ForEachFormatPiece(const QTextDocument& document, int from, int to, Piece piece) {
+    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int start = std::max(fragment.position(), from);
+            const int end = std::min(fragment.position() + fragment.length(), to);
+            if (start < end) {
+                piece(start, end, fragment.charFormat());
+            }
+        }
+        const int breakPosition = block.position() + block.length() - 1;
+        if (block.next().isValid() && breakPosition >= from && breakPosition < to) {
+            piece(breakPosition, breakPosition + 1, block.next().charFormat());
+        }
+    }
+}
+
+// What the requests, merged in their order over what the characters have, change: the
+// stretches whose format differs afterwards, each with the format it ends up with.
+std::vector<CharacterFormatRequest> ChangedCharacterRuns(
+    const QTextDocument& document, const std::vector<CharacterFormatRequest>& requests) {
+    std::vector<int> bounds;
+    for (const CharacterFormatRequest& request : requests) {
+        bounds.push_back(request.from);
+        bounds.push_back(request.to);
+    }
+    std::sort(bounds.begin(), bounds.end());
+    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+
+    std::vector<CharacterFormatRequest> changed;
+    std::vector<const QTextCharFormat*> covering;
+    // Between two neighbouring bounds the same requests apply to every character.
+    for (size_t i = 0; i + 1 < bounds.size(); ++i) {
+        const int from = bounds[i];
+        const int to = bounds[i + 1];
+        covering.clear();
+        for (const CharacterFormatRequest& request : requests) {
+            if (request.from <= from && request.to >= to) {
+                covering.push_back(&request.format);
+            }
+        }
+        if (covering.empty()) {
+            continue;
+        }
+        ForEachFormatPiece(document, from, to,
+                           [&](int start, int end, const QTextCharFormat& existing) {
+                               QTextCharFormat result = existing;
+                               for (const QTextCharFormat* format : covering) {
+                                   result.merge(*format);
+                               }
+                               if (result == existing) {
+                                   return;
+                               }
+                               if (!changed.empty() && changed.back().to == start &&
+                                   changed.back().format == result) {
+                                   changed.back().to = end;
+                               } else {
+                                   changed.push_back({start, end, result});
+                               }
+                           });
+    }
+    return changed;
+}
+
+// The paragraphs whose format the requests change, by position, with the format they end up
+// with.
+std::vector<std::pair<int, QTextBlockFormat>> ChangedParagraphs(
+    const QTextDocument& document, const std::vector<ParagraphFormatRequest>& requests) {
+    std::map<int, std::pair<QTextBlockFormat, QTextBlockFormat>> merged;  // existing, result
+    for (const ParagraphFormatRequest& request : requests) {
+        const QTextBlock last = document.findBlock(request.last);
+        for (QTextBlock block = document.findBlock(request.from); block.isValid();
+             block = block.next()) {
+            auto [entry, added] = merged.try_emplace(
+                block.position(), std::pair(block.blockFormat(), block.blockFormat()));
+            entry->second.second.merge(request.format);
+            if (block == last) {
+                break;
+            }
+        }
+    }
+    std::vector<std::pair<int, QTextBlockFormat>> changed;
+    for (const auto& [position, formats] : merged) {
+        if (formats.first != formats.second) {
+            changed.emplace_back(position, formats.second);
+        }
+    }
+    return changed;
 }
 
 }  // namespace
@@ -127,9 +224,7 @@ void RichTextMemo::InsertPlainText(const QString& text) {
 }
 
 void RichTextMemo::BeginFormatting() {
-    if (formattingDepth_++ == 0) {
-        textCursor().joinPreviousEditBlock();
-    }
+    ++formattingDepth_;
 }
 
 void RichTextMemo::EndFormatting() {
@@ -137,8 +232,31 @@ void RichTextMemo::EndFormatting() {
         return;
     }
     if (--formattingDepth_ == 0) {
-        textCursor().endEditBlock();
+        ApplyPendingFormatting();
     }
+}
+
+void RichTextMemo::ApplyPendingFormatting() {
+    const std::vector<CharacterFormatRequest> runs =
+        ChangedCharacterRuns(*document(), std::exchange(pendingCharacters_, {}));
+    const std::vector<std::pair<int, QTextBlockFormat>> paragraphs =
+        ChangedParagraphs(*document(), std::exchange(pendingParagraphs_, {}));
+    if (runs.empty() && paragraphs.empty()) {
+        return;
+    }
+    // A cursor of its own, so the caret and the selection stay where they are.
+    QTextCursor cursor(document());
+    cursor.joinPreviousEditBlock();
+    for (const CharacterFormatRequest& run : runs) {
+        cursor.setPosition(run.from);
+        cursor.setPosition(run.to, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(run.format);
+    }
+    for (const auto& [position, format] : paragraphs) {
+        cursor.setPosition(position);
+        cursor.setBlockFormat(format);
+    }
+    cursor.endEditBlock();
 }
 
 void RichTextMemo::SetCharacterParameters(int start, int length,
@@ -186,11 +304,10 @@ void RichTextMemo::SetCharacterParameters(int start, int length,
     if (format.properties().isEmpty()) {
         return;
     }
-    // A cursor of its own, so the caret and the selection stay where they are.
-    QTextCursor cursor(document());
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    cursor.mergeCharFormat(format);
+    pendingCharacters_.push_back({from, to, format});
+    if (formattingDepth_ == 0) {
+        ApplyPendingFormatting();
+    }
 }
 
 void RichTextMemo::SetParagraphMetrics(int start, int length, const ParagraphMetrics& metrics) {
@@ -206,10 +323,10 @@ void RichTextMemo::SetParagraphMetrics(int start, int length, const ParagraphMet
     format.setBottomMargin(metrics.after * pixelsPerPoint);
     // The last character of the stretch, not the position after it: a stretch that ends with
     // a paragraph break does not touch the next paragraph.
-    QTextCursor cursor(document());
-    cursor.setPosition(from);
-    cursor.setPosition(std::max(from, to - 1), QTextCursor::KeepAnchor);
-    cursor.mergeBlockFormat(format);
+    pendingParagraphs_.push_back({from, std::max(from, to - 1), format});
+    if (formattingDepth_ == 0) {
+        ApplyPendingFormatting();
+    }
 }
 
 ParagraphMetrics RichTextMemo::ParagraphMetricsAt(int position) const {

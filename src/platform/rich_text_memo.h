@@ -5,7 +5,10 @@
 #include <QSet>
 #include <QString>
 #include <QStringView>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextEdit>
+#include <vector>
 
 #include "storage/editor_text.h"
 
@@ -49,6 +52,20 @@ struct ParagraphMetrics {
     double after = 0;
 };
 
+// A formatting request the memo collects until it applies them: a format merged into the
+// characters from `from` up to `to`, or into every paragraph from the one holding `from` to the
+// one holding `last`.
+struct CharacterFormatRequest {
+    int from = 0;
+    int to = 0;
+    QTextCharFormat format;
+};
+struct ParagraphFormatRequest {
+    int from = 0;
+    int last = 0;
+    QTextBlockFormat format;
+};
+
 // Why the memo does not take input at the moment; each reason is set and cleared on its own.
 enum class ReadOnlyReason : unsigned {
     kNoCurrentRecord = 1,
@@ -86,8 +103,10 @@ class RichTextMemo : public QTextEdit {
     void InsertPlainText(const QString& text);
 
     // Formatting, applied without moving the caret or the selection. Requests between
-    // BeginFormatting and EndFormatting form one step of the undo history, joined to the edit
-    // that caused them.
+    // BeginFormatting and EndFormatting are applied together at the end, as one step of the undo
+    // history joined to the edit that caused them, and only where they change what is shown:
+    // re-rendering what is already rendered neither lays out the text again nor touches the
+    // undo history, however long the text.
     void BeginFormatting();
     void EndFormatting();
     void SetCharacterParameters(int start, int length, const CharacterParameters& parameters);
@@ -149,12 +168,16 @@ class RichTextMemo : public QTextEdit {
 
   private:
     void MirrorChange(int position, int removed, int added);
+    // Applies the collected requests where they change something.
+    void ApplyPendingFormatting();
     void UpdateReadOnly();
 
     QString text_;
     QSet<int> heldKeys_;
     unsigned readOnlyReasons_ = 0;
     int formattingDepth_ = 0;
+    std::vector<CharacterFormatRequest> pendingCharacters_;
+    std::vector<ParagraphFormatRequest> pendingParagraphs_;
 };
 
 }  // namespace tq

@@ -396,6 +396,44 @@ TEST_F(RichTextMemoTest, FormattingWithoutAnEditBeforeItLeavesTheTextAlone) {
     ExpectMirror();
 }
 
+// A render repeated over what it rendered before must not lay the text out again or pile up
+// in the undo history: it is applied only where the result differs.
+TEST_F(RichTextMemoTest, FormattingThatChangesNothingIsNotApplied) {
+    memo_.SetText("ein **fettes** Wort\nzwei");
+    const auto render = [this] {
+        memo_.BeginFormatting();
+        CharacterParameters reset = Styles(0, kStyleBold | kStyleItalic);
+        reset.mask |= static_cast<unsigned>(CharacterMask::kBackground);
+        reset.background = Qt::white;
+        memo_.SetCharacterParameters(0, 19, reset);
+        memo_.SetCharacterParameters(6, 6, Styles(kStyleBold));
+        memo_.SetParagraphMetrics(0, 19, ParagraphMetrics{0, 10, 0, 6, 6});
+        memo_.SetCharacterParameters(20, 2, Colour(Qt::red));
+        memo_.EndFormatting();
+    };
+    render();
+    ASSERT_EQ(FormatAt(memo_, 6).fontWeight(), QFont::Bold);
+    ASSERT_NE(FormatAt(memo_, 4).fontWeight(), QFont::Bold);
+    const int undoSteps = memo_.document()->availableUndoSteps();
+
+    int changes = 0;
+    QObject::connect(memo_.document(), &QTextDocument::contentsChange, &memo_,
+                     [&changes](int, int, int) { ++changes; });
+    render();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(memo_.document()->availableUndoSteps(), undoSteps);
+
+    // Only what differs is applied: one more bold character changes one stretch.
+    memo_.BeginFormatting();
+    memo_.SetCharacterParameters(0, 19, Styles(0, kStyleBold));
+    memo_.SetCharacterParameters(6, 7, Styles(kStyleBold));
+    memo_.EndFormatting();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(FormatAt(memo_, 12).fontWeight(), QFont::Bold);
+    EXPECT_EQ(FormatAt(memo_, 11).fontWeight(), QFont::Bold);
+    EXPECT_NE(FormatAt(memo_, 13).fontWeight(), QFont::Bold);
+}
+
 TEST_F(RichTextMemoTest, ParagraphMetricsReachEveryParagraphTheStretchTouches) {
     memo_.SetText("eins\nzwei\ndrei\nvier");
     const ParagraphMetrics metrics{

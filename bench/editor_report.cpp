@@ -1,0 +1,57 @@
+#include "editor_report.h"
+
+#include <string>
+
+#include "report_rows.h"
+
+namespace tq::bench {
+
+namespace {
+
+constexpr double kLongestRenderSeconds = 0.020;
+constexpr double kLongestKeySeconds = 0.002;
+constexpr double kBacklinksMostTimesScan = 1.5;
+
+// A figure without a target of its own.
+void PrintFigureRow(const Timings& timings, const char* operation, const std::string& note) {
+    const auto seconds = timings.MeanSeconds(operation);
+    if (seconds) {
+        PrintReportRow(operation, Milliseconds(*seconds), "-", "-", "-", note);
+    }
+}
+
+// An operation against a fixed limit, beside another one whose time it should not depend on.
+// Without the other, the plain limit row.
+void PrintLimitRowBeside(const Timings& timings, const char* operation, const char* beside,
+                         double limitSeconds) {
+    const auto seconds = timings.MeanSeconds(operation);
+    const auto besideSeconds = timings.MeanSeconds(beside);
+    if (!seconds || !besideSeconds) {
+        PrintLimitRow(timings, operation, limitSeconds);
+        return;
+    }
+    PrintReportRow(
+        operation, Milliseconds(*seconds), std::string(beside) + " " + Milliseconds(*besideSeconds),
+        Ratio(*seconds / *besideSeconds), "< " + FormatNumber("%.0f ms", limitSeconds * 1000),
+        Verdict(*seconds < limitSeconds));
+}
+
+}  // namespace
+
+void PrintEditorTargetReport(const Timings& timings) {
+    PrintReportHeader();
+    PrintFigureRow(timings, operation::kRenderPlan, "part of the next");
+    PrintLimitRow(timings, operation::kRenderPlanApply, kLongestRenderSeconds);
+    PrintFigureRow(timings, operation::kKeyShortNote, "for the next");
+    PrintLimitRowBeside(timings, operation::kKeyLongNote, operation::kKeyShortNote,
+                        kLongestKeySeconds);
+    PrintFigureRow(timings, operation::kKeyMarkupShortNote, "for the next");
+    PrintLimitRowBeside(timings, operation::kKeyMarkupLongNote, operation::kKeyMarkupShortNote,
+                        kLongestKeySeconds);
+    PrintRatioRow(timings, operation::kCollectBacklinks, operation::kScanNoteLinks,
+                  kBacklinksMostTimesScan);
+    PrintRatioRow(timings, operation::kOpenNote, operation::kScanNoteLinks,
+                  kBacklinksMostTimesScan);
+}
+
+}  // namespace tq::bench
