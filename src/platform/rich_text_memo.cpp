@@ -244,8 +244,15 @@ void RichTextMemo::ApplyPendingFormatting() {
     if (runs.empty() && paragraphs.empty()) {
         return;
     }
+    // Formatting a text just shown is no step the user could want to undo: with no history to
+    // join, it is not recorded at all.
+    QTextDocument& shown = *document();
+    const bool recorded = shown.availableUndoSteps() > 0 || shown.availableRedoSteps() > 0;
+    if (!recorded) {
+        shown.setUndoRedoEnabled(false);
+    }
     // A cursor of its own, so the caret and the selection stay where they are.
-    QTextCursor cursor(document());
+    QTextCursor cursor(&shown);
     cursor.joinPreviousEditBlock();
     for (const CharacterFormatRequest& run : runs) {
         cursor.setPosition(run.from);
@@ -257,6 +264,9 @@ void RichTextMemo::ApplyPendingFormatting() {
         cursor.setBlockFormat(format);
     }
     cursor.endEditBlock();
+    if (!recorded) {
+        shown.setUndoRedoEnabled(true);
+    }
 }
 
 void RichTextMemo::SetCharacterParameters(int start, int length,

@@ -377,22 +377,20 @@ TEST_F(RichTextMemoTest, FormattingJoinsTheEditBeforeItInTheUndoHistory) {
     }
 }
 
-TEST_F(RichTextMemoTest, FormattingWithoutAnEditBeforeItLeavesTheTextAlone) {
+TEST_F(RichTextMemoTest, FormattingATextJustShownIsNoStepOfTheUndoHistory) {
     memo_.SetText("frisch");
     memo_.BeginFormatting();
     memo_.SetCharacterParameters(0, 6, Styles(kStyleBold));
     memo_.EndFormatting();
     EXPECT_EQ(FormatAt(memo_, 0).fontWeight(), QFont::Bold);
-
-    // With nothing to join, the formatting is a step of its own.
-    memo_.undo();
-    EXPECT_EQ(Printable(memo_.Text()), "frisch");
-    EXPECT_EQ(FormatAt(memo_, 0).fontWeight(), QFont::Normal);
     EXPECT_FALSE(memo_.document()->isUndoAvailable());
-    ExpectMirror();
+
+    // Undo takes back what is typed, never the rendering of the text as it was shown.
+    memo_.SetCaretPosition(6);
     Type(&memo_, "x");
     memo_.undo();
     EXPECT_EQ(Printable(memo_.Text()), "frisch");
+    EXPECT_EQ(FormatAt(memo_, 0).fontWeight(), QFont::Bold);
     ExpectMirror();
 }
 
