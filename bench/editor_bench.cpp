@@ -4,8 +4,6 @@
 // scan for the link over the same texts.
 
 #include <benchmark/benchmark.h>
-#include <string.h>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QString>
@@ -22,6 +20,7 @@
 #include "bench_options.h"
 #include "editor_report.h"
 #include "generated_database.h"
+#include "memmem_scan.h"
 #include "notes/backlinks.h"
 #include "notes/gui/markup_applier.h"
 #include "notes/markup_render_plan.h"
@@ -232,16 +231,9 @@ LinkedNote AddNoteLinks(ProgramState& state, int records) {
     return linked;
 }
 
-// The baseline: how many note texts and reference annotations hold `link`, by glibc's memmem.
+// The baseline: how many note texts and reference annotations hold `link`.
 int ScanLinkTexts(const ProgramState& state, std::string_view link) {
-    int found = 0;
-    for (const RecordTable* table : {&state.NoteTable, &state.ReferenceTable}) {
-        for (int row = 1; row <= state.TableCapacity; ++row) {
-            const std::string& text = table->Cell(row, kNoteText);
-            found += memmem(text.data(), text.size(), link.data(), link.size()) != nullptr;
-        }
-    }
-    return found;
+    return CountRowsHolding(state, kNoteText, link);
 }
 
 // The editors the render runs work in, and what they render with.

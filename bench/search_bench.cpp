@@ -3,8 +3,6 @@
 // and the recent list.
 
 #include <benchmark/benchmark.h>
-#include <string.h>
-
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -14,6 +12,7 @@
 
 #include "bench_options.h"
 #include "generated_database.h"
+#include "memmem_scan.h"
 #include "notes/result_list.h"
 #include "notes/search.h"
 #include "notes/search_text.h"
@@ -28,16 +27,9 @@ namespace {
 
 static_assert(static_cast<int>(kNoteSearchText) == static_cast<int>(kRefSearchText));
 
-// The baseline: how many search texts of both tables hold `term`, by glibc's memmem.
+// The baseline: how many search texts of both tables hold `term`.
 int ScanSearchTexts(const ProgramState& state, std::string_view term) {
-    int found = 0;
-    for (const RecordTable* table : {&state.NoteTable, &state.ReferenceTable}) {
-        for (int row = 1; row <= state.TableCapacity; ++row) {
-            const std::string& text = table->Cell(row, kNoteSearchText);
-            found += memmem(text.data(), text.size(), term.data(), term.size()) != nullptr;
-        }
-    }
-    return found;
+    return CountRowsHolding(state, kNoteSearchText, term);
 }
 
 // As at start-up: no search text exists and the indexer begins at row 0.

@@ -210,13 +210,23 @@ class Planner {
     RenderPlan& plan_;
 };
 
+// The one scan of the whole text on every key. Qt finds a single character with vector
+// instructions, and "#" is rare in notes, so only the places of a "#" are compared.
+bool ContainsNoWrapMarker(QStringView text) {
+    const QLatin1String marker(NoWrapMarker.data(), static_cast<qsizetype>(NoWrapMarker.size()));
+    for (qsizetype at = text.indexOf(u'#'); at >= 0; at = text.indexOf(u'#', at + 1)) {
+        if (text.sliced(at).startsWith(marker)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 RenderPlan PlanEditorRender(QStringView text, const RenderRequest& request) {
     RenderPlan plan;
-    plan.noWordWrap = text.contains(
-        QLatin1String(NoWrapMarker.data(), static_cast<qsizetype>(NoWrapMarker.size())),
-        Qt::CaseSensitive);
+    plan.noWordWrap = ContainsNoWrapMarker(text);
     plan.fontName = plan.noWordWrap ? "Courier New" : request.editorFontName;
     plan.fontSize = request.editorFontSize;
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "storage/program_state.h"
+
+namespace tq::bench {
+
+// The baseline of the scans: how many rows 1..TableCapacity of both record tables hold `needle`
+// in `column`, by glibc's memmem.
+int CountRowsHolding(const ProgramState& state, int column, std::string_view needle);
+
+}  // namespace tq::bench
