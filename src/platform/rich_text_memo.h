@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <vector>
 
+#include "platform/format_changes.h"
 #include "storage/editor_text.h"
 
 class QMimeData;
@@ -50,20 +51,6 @@ struct ParagraphMetrics {
     double followingLines = 0;
     double before = 0;
     double after = 0;
-};
-
-// A formatting request the memo collects until it applies them: a format merged into the
-// characters from `from` up to `to`, or into every paragraph from the one holding `from` to the
-// one holding `last`.
-struct CharacterFormatRequest {
-    int from = 0;
-    int to = 0;
-    QTextCharFormat format;
-};
-struct ParagraphFormatRequest {
-    int from = 0;
-    int last = 0;
-    QTextBlockFormat format;
 };
 
 // Why the memo does not take input at the moment; each reason is set and cleared on its own.
