@@ -322,6 +322,9 @@ void RichTextMemo::UpdateReadOnly() {
 
 void RichTextMemo::SetWordWrap(bool wrap) {
     setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    // Unwrapped text scrolls both ways, so both bars stay where the user expects them.
+    setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(wrap ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn);
 }
 
 void RichTextMemo::ResetZoom(int fontSize) {

@@ -46,6 +46,8 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     ConnectMarkupButtons();
     ConnectEditorFont();
     ConnectNoteRename();
+    ConnectSaving();
+    ConnectShortcuts();
 }
 
 TFenster::~TFenster() = default;

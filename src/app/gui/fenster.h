@@ -2,16 +2,19 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/icon_bar_layout.h"
 #include "app/seams.h"
+#include "app/shutdown_save.h"
 #include "app/startup_settings.h"
 #include "storage/program_state.h"
 
@@ -176,8 +179,31 @@ class TFenster : public QMainWindow {
     void LabelTitelKeyUp(int key);
     void FeldTitelDblClick();
 
+    // The deferred refresh: handlers arm the timer, and the refresh shows what they changed once
+    // the user pauses. A restart begins the countdown anew; an enable leaves a running one alone.
+    void RestartRefreshTimer();
+    void EnableRefreshTimer();
+    void TimerTimer();
+    // Lays the back links of the shown item out into the three link trees below the editor.
+    void ShowBacklinkPanel();
+
+    // Saving and the end of the program.
+    void IconAllesSpeichernClick();
+    void IdeenSpeichernClick();
+    void AutoSaveTimer();
+    // How the shutdown save ended; only a saved end lets the program end.
+    enum class ShutdownSave { kSaved, kRefused, kWriteFailed };
+    ShutdownSave ausschaltenClick();
+    // Closing the main window; false keeps it open, because the work could not be written.
+    bool FormClose();
+    void ApplicationSessionEnded();
+
+    // Keys the main window sees before the focused control; true when the key is consumed.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
+
     // Handlers that the features of the links, the file drag, the outline, the keywords, the
-    // citation styles and saving complete; until then they do nothing beyond what is said here.
+    // markers, the new-note and cross-reference dialogs, the reference view and the citation
+    // styles complete; until then they do nothing beyond what is said here.
     // Follows the link under the caret.
     void FeldinhaltDblClick();
     void StartDragDropTimer();
@@ -188,9 +214,22 @@ class TFenster : public QMainWindow {
     void LoadCitationStyle(const std::string& path);
     void LoadKeywordList();
     void IconGliederungClick();
-    // Switches both timers off, so an armed refresh runs once.
-    void TimerTimer();
-    void ApplicationSessionEnded();
+    // Shows the outline tab.
+    void IconGliederungKleinClick();
+    void IconSchlagwortClick();
+    void NeueKarteClick();
+    void VerweisErstellenClick();
+    void OptionMarkierenClick();
+    void IconPapierkorbLoeschenClick();
+    void IconNeueQuelleClick();
+    // Makes the reference with this id current and shows it; until the reference view comes, the
+    // editor shows nothing and cannot be written.
+    void ShowReference(const std::string& idText);
+    // The full citation of the shown reference as plain text; empty until the citation styles
+    // come.
+    std::string FormatFullCitationPlain();
+    // Writes the references as BibTeX ("alle": every reference) into "literatur.bib".
+    void ExportBibTeX(const std::string& scope);
 
     // Colours the start-up fixes for the result list.
     QColor ListSelectionColour;
@@ -421,6 +460,7 @@ class TFenster : public QMainWindow {
     std::unique_ptr<QNetworkAccessManager> HttpClient;
 
   protected:
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -451,6 +491,8 @@ class TFenster : public QMainWindow {
     void ConnectMarkupButtons();
     void ConnectEditorFont();
     void ConnectNoteRename();
+    void ConnectSaving();
+    void ConnectShortcuts();
     // Heading and bullet marks: removes the mark of the caret's paragraph, or puts it there.
     void ToggleParagraphMark(QChar mark);
     // Whether the editor shows a record that its text may be written into.
@@ -463,6 +505,21 @@ class TFenster : public QMainWindow {
     void CopyListTitlesToGrid();
     // What the grid's delegate needs to draw a row.
     ResultListLook CurrentResultListLook() const;
+
+    // Parts of the deferred refresh: the item of the selected row, and where the focus goes.
+    void ShowItemOfRefresh(const std::optional<std::string>& noteTitle);
+    void FocusAfterRefresh(bool outlineTab);
+    // Room the editor keeps free at its top (for the citation panel) and at its right.
+    void SetEditorBorderSpacing(int top, int right);
+    QMargins EditorBorderSpacing() const;
+
+    // Writes the references, with the BibTeX file first while that bibliography is chosen.
+    void SaveReferences();
+    // The window and its options as the shutdown save keeps them.
+    ShutdownSettings CurrentShutdownSettings() const;
+    // The shutdown steps after the lock was granted; a failed write leaves them.
+    void RunShutdownSteps();
+    void RetakeLockAfterFailedShutdown();
 
     // Start-up steps that put the settings onto the window, once the session lock is granted.
     void ApplyStartupSettings(const StartupSettings& settings);
@@ -481,6 +538,8 @@ class TFenster : public QMainWindow {
     IconBarLayout iconBar_ = *IconBarLayoutFor("oben");
     int searchPagesBottomSpacing_ = 46;
     bool applyingLayout_ = false;
+    // Set once the shutdown save has written everything; a later close only closes.
+    bool shutDown_ = false;
 };
 
 }  // namespace tq

@@ -66,8 +66,8 @@ void TFenster::FormResize() {
         IconErstelldatum->show();
     }
     if (BaumVerweise2->topLevelItemCount() > 1 && !isMinimized() &&
-        Registerkarten->currentWidget() == IdeenSeite && !Timer->isActive()) {
-        Timer->start();
+        Registerkarten->currentWidget() == IdeenSeite) {
+        EnableRefreshTimer();
     }
 }
 

@@ -82,7 +82,7 @@ void TFenster::ImageEinstellungenClick() {
 void TFenster::ButtonDialogAbbruchClick() {
     Registerkarten->setCurrentWidget(IdeenSeite);
     SuchEingabe->clear();
-    Timer->start();
+    RestartRefreshTimer();
 }
 
 }  // namespace tq

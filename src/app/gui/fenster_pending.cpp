@@ -1,10 +1,14 @@
-#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 
 #include "app/gui/fenster.h"
+#include "notes/backlinks.h"
+#include "platform/rich_text_memo.h"
 
-// Entry points that the start-up, the layout, the list and the timers call into features that
-// are not part of the program yet. Each does nothing beyond what is said here until its feature
-// replaces it.
+// Entry points that the start-up, the layout, the list, the keys and the timers call into
+// features that are not part of the program yet. Each does nothing beyond what is said here until
+// its feature replaces it.
 
 namespace tq {
 
@@ -22,18 +26,41 @@ void TFenster::LoadKeywordList() {}
 
 void TFenster::IconGliederungClick() {}
 
+void TFenster::IconGliederungKleinClick() {
+    RegisterSuche->setCurrentWidget(SeiteGliederung);
+}
+
+void TFenster::IconSchlagwortClick() {}
+
+void TFenster::NeueKarteClick() {}
+
+void TFenster::VerweisErstellenClick() {}
+
+void TFenster::OptionMarkierenClick() {}
+
+void TFenster::IconPapierkorbLoeschenClick() {}
+
+void TFenster::IconNeueQuelleClick() {}
+
+void TFenster::ShowReference(const std::string& /*idText*/) {
+    ClearBacklinkTable(state_);
+    state_.ViewMode.assign(1, 'L');
+    state_.CurrentItemKey.clear();
+    state_.CurrentItemTitle.clear();
+    Feldinhalt->SetText(QString());
+    LabelTitel->clear();
+    UpdateEditorWritable();
+}
+
+std::string TFenster::FormatFullCitationPlain() {
+    return {};
+}
+
+void TFenster::ExportBibTeX(const std::string& /*scope*/) {}
+
 // The keyword offer for a one-letter query comes with the keywords; the refresh is restarted.
 void TFenster::SuchEingabeKeyUp() {
-    Timer->stop();
-    Timer->start();
+    RestartRefreshTimer();
 }
-
-void TFenster::TimerTimer() {
-    Timer->stop();
-    AutoSave->stop();
-    Timer->setInterval(500);
-}
-
-void TFenster::ApplicationSessionEnded() {}
 
 }  // namespace tq

@@ -11,10 +11,11 @@ namespace tq {
 void TFenster::BuildRestPage() {
     Resteseite = Named(new QWidget, "Resteseite");
     Registerkarten->addTab(Resteseite, QStringLiteral("Reste"));
-    ImageSternLeer = MakeImage(Resteseite, "ImageSternLeer", "star_empty", "", 16);
-    ImageSternVoll = MakeImage(Resteseite, "ImageSternVoll", "star_full", "", 16);
-    ImagePinLeer = MakeImage(Resteseite, "ImagePinLeer", "pin_empty", "", 16);
-    ImagePinVoll = MakeImage(Resteseite, "ImagePinVoll", "pin_full", "", 16);
+    // The marker pictures, at the size of the markers that show them.
+    ImageSternLeer = MakeImage(Resteseite, "ImageSternLeer", "star_empty");
+    ImageSternVoll = MakeImage(Resteseite, "ImageSternVoll", "star_full");
+    ImagePinLeer = MakeImage(Resteseite, "ImagePinLeer", "pin_empty");
+    ImagePinVoll = MakeImage(Resteseite, "ImagePinVoll", "pin_full");
     Ausgabe = Named(new QPlainTextEdit(Resteseite), "Ausgabe");
     MemoZwischenablage = Named(new QPlainTextEdit(Resteseite), "MemoZwischenablage");
     Dateiliste = Named(new QListWidget(Resteseite), "Dateiliste");

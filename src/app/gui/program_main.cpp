@@ -6,6 +6,7 @@
 #include "app/gui/program_application.h"
 #include "app/gui/program_windows.h"
 #include "platform/single_instance.h"
+#include "platform/termination_signal.h"
 #include "storage/platform_paths.h"
 
 namespace tq {
@@ -31,6 +32,12 @@ int ProgramMain(int argc, char** argv) {
         return 0;
     }
     windows.Fenster.show();
+    // The end of the desktop session on Linux arrives as SIGTERM: saved as when Windows ends its
+    // session. Installed only now, because half a start-up must never be saved; until here the
+    // signal ends the process as it always did, leaving the user's files as they were.
+    TerminationSignal termination;
+    QObject::connect(&termination, &TerminationSignal::Received, &windows.Fenster,
+                     &TFenster::ApplicationSessionEnded);
     return app.exec();
 }
 

@@ -68,7 +68,7 @@ void TFenster::IconRefreshClick() {
     CommitEditorText();
     TouchCurrentRecord(state_, seams_.Now());
     const int caret = Feldinhalt->CaretPosition();
-    Timer->start();
+    EnableRefreshTimer();
     FormatEditorRange(0, 10000, false);
     Feldinhalt->SetCaretPosition(caret);
 }

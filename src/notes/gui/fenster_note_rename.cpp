@@ -55,7 +55,7 @@ void TFenster::FeldTitelDblClick() {
             break;
         }
     }
-    Timer->start();
+    EnableRefreshTimer();
 }
 
 }  // namespace tq

@@ -136,7 +136,7 @@ void TFenster::AlleAnzeigenClick() {
         SuchEingabe->setFocus();
         state_.FocusTarget = "SuchEingabe";
     }
-    Timer->start();
+    RestartRefreshTimer();
 }
 
 void TFenster::ListeClick(Qt::KeyboardModifiers modifiers) {
@@ -163,9 +163,7 @@ void TFenster::ListeClick(Qt::KeyboardModifiers modifiers) {
                 clicked);
         }
     }
-    if (!Timer->isActive()) {
-        Timer->start();
-    }
+    EnableRefreshTimer();
     const bool keyless = selected < 0 || selected >= kResultListRows ||
                          state_.ResultList.Cell(selected, kListKey).empty();
     if (keyless) {
@@ -176,13 +174,13 @@ void TFenster::ListeClick(Qt::KeyboardModifiers modifiers) {
 
 void TFenster::ListeKeyUp(int key) {
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        Timer->start();
+        RestartRefreshTimer();
     }
 }
 
 void TFenster::ListeMouseWheel() {
     Liste->setFocus();
-    Timer->start();
+    RestartRefreshTimer();
 }
 
 void TFenster::ListeMouseWheelDown() {
@@ -235,9 +233,7 @@ void TFenster::ButtonListeZurueckClick() {
 }
 
 void TFenster::OptionListeDetailsChange() {
-    if (!Timer->isActive()) {
-        Timer->start();
-    }
+    EnableRefreshTimer();
     state_.Settings.SetSettingBool("optionlistedetails", OptionListeDetails->isChecked());
     ArrangeMainLayout();
     SuchEingabe->setFocus();

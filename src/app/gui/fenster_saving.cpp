@@ -1,0 +1,70 @@
+#include <QAction>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/gui/fenster.h"
+#include "platform/rich_text_memo.h"
+#include "platform/widget_events.h"
+#include "storage/notes_database.h"
+#include "storage/reference_database.h"
+#include "storage/session_lock.h"
+
+namespace tq {
+
+void TFenster::ConnectSaving() {
+    OnClick(IconSpeichernKlein, [this] { IconAllesSpeichernClick(); });
+    connect(MenuSpeichern, &QAction::triggered, this, [this] { IconAllesSpeichernClick(); });
+    connect(AutoSave, &QTimer::timeout, this, [this] { AutoSaveTimer(); });
+}
+
+void TFenster::IconAllesSpeichernClick() {
+    // Once the program is ending without a save, nothing may be written any more.
+    if (seams_.EndRequested()) {
+        return;
+    }
+    if (state_.EditorTextChanged) {
+        CommitEditorText();
+    }
+    if (CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId})) {
+        if (state_.NotesModified) {
+            IdeenSpeichernClick();
+        }
+        if (state_.ReferencesModified) {
+            SaveReferences();
+        }
+    }
+    if (Registerkarten->currentWidget() == IdeenSeite && Feldinhalt->isVisibleTo(this)) {
+        Feldinhalt->setFocus();
+    }
+    state_.ChangeCounter = 0;
+    UpdateUnsavedChangesBar();
+}
+
+void TFenster::IdeenSpeichernClick() {
+    if (RegisterSuche->currentWidget() == SeiteVolltextsuche) {
+        ListeClick(Qt::NoModifier);
+    }
+    if (CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId}) && state_.NotesModified) {
+        SaveNotesDatabase(state_);
+        state_.NotesNeedSort = true;
+    }
+    // A write that failed has left by now with the flag still set, so the next save tries again.
+    state_.NotesModified = false;
+}
+
+void TFenster::AutoSaveTimer() {
+    AutoSave->stop();
+    IconAllesSpeichernClick();
+}
+
+void TFenster::SaveReferences() {
+    std::function<void()> exportBibTeXFirst;
+    if (OptionBibTeX->isChecked()) {
+        exportBibTeXFirst = [this] { ExportBibTeX("alle"); };
+    }
+    SaveReferenceDatabase(state_, seams_, exportBibTeXFirst);
+}
+
+}  // namespace tq

@@ -1,0 +1,104 @@
+#include <QFrame>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "app/gui/fenster.h"
+#include "app/shortcut_table.h"
+#include "notes/gui/form_neu.h"
+#include "notes/gui/form_querverweis.h"
+#include "platform/key_preview.h"
+#include "platform/rich_text_memo.h"
+#include "platform/string_grid.h"
+#include "storage/session_lock.h"
+
+namespace tq {
+
+void TFenster::ConnectShortcuts() {
+    new KeyPreview(this, [this](int key, Qt::KeyboardModifiers modifiers) {
+        return FormKeyDown(key, modifiers);
+    });
+}
+
+bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    // Coming back from another program, the first key makes the editor writable again.
+    if (Feldinhalt->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive)) {
+        Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
+    }
+
+    ShortcutContext context;
+    context.newNoteDialogVisible = forms_.FormNeu != nullptr && forms_.FormNeu->isVisible();
+    context.crossReferenceDialogVisible =
+        forms_.QVerweis != nullptr && forms_.QVerweis->isVisible();
+    // The picker's own setting: it stays open while another page hides it.
+    context.keywordPickerVisible = !PanelAddKeyword->isHidden();
+    context.mainPageShown = Registerkarten->currentWidget() == IdeenSeite;
+    context.searchTabShown = RegisterSuche->currentWidget() == SeiteVolltextsuche;
+    context.listActive = focusWidget() == Liste;
+    const ShortcutPlan plan = PlanShortcuts(key, modifiers, context);
+
+    bool lockGranted = false;
+    for (const ShortcutOperation operation : plan.operations) {
+        switch (operation) {
+            case ShortcutOperation::kCloseNewNoteDialog:
+                forms_.FormNeu->close();
+                break;
+            case ShortcutOperation::kCloseCrossReferenceDialog:
+                forms_.QVerweis->close();
+                break;
+            case ShortcutOperation::kHideKeywordPicker:
+                PanelAddKeyword->hide();
+                break;
+            case ShortcutOperation::kResetSearch:
+                RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
+                state_.FocusTarget = "SuchEingabe";
+                SuchEingabe->setFocus();
+                AlleAnzeigenClick();
+                break;
+            case ShortcutOperation::kToggleMarker:
+                OptionMarkierenClick();
+                break;
+            case ShortcutOperation::kOutline:
+                IconGliederungClick();
+                break;
+            case ShortcutOperation::kNewNote:
+                NeueKarteClick();
+                break;
+            case ShortcutOperation::kCrossReference:
+                VerweisErstellenClick();
+                break;
+            case ShortcutOperation::kKeywords:
+                IconSchlagwortClick();
+                break;
+            case ShortcutOperation::kHelp:
+                MenuHilfeClick();
+                break;
+            case ShortcutOperation::kNewReferenceIfLockGranted:
+                if (CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId})) {
+                    lockGranted = true;
+                    RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
+                    IconNeueQuelleClick();
+                }
+                break;
+            case ShortcutOperation::kShowOutlineTab:
+                IconGliederungKleinClick();
+                break;
+            case ShortcutOperation::kShowSearchTab:
+                IconVolltextSucheKleinClick();
+                break;
+            case ShortcutOperation::kSaveAll:
+                IconAllesSpeichernClick();
+                break;
+            case ShortcutOperation::kDeleteToTrash:
+                IconPapierkorbLoeschenClick();
+                break;
+            case ShortcutOperation::kFocusSearch:
+                Registerkarten->setCurrentWidget(IdeenSeite);
+                RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
+                SuchEingabe->setFocus();
+                break;
+        }
+    }
+    return plan.ConsumedAfterRun(lockGranted);
+}
+
+}  // namespace tq

@@ -1,0 +1,162 @@
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QNetworkAccessManager>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/gui/fenster.h"
+#include "platform/rich_text_memo.h"
+#include "platform/string_grid.h"
+#include "storage/program_error.h"
+#include "storage/session_lock.h"
+#include "storage/settings_file.h"
+
+namespace tq {
+
+namespace {
+
+const std::string kShutdownWriteFailed =
+    std::string(MessageLineBreak) +
+    "Tarvelinquist bleibt geöffnet, damit keine Änderung verloren geht. Bitte prüfen Sie den "
+    "Datenordner und beenden Sie das Programm dann erneut.";
+
+}  // namespace
+
+TFenster::ShutdownSave TFenster::ausschaltenClick() {
+    seams_.SetBusyCursor(true);
+    if (!CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId})) {
+        seams_.SetBusyCursor(false);
+        return ShutdownSave::kRefused;
+    }
+    const QString title = windowTitle();
+    try {
+        RunShutdownSteps();
+    } catch (const ProgramError& error) {
+        RetakeLockAfterFailedShutdown();
+        setWindowTitle(title);
+        seams_.SetBusyCursor(false);
+        seams_.ShowMessageBubble(error.what() + kShutdownWriteFailed);
+        return ShutdownSave::kWriteFailed;
+    }
+    seams_.SetBusyCursor(false);
+    return ShutdownSave::kSaved;
+}
+
+void TFenster::RetakeLockAfterFailedShutdown() {
+    // The lock may already be given back while the program goes on; the file holds "0" or still
+    // this computer, so nobody is asked. When even that fails, the next save asks again.
+    try {
+        CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId});
+    } catch (const ProgramError&) {
+    }
+}
+
+void TFenster::RunShutdownSteps() {
+    seams_.SetBusyCursor(true);
+    Registerkarten->setCurrentWidget(IdeenSeite);
+    RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
+    if (state_.NotesNeedSort || state_.ReferencesNeedSort) {
+        setWindowTitle(QStringLiteral("... sortiere Datenbank ..."));
+    }
+    SortChangedTables(state_);
+
+    seams_.SetBusyCursor(true);
+    setWindowTitle(QStringLiteral("... Notizen speichern ..."));
+    if (state_.NotesModified) {
+        IdeenSpeichernClick();
+    }
+    setWindowTitle(QStringLiteral("... Literatur speichern ..."));
+    if (state_.ReferencesModified) {
+        SaveReferences();
+    }
+
+    seams_.SetBusyCursor(true);
+    setWindowTitle(QStringLiteral("... Programmeinstellungen speichern ..."));
+    StoreShutdownSettings(state_.Settings, CurrentShutdownSettings());
+    seams_.SetBusyCursor(true);
+    ReleaseSessionLock(seams_, {state_.DataFolder, state_.ComputerId}, "0");
+    seams_.SetBusyCursor(true);
+    SaveSettingsWithRetry(seams_, state_.Settings,
+                          SettingsFilePath(state_.DataFolder, state_.ComputerId));
+
+    seams_.SetBusyCursor(true);
+    Registerkarten->setCurrentWidget(IdeenSeite);
+    // Everything is written: nothing more may be typed.
+    Feldinhalt->setEnabled(false);
+}
+
+ShutdownSettings TFenster::CurrentShutdownSettings() const {
+    ShutdownSettings values;
+    values.normalWindow =
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) == 0;
+    values.geometry = QRect(pos(), size());
+    if (OptionBibTeX->isChecked()) {
+        values.appendix = "bibtex";
+    } else if (OptionRTF->isChecked()) {
+        values.appendix = "rtf";
+    }
+    values.leftPanelWidth = PanelIdeenLinks->width();
+    if (OptionLeisteOben->isChecked()) {
+        values.iconBar = "oben";
+    } else if (OptionLeisteLinks->isChecked()) {
+        values.iconBar = "links";
+    }
+    values.longCitationMark = OptionLangesTMPZitat->isChecked();
+    values.listFontSize = Liste->font().pointSize();
+    values.editorFontSize = Feldinhalt->font().pointSize();
+    values.showMenu = OptionMenu->isChecked();
+    return values;
+}
+
+bool TFenster::FormClose() {
+    Timer->stop();
+    Startup->stop();
+    CommitEditorText();
+    Registerkarten->setCurrentWidget(IdeenSeite);
+    const ShutdownSave result = ausschaltenClick();
+    if (result == ShutdownSave::kWriteFailed) {
+        return false;
+    }
+    HttpClient.reset();
+    if (result == ShutdownSave::kSaved) {
+        ReleaseSessionLock(seams_, {state_.DataFolder, state_.ComputerId}, "0");
+    }
+    shutDown_ = true;
+    return true;
+}
+
+void TFenster::closeEvent(QCloseEvent* event) {
+    // An end asked for elsewhere (a refused lock, a damaged database) saves nothing, and a window
+    // already saved only closes.
+    if (seams_.EndRequested() || shutDown_) {
+        event->accept();
+        return;
+    }
+    if (FormClose()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TFenster::ApplicationSessionEnded() {
+    if (seams_.EndRequested() || shutDown_) {
+        return;
+    }
+    // The closing window would commit what was typed last; the end of a session must not lose it.
+    if (state_.EditorTextChanged) {
+        CommitEditorText();
+    }
+    const ShutdownSave result = ausschaltenClick();
+    if (result == ShutdownSave::kWriteFailed) {
+        return;
+    }
+    if (result == ShutdownSave::kSaved) {
+        ReleaseSessionLock(seams_, {state_.DataFolder, state_.ComputerId}, "0");
+    }
+    shutDown_ = true;
+    seams_.AskToEnd();
+}
+
+}  // namespace tq

@@ -1,0 +1,57 @@
+#include "app/shutdown_save.h"
+
+#include "app/window_geometry.h"
+#include "storage/record_accessors.h"
+#include "storage/stamp_sort.h"
+
+namespace tq {
+
+namespace {
+
+// The key a current row holds, or empty when the row holds no record.
+std::string KeyOfRow(const ProgramState& state, const RecordTable& table, int row) {
+    if (row < 1 || row > state.TableCapacity || row >= table.RowCount()) {
+        return {};
+    }
+    return table.Cell(row, 1);
+}
+
+}  // namespace
+
+void StoreShutdownSettings(SettingsStore& settings, const ShutdownSettings& values) {
+    settings.SetSetting("windowstate", values.normalWindow ? "normal" : "maximized");
+    if (values.normalWindow) {
+        SaveWindowGeometry(settings, values.geometry);
+    }
+    if (!values.appendix.empty()) {
+        settings.SetSetting("optionanhang", values.appendix);
+    }
+    settings.SetSettingInt("notizlistebreite", values.leftPanelWidth);
+    if (!values.iconBar.empty()) {
+        settings.SetSetting("iconleiste", values.iconBar);
+    }
+    settings.SetSettingBool("langestmpzitat", values.longCitationMark);
+    settings.SetSettingInt("listfontsize", values.listFontSize);
+    settings.SetSettingInt("fontsize", values.editorFontSize);
+    settings.SetSettingBool("optionmenu", values.showMenu);
+}
+
+void SortChangedTables(ProgramState& state) {
+    const std::string noteKey = KeyOfRow(state, state.NoteTable, state.CurrentNoteRow);
+    const std::string referenceKey =
+        KeyOfRow(state, state.ReferenceTable, state.CurrentReferenceRow);
+    if (state.NotesNeedSort) {
+        SortTableByStamp(state, "notizen", state.LowestChangedNoteRow);
+        if (!noteKey.empty()) {
+            state.CurrentNoteRow = FindNoteRowByNumber(state, noteKey);
+        }
+    }
+    if (state.ReferencesNeedSort) {
+        SortTableByStamp(state, "literatur", state.LowestChangedReferenceRow);
+        if (!referenceKey.empty()) {
+            state.CurrentReferenceRow = FindReferenceRowById(state, referenceKey);
+        }
+    }
+}
+
+}  // namespace tq

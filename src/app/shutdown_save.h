@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRect>
+#include <string>
+
+#include "storage/program_state.h"
+#include "storage/settings_store.h"
+
+namespace tq {
+
+// What the shutdown save keeps of the window and its options for the next start.
+struct ShutdownSettings {
+    // A window in any other state (maximised, minimised) keeps the stored geometry.
+    bool normalWindow = true;
+    QRect geometry;
+    // "bibtex", "rtf", or empty while neither option is chosen.
+    std::string appendix;
+    int leftPanelWidth = 0;
+    // "oben", "links", or empty while neither position is chosen.
+    std::string iconBar;
+    bool longCitationMark = false;
+    int listFontSize = 0;
+    int editorFontSize = 0;
+    bool showMenu = true;
+};
+
+// Puts the settings into the store in their fixed order, so a new file lists them alike.
+void StoreShutdownSettings(SettingsStore& settings, const ShutdownSettings& values);
+
+// Sorts the tables that changed by their change stamps from their lowest changed rows, and finds
+// the current note and reference again by their keys, so that the editor keeps writing into its
+// own record once rows have moved.
+void SortChangedTables(ProgramState& state);
+
+}  // namespace tq

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+#include <QFrame>
+#include <QLabel>
+#include <QTreeWidget>
+
+#include "app/gui/fenster_fixture.h"
+#include "platform/rich_text_memo.h"
+
+namespace tq {
+namespace {
+
+using testing::ElementsAre;
+
+class BacklinkPanelWindowTest : public test::FensterFixture {
+  protected:
+    // A started window whose editor is 700 pixels wide: three columns for seven links.
+    TFenster& Started() {
+        TFenster& f = StartEmpty();
+        f.Feldinhalt->setFixedWidth(700);
+        return f;
+    }
+
+    void SetLinks(const std::vector<std::string>& links) {
+        for (BacklinkEntry& entry : state_.BacklinkTable) {
+            entry = {};
+        }
+        for (size_t i = 0; i < links.size(); ++i) {
+            state_.BacklinkTable[i + 1].link = links[i];
+        }
+    }
+
+    void SetSevenLinks() {
+        SetLinks({"note://3 Kapitel über Zettelkästen", "ref://7 Müller (2020) Ein Titel",
+                  "note://12 Titel der Notiz", "note://4 anmerkungen zur Gliederung",
+                  "ref://9 Schmidt (1999) Eine sehr lange Überschrift, die nicht passt",
+                  "note://5 Entwurf", "note://8 Quellenlage"});
+    }
+};
+
+std::vector<std::string> NodeTexts(const QTreeWidget* tree) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        texts.push_back(tree->topLevelItem(i)->text(0).toStdString());
+    }
+    return texts;
+}
+
+TEST_F(BacklinkPanelWindowTest, SevenLinksFillThreeTrees) {
+    TFenster& f = Started();
+    ASSERT_EQ(f.Feldinhalt->width(), 700);
+    SetSevenLinks();
+    f.ShowBacklinkPanel();
+
+    EXPECT_THAT(NodeTexts(f.BaumVerweise),
+                ElementsAre("anmerkungen zur Gliederung", "Entwurf", "Kapitel über Zettelkästen"));
+    EXPECT_THAT(NodeTexts(f.BaumVerweise2), ElementsAre("Müller (2020) Ein Titel", "Quellenlage",
+                                                        "Schmidt (1999) Eine sehr lange..."));
+    EXPECT_THAT(NodeTexts(f.BaumVerweise3), ElementsAre("Titel der Notiz"));
+    // The node at position 6 across the trees opens entry 6.
+    EXPECT_EQ(state_.BacklinkTable[6].link,
+              "ref://9 Schmidt (1999) Eine sehr lange Überschrift, die nicht passt");
+    // 27 and 33 bytes at 7 pixels; the third tree has 25 pixels more than its 15 bytes.
+    EXPECT_EQ(f.BaumVerweise->maximumWidth(), 189);
+    EXPECT_EQ(f.BaumVerweise->width(), 189);
+    EXPECT_EQ(f.BaumVerweise2->width(), 231);
+    EXPECT_EQ(f.BaumVerweise3->width(), 130);
+    EXPECT_EQ(f.PanelUnterDemText->height(), 112);
+    EXPECT_EQ(f.PanelUnterDemText->minimumHeight(), 112);
+    EXPECT_FALSE(f.LabelVerweise->isHidden());
+    EXPECT_FALSE(f.IconResizeVerweise->isHidden());
+    EXPECT_EQ(f.IconResizeVerweise->frameShape(), QFrame::HLine);
+}
+
+TEST_F(BacklinkPanelWindowTest, FewerLinksEmptyTheTreesAndKeepTheOtherWidths) {
+    TFenster& f = Started();
+    SetSevenLinks();
+    f.ShowBacklinkPanel();
+
+    SetLinks({"note://12 Titel der Notiz"});
+    f.ShowBacklinkPanel();
+    EXPECT_THAT(NodeTexts(f.BaumVerweise), ElementsAre("Titel der Notiz"));
+    EXPECT_EQ(f.BaumVerweise2->topLevelItemCount(), 0);
+    EXPECT_EQ(f.BaumVerweise3->topLevelItemCount(), 0);
+    EXPECT_EQ(f.BaumVerweise->width(), 650);
+    EXPECT_EQ(f.BaumVerweise2->width(), 231);
+    EXPECT_EQ(f.BaumVerweise3->width(), 130);
+    EXPECT_EQ(f.PanelUnterDemText->height(), 80);
+    EXPECT_FALSE(f.LabelVerweise->isHidden());
+
+    SetLinks({});
+    f.ShowBacklinkPanel();
+    for (const QTreeWidget* tree : {f.BaumVerweise, f.BaumVerweise2, f.BaumVerweise3}) {
+        EXPECT_EQ(tree->topLevelItemCount(), 0) << tree->objectName().toStdString();
+    }
+    EXPECT_EQ(f.PanelUnterDemText->height(), 1);
+    EXPECT_TRUE(f.LabelVerweise->isHidden());
+    // The line keeps its place in the column but draws nothing.
+    EXPECT_FALSE(f.IconResizeVerweise->isHidden());
+    EXPECT_EQ(f.IconResizeVerweise->frameShape(), QFrame::NoFrame);
+}
+
+}  // namespace
+}  // namespace tq

@@ -1,0 +1,163 @@
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/gui/fenster_fixture.h"
+#include "platform/rich_text_memo.h"
+#include "platform/string_grid.h"
+
+namespace tq {
+namespace {
+
+// A started main window whose list shows the given notes, newest first, and one reference.
+class RefreshWindowTest : public test::FensterFixture {
+  protected:
+    TFenster& StartWithItems() {
+        TFenster& f = StartEmpty();
+        AddNote(1, "Kant", "Vernunft und rechtlich Gebotenes", "202401010101");
+        AddNote(2, "Marker", "#pin# #lock# #tag# #nowordwrap# Zeile", "202402010101");
+        AddReference(3, "Rawls", "1971", "A Theory of Justice", "Gerechtigkeit", "202403010101");
+        f.AlleAnzeigenClick();
+        return f;
+    }
+
+    int ListRowOf(const std::string& title) {
+        for (int row = 0; row < kResultListRows; ++row) {
+            if (state_.ResultList.Cell(row, kListTitle) == title) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << title << " is not listed";
+        return 0;
+    }
+
+    void Select(TFenster& f, const std::string& title) {
+        f.Liste->SetRow(ListRowOf(title));
+        f.TimerTimer();
+    }
+};
+
+TEST_F(RefreshWindowTest, TheSelectedNoteIsShownWithoutCitationPanel) {
+    TFenster& f = StartWithItems();
+    state_.EditorTextChanged = true;
+    f.IconUndo->show();
+    Select(f, "Kant");
+
+    EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft und rechtlich Gebotenes");
+    EXPECT_EQ(state_.ViewMode, "N");
+    EXPECT_EQ(state_.CurrentNoteNumber, "1");
+    EXPECT_EQ(state_.UndoSnapshot, "Vernunft und rechtlich Gebotenes");
+    EXPECT_FALSE(state_.EditorTextChanged);
+    EXPECT_TRUE(f.IconUndo->isHidden());
+    EXPECT_TRUE(f.PanelVollzitat2->isHidden());
+    const QMargins spacing = f.PanelEditor->layout()->contentsMargins();
+    EXPECT_EQ(spacing.top(), 30);
+    EXPECT_EQ(spacing.right(), 30);
+    // A short text gets the caret at its end.
+    EXPECT_EQ(f.Feldinhalt->CaretPosition(), f.Feldinhalt->TextLength());
+    EXPECT_FALSE(f.Timer->isActive());
+}
+
+TEST_F(RefreshWindowTest, MarkersSetIconsAndWordWrap) {
+    TFenster& f = StartWithItems();
+    Select(f, "Marker");
+    EXPECT_EQ(f.ImagePin->pixmap().toImage(), f.ImagePinVoll->pixmap().toImage());
+    EXPECT_EQ(f.ImageStern->pixmap().toImage(), f.ImageSternVoll->pixmap().toImage());
+    EXPECT_FALSE(f.IconLock->isHidden());
+    EXPECT_EQ(f.Feldinhalt->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(f.Feldinhalt->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(f.Feldinhalt->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    Select(f, "Kant");
+    EXPECT_EQ(f.ImagePin->pixmap().toImage(), f.ImagePinLeer->pixmap().toImage());
+    EXPECT_EQ(f.ImageStern->pixmap().toImage(), f.ImageSternLeer->pixmap().toImage());
+    EXPECT_TRUE(f.IconLock->isHidden());
+    EXPECT_EQ(f.Feldinhalt->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(f.Feldinhalt->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(f.Feldinhalt->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
+TEST_F(RefreshWindowTest, KeywordPanelShowsTheKeywordsInTheText) {
+    TFenster& f = StartWithItems();
+    state_.KeywordList = {"Staat", "Recht"};
+    Select(f, "Kant");
+    EXPECT_EQ(f.PanelVergebeneKeywords->text(), "Recht ");
+    EXPECT_FALSE(f.PanelVergebeneKeywords->isHidden());
+    Select(f, "Marker");
+    EXPECT_TRUE(f.PanelVergebeneKeywords->isHidden());
+}
+
+TEST_F(RefreshWindowTest, AReferenceRowShowsTheCitationPanel) {
+    TFenster& f = StartWithItems();
+    Select(f, "Rawls (1971) A Theory of Justice");
+    EXPECT_EQ(state_.ViewMode, "L");
+    EXPECT_EQ(state_.CurrentReferenceId, "3");
+    EXPECT_FALSE(f.PanelVollzitat2->isHidden());
+    EXPECT_EQ(f.PanelVollzitat2->height(), 110);
+    EXPECT_EQ(f.PanelEditor->layout()->contentsMargins().top(), 130);
+    EXPECT_EQ(f.PanelVollzitat2->width(), f.Feldinhalt->width());
+    EXPECT_EQ(f.LabelVollzitat->font().pointSize(), state_.EditorFontSize);
+}
+
+TEST_F(RefreshWindowTest, TheOutlineTabKeepsTheCurrentNote) {
+    TFenster& f = StartWithItems();
+    Select(f, "Kant");
+    f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
+    f.Liste->SetRow(ListRowOf("Marker"));
+    f.TimerTimer();
+    EXPECT_EQ(state_.CurrentNoteNumber, "1");
+    EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft und rechtlich Gebotenes");
+}
+
+TEST_F(RefreshWindowTest, SearchesAgainOnlyForANewLongEnoughQuery) {
+    TFenster& f = StartWithItems();
+    f.SuchEingabe->setText(QStringLiteral("ve"));
+    f.TimerTimer();
+    EXPECT_EQ(state_.LastSearchQuery, "");
+
+    f.SuchEingabe->setText(QStringLiteral("ver"));
+    f.TimerTimer();
+    EXPECT_EQ(state_.LastSearchQuery, "ver");
+
+    state_.UndoSnapshot = "unverändert";
+    f.SuchEingabe->setText(QStringLiteral("VER"));
+    f.TimerTimer();
+    EXPECT_EQ(state_.LastSearchQuery, "ver");
+}
+
+TEST_F(RefreshWindowTest, ArmsTheAutosaveOnlyAboveTheThreshold) {
+    TFenster& f = StartWithItems();
+    state_.AutosaveThreshold = 2500;
+    state_.ChangeCounter = 2500;
+    f.TimerTimer();
+    EXPECT_FALSE(f.AutoSave->isActive());
+    state_.ChangeCounter = 2501;
+    f.TimerTimer();
+    EXPECT_TRUE(f.AutoSave->isActive());
+    EXPECT_EQ(f.AutoSave->interval(), 5000);
+    // The next refresh disarms it again before deciding anew.
+    state_.ChangeCounter = 0;
+    f.TimerTimer();
+    EXPECT_FALSE(f.AutoSave->isActive());
+}
+
+TEST_F(RefreshWindowTest, HandlersArmTheRefreshTheirWay) {
+    TFenster& f = StartWithItems();
+    f.Timer->stop();
+    f.ListeClick(Qt::NoModifier);
+    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_EQ(f.Timer->interval(), 500);
+    f.SuchEingabeKeyDown(Qt::Key_A);
+    EXPECT_FALSE(f.Timer->isActive());
+
+    f.RestartRefreshTimer();
+    const int remainingAfterRestart = f.Timer->remainingTime();
+    f.EnableRefreshTimer();
+    EXPECT_LE(f.Timer->remainingTime(), remainingAfterRestart);
+    EXPECT_TRUE(f.Timer->isActive());
+}
+
+}  // namespace
+}  // namespace tq

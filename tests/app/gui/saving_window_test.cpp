@@ -1,0 +1,230 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/gui/fenster_fixture.h"
+#include "platform/rich_text_memo.h"
+#include "storage/record_accessors.h"
+
+namespace tq {
+namespace {
+
+// A started main window on a temporary data folder with one note in its database, shown in the
+// editor.
+class SavingWindowTest : public test::FensterFixture {
+  protected:
+    TFenster& StartWithNote() {
+        WriteFileAtomically(folder_.File("i.xml"), test::NotesFileWithNotes(1));
+        WriteFileAtomically(folder_.File("l.xml"), test::ReferenceFileWithReferences(1));
+        TFenster& f = Start();
+        f.StartupTimer();
+        notesBefore_ = ReadWholeFile(state_.NotesFilePath());
+        referencesBefore_ = ReadWholeFile(state_.ReferenceFilePath());
+        f.ShowNote(state_.NoteTable.Cell(kNoteRow, kNoteTitle));
+        return f;
+    }
+
+    // The user types into the note: the text changes and the notes are to be saved.
+    void Type(TFenster& f, const QString& text) {
+        f.Feldinhalt->SetText(text);
+        state_.EditorTextChanged = true;
+        MarkModified(state_, "i");
+        state_.ChangeCounter += 5;
+    }
+
+    std::string LockFile() const { return ReadWholeFile(folder_.File("sessionid.lock")); }
+
+    // The sample note lies behind the rows kept free for new notes.
+    static constexpr int kNoteRow = 51;
+    std::string notesBefore_;
+    std::string referencesBefore_;
+};
+
+TEST_F(SavingWindowTest, SaveAllWithNothingChangedWritesNoFile) {
+    TFenster& f = StartWithNote();
+    f.IconAllesSpeichernClick();
+    EXPECT_EQ(ReadWholeFile(state_.NotesFilePath()), notesBefore_);
+    EXPECT_EQ(ReadWholeFile(state_.ReferenceFilePath()), referencesBefore_);
+    EXPECT_FALSE(FileExists(SettingsPath()));
+    EXPECT_EQ(state_.ChangeCounter, 0);
+    EXPECT_TRUE(seams_.questions.empty());
+}
+
+TEST_F(SavingWindowTest, SaveAllCommitsAndWritesWhatChanged) {
+    TFenster& f = StartWithNote();
+    Type(f, QStringLiteral("Neu geschrieben"));
+    state_.ReferencesModified = true;
+    f.IconAllesSpeichernClick();
+
+    EXPECT_NE(ReadWholeFile(state_.NotesFilePath()).find("Neu geschrieben"), std::string::npos);
+    EXPECT_EQ(state_.NoteTable.Cell(kNoteRow, kNoteText), "Neu geschrieben");
+    EXPECT_FALSE(state_.NotesModified);
+    EXPECT_FALSE(state_.ReferencesModified);
+    EXPECT_TRUE(state_.NotesNeedSort);
+    EXPECT_EQ(state_.ChangeCounter, 0);
+    // Settings are written at the end of the program only.
+    EXPECT_FALSE(FileExists(SettingsPath()));
+}
+
+TEST_F(SavingWindowTest, AutosaveSavesAndDisarms) {
+    TFenster& f = StartWithNote();
+    Type(f, QStringLiteral("Automatisch gesichert"));
+    f.AutoSave->start();
+    f.AutoSaveTimer();
+    EXPECT_FALSE(f.AutoSave->isActive());
+    EXPECT_NE(ReadWholeFile(state_.NotesFilePath()).find("Automatisch gesichert"),
+              std::string::npos);
+    EXPECT_EQ(state_.ChangeCounter, 0);
+}
+
+TEST_F(SavingWindowTest, ClosingWritesDatabaseSettingsInOrderAndGivesTheLockBack) {
+    TFenster& f = StartWithNote();
+    Type(f, QStringLiteral("Zuletzt getippt"));
+    EXPECT_EQ(LockFile(), state_.ComputerId + "\r\n");
+
+    EXPECT_TRUE(f.close());
+
+    EXPECT_NE(ReadWholeFile(state_.NotesFilePath()).find("Zuletzt getippt"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(state_.ReferenceFilePath()), referencesBefore_);
+    EXPECT_EQ(LockFile(), "0\r\n");
+    std::vector<std::string> keys;
+    for (const std::string& line : ReadTextLines(SettingsPath())) {
+        keys.push_back(line.substr(0, line.find('=')));
+    }
+    // The start-up already stored the list options, the icon bar and the list font; the rest
+    // follows in the order of the shutdown save.
+    const std::vector<std::string> expected = {
+        "[Files]",          "iconleiste",     "listfontsize",  "optionlistedetails", "windowstate",
+        "fensterlinks",     "fensteroben",    "fensterbreite", "fensterhoehe",       "optionanhang",
+        "notizlistebreite", "langestmpzitat", "fontsize",      "optionmenu"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(state_.Settings.GetSetting("windowstate", ""), "normal");
+    EXPECT_FALSE(f.Feldinhalt->isEnabled());
+    EXPECT_EQ(f.windowTitle(), "... Programmeinstellungen speichern ...");
+    EXPECT_TRUE(seams_.messages.empty());
+}
+
+TEST_F(SavingWindowTest, ClosingMaximisedKeepsTheStoredGeometry) {
+    StoreSettings({{"fensterlinks", "40"},
+                   {"fensteroben", "30"},
+                   {"fensterbreite", "1000"},
+                   {"fensterhoehe", "650"}});
+    TFenster& f = StartWithNote();
+    f.setWindowState(Qt::WindowMaximized);
+    EXPECT_TRUE(f.close());
+    SettingsStore stored;
+    LoadSettings(stored, SettingsPath());
+    EXPECT_EQ(stored.GetSetting("windowstate", ""), "maximized");
+    EXPECT_EQ(stored.GetSetting("fensterlinks", ""), "40");
+    EXPECT_EQ(stored.GetSetting("fensteroben", ""), "30");
+    EXPECT_EQ(stored.GetSetting("fensterbreite", ""), "1000");
+    EXPECT_EQ(stored.GetSetting("fensterhoehe", ""), "650");
+}
+
+TEST_F(SavingWindowTest, ARefusedTakeoverAtCloseWritesNothing) {
+    TFenster& f = StartWithNote();
+    Type(f, QStringLiteral("Nicht gespeichert"));
+    // Another computer took the lock a moment ago; the user answers "Nein".
+    WriteTextLines(folder_.File("sessionid.lock"), {"4711"});
+    WriteFileAtomically(state_.NotesFilePath(), notesBefore_);
+    seams_.clock = QDateTime::currentDateTime();
+
+    EXPECT_TRUE(f.close());
+
+    ASSERT_EQ(seams_.questions.size(), 1u);
+    EXPECT_EQ(seams_.askedToEnd, 1);
+    EXPECT_EQ(LockFile(), "4711\r\n");
+    EXPECT_EQ(ReadWholeFile(state_.NotesFilePath()), notesBefore_);
+    EXPECT_FALSE(FileExists(SettingsPath()));
+}
+
+TEST_F(SavingWindowTest, ARefusedTakeoverAtSaveAllWritesNothingAndEnds) {
+    TFenster& f = StartWithNote();
+    Type(f, QStringLiteral("Nicht gespeichert"));
+    WriteTextLines(folder_.File("sessionid.lock"), {"4711"});
+    WriteFileAtomically(state_.NotesFilePath(), notesBefore_);
+    seams_.clock = QDateTime::currentDateTime();
+
+    f.IconAllesSpeichernClick();
+    EXPECT_EQ(seams_.askedToEnd, 1);
+    EXPECT_EQ(ReadWholeFile(state_.NotesFilePath()), notesBefore_);
+    EXPECT_EQ(state_.ChangeCounter, 0);
+    // The program is ending: neither the autosave nor the closing window saves any more.
+    f.AutoSaveTimer();
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(seams_.questions.size(), 1u);
+    EXPECT_EQ(LockFile(), "4711\r\n");
+    EXPECT_EQ(ReadWholeFile(state_.NotesFilePath()), notesBefore_);
+    EXPECT_FALSE(FileExists(SettingsPath()));
+}
+
+TEST_F(SavingWindowTest, AWriteThatKeepsFailingKeepsTheWindowOpen) {
+    TFenster& f = StartWithNote();
+    f.show();
+    Type(f, QStringLiteral("Darf nicht verloren gehen"));
+    state_.ReferencesModified = true;
+    // A folder where the reference file should be makes every attempt fail.
+    QFile::remove(QString::fromStdString(state_.ReferenceFilePath()));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(state_.ReferenceFilePath())));
+
+    EXPECT_FALSE(f.close());
+
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(seams_.messages.size(), 1u);
+    EXPECT_NE(seams_.messages[0].find("konnte nicht gespeichert werden"), std::string::npos);
+    EXPECT_NE(seams_.messages[0].find("bleibt geöffnet"), std::string::npos);
+    // Three attempts with the slow-system pause between them.
+    EXPECT_EQ(seams_.pauses.size(), 12u);
+    EXPECT_EQ(LockFile(), state_.ComputerId + "\r\n");
+    EXPECT_FALSE(FileExists(SettingsPath()));
+    EXPECT_TRUE(f.Feldinhalt->isEnabled());
+    EXPECT_EQ(f.windowTitle(), "Tarvelinquist " + QString::fromStdString(folder_.Path()));
+    EXPECT_TRUE(state_.ReferencesModified);
+
+    // The user clears the way and closes again: now everything is written.
+    ASSERT_TRUE(QDir(QString::fromStdString(state_.ReferenceFilePath())).removeRecursively());
+    Type(f, QStringLiteral("Darf nicht verloren gehen, zweiter Versuch"));
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_NE(ReadWholeFile(state_.NotesFilePath()).find("zweiter Versuch"), std::string::npos);
+    EXPECT_TRUE(FileExists(state_.ReferenceFilePath()));
+    EXPECT_EQ(LockFile(), "0\r\n");
+}
+
+TEST_F(SavingWindowTest, TheEndOfTheSessionSavesWhatWasTypedAndEnds) {
+    TFenster& f = StartWithNote();
+    Type(f, QStringLiteral("Beim Abmelden getippt"));
+    f.ApplicationSessionEnded();
+    EXPECT_NE(ReadWholeFile(state_.NotesFilePath()).find("Beim Abmelden getippt"),
+              std::string::npos);
+    EXPECT_EQ(LockFile(), "0\r\n");
+    EXPECT_TRUE(FileExists(SettingsPath()));
+    EXPECT_EQ(seams_.askedToEnd, 1);
+}
+
+TEST_F(SavingWindowTest, AnEditAfterRowsMovedGoesIntoItsOwnRecord) {
+    TFenster& f = StartWithNote();
+    AddNote(60, "Neuer", "alt", "202601010101");
+    // Closing stamps the shown note with the current time; the other note is newer still, so the
+    // sort swaps the two.
+    state_.NoteTable.Cell(kNoteRow, kNoteChanged) = "209901010101";
+    f.ShowNote("Neuer");
+    state_.NotesNeedSort = true;
+    state_.LowestChangedNoteRow = 51;
+    // The first close fails, after the tables were sorted.
+    QFile::remove(QString::fromStdString(state_.NotesFilePath()));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(state_.NotesFilePath())));
+    MarkModified(state_, "i");
+    EXPECT_FALSE(f.close());
+    ASSERT_NE(state_.NoteTable.Cell(60, kNoteTitle), "Neuer");
+
+    f.Feldinhalt->SetText(QStringLiteral("nach dem Sortieren"));
+    f.CommitEditorText();
+    EXPECT_EQ(state_.NoteTable.Cell(state_.CurrentNoteRow, kNoteTitle), "Neuer");
+    EXPECT_EQ(state_.NoteTable.Cell(state_.CurrentNoteRow, kNoteText), "nach dem Sortieren");
+}
+
+}  // namespace
+}  // namespace tq

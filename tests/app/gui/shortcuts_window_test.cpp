@@ -1,0 +1,89 @@
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/gui/fenster_fixture.h"
+#include "notes/gui/form_querverweis.h"
+#include "platform/rich_text_memo.h"
+#include "platform/widget_events.h"
+
+namespace tq {
+namespace {
+
+class ShortcutsWindowTest : public test::FensterFixture {
+  protected:
+    // On the main page's search tab, the query field focused.
+    TFenster& Shown() {
+        TFenster& f = StartEmpty();
+        f.show();
+        f.Registerkarten->setCurrentWidget(f.IdeenSeite);
+        f.RegisterSuche->setCurrentWidget(f.SeiteVolltextsuche);
+        f.SuchEingabe->setFocus();
+        return f;
+    }
+
+    // A key where the keyboard would send it: the focused control, or the window itself.
+    static void Press(TFenster& f, Qt::Key key) {
+        QTest::keyClick(f.focusWidget() != nullptr ? f.focusWidget() : &f, key);
+    }
+};
+
+TEST_F(ShortcutsWindowTest, F4SwitchesTheTabOncePerPress) {
+    TFenster& f = Shown();
+    QSignalSpy switches(f.RegisterSuche, &QTabWidget::currentChanged);
+    Press(f, Qt::Key_F4);
+    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteGliederung);
+    Press(f, Qt::Key_F4);
+    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+    EXPECT_EQ(switches.count(), 2);
+}
+
+TEST_F(ShortcutsWindowTest, EscapeClearsTheQueryWithoutReachingTheField) {
+    TFenster& f = Shown();
+    QTest::keyClicks(f.SuchEingabe, QStringLiteral("abc"));
+    ASSERT_EQ(f.SuchEingabe->text(), QStringLiteral("abc"));
+    int escapesInField = 0;
+    OnKeyDown(f.SuchEingabe,
+              [&escapesInField](int key) { escapesInField += key == Qt::Key_Escape ? 1 : 0; });
+    QTest::keyClick(f.SuchEingabe, Qt::Key_Escape);
+    EXPECT_TRUE(f.SuchEingabe->text().isEmpty());
+    EXPECT_EQ(escapesInField, 0);
+    EXPECT_EQ(state_.FocusTarget, "SuchEingabe");
+    EXPECT_EQ(f.focusWidget(), f.SuchEingabe);
+}
+
+TEST_F(ShortcutsWindowTest, KeysOfADialogAreNotSeen) {
+    TFenster& f = Shown();
+    TQVerweis verweis(&f);
+    verweis.show();
+    QTest::keyClick(&verweis, Qt::Key_F4);
+    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+    Press(f, Qt::Key_F4);
+    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteGliederung);
+}
+
+TEST_F(ShortcutsWindowTest, AnyKeyEndsTheOtherApplicationsReadOnly) {
+    TFenster& f = Shown();
+    f.Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, true);
+    const bool noRecord = f.Feldinhalt->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord);
+    Press(f, Qt::Key_X);
+    EXPECT_FALSE(f.Feldinhalt->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
+    EXPECT_EQ(f.Feldinhalt->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord), noRecord);
+}
+
+TEST_F(ShortcutsWindowTest, CtrlSAndF5SaveButCtrlShiftSDoesNot) {
+    TFenster& f = Shown();
+    state_.ChangeCounter = 7;
+    QTest::keyClick(f.SuchEingabe, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(state_.ChangeCounter, 7);
+    // Saving hands the focus to the editor, which then sees the release as a key of its own.
+    QTest::keyPress(f.SuchEingabe, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(state_.ChangeCounter, 0);
+    state_.ChangeCounter = 3;
+    QTest::keyPress(f.focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(state_.ChangeCounter, 0);
+}
+
+}  // namespace
+}  // namespace tq
