@@ -28,11 +28,13 @@ void AddSampleRecords(tq::ProgramState& state) {
          "[=Kant 1781, S. 19] und https://example.org/kritik #pin#"},
         {"Zettelkasten",
          "Jede Notiz trägt einen Gedanken; Verweise verbinden sie zu einem Netz, das "
-         "beim Schreiben die Gliederung vorschlägt. #tag#"},
+         "beim Schreiben die Gliederung vorschlägt, wie note://60_Vernunft zeigt. #tag#"},
         {"Über Wiederholung",
          "- erster Punkt\r\n- zweiter Punkt mit etwas längerem Text, der über "
          "die Zeile hinaus läuft und abgeschnitten wird"},
-        {"Methode", "Hermeneutik als Auslegung von Texten: Vorverständnis, Zirkel, Horizont."},
+        {"Methode",
+         "Hermeneutik als Auslegung von Texten: Vorverständnis, Zirkel, Horizont; "
+         "zur Anwendung note://60_Vernunft."},
     };
     int row = 60;
     for (const auto& [title, text] : notes) {
@@ -100,10 +102,8 @@ int main(int argc, char** argv) {
     }
     QEventLoop settle;
     QTimer::singleShot(800, &settle, &QEventLoop::quit);
+    // Long enough for the start-up to list the items and the refresh to show the first one.
     settle.exec();
-    if (samples) {
-        windows.Fenster.FormatEditorRange(0, 10000, false);
-    }
     const bool saved = windows.Fenster.grab().save(QString::fromUtf8(argv[1]));
     return saved ? 0 : 1;
 }

@@ -62,6 +62,11 @@ void TFenster::TimerTimer() {
     Timer->stop();
     AutoSave->stop();
     Timer->setInterval(500);
+    // Keys typed since the last commit belong to the item still shown; showing the next one
+    // would drop them.
+    if (state_.EditorTextChanged) {
+        CommitEditorText();
+    }
 
     if (QueryNeedsSearch(SuchEingabe->text().toStdString(), state_.LastSearchQuery)) {
         SuchEingabeClick();

@@ -60,6 +60,18 @@ TEST_F(RefreshWindowTest, TheSelectedNoteIsShownWithoutCitationPanel) {
     EXPECT_FALSE(f.Timer->isActive());
 }
 
+TEST_F(RefreshWindowTest, TypingNotYetCommittedIsKeptWhenTheNextItemIsShown) {
+    TFenster& f = StartWithItems();
+    Select(f, "Kant");
+    // Keys typed right after a click in the list, before its refresh came.
+    f.Liste->SetRow(ListRowOf("Marker"));
+    f.Feldinhalt->SetText(QStringLiteral("Vernunft und mehr"));
+    state_.EditorTextChanged = true;
+    f.TimerTimer();
+    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Vernunft und mehr");
+    EXPECT_EQ(state_.CurrentNoteNumber, "2");
+}
+
 TEST_F(RefreshWindowTest, MarkersSetIconsAndWordWrap) {
     TFenster& f = StartWithItems();
     Select(f, "Marker");
