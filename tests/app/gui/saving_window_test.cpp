@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QRadioButton>
@@ -66,6 +67,18 @@ TEST_F(SavingWindowTest, SaveAllCommitsAndWritesWhatChanged) {
     EXPECT_EQ(state_.ChangeCounter, 0);
     // Settings are written at the end of the program only.
     EXPECT_FALSE(FileExists(SettingsPath()));
+}
+
+TEST_F(SavingWindowTest, SaveAllOnTheSettingsPageLeavesTheFocusThere) {
+    TFenster& f = StartWithNote();
+    f.show();
+    Type(f, QStringLiteral("Von den Einstellungen aus gesichert"));
+    f.ImageEinstellungenClick();
+    f.FontSizes->setFocus();
+    f.IconAllesSpeichernClick();
+    EXPECT_NE(ReadWholeFile(state_.NotesFilePath()).find("Von den Einstellungen aus gesichert"),
+              std::string::npos);
+    EXPECT_EQ(f.focusWidget(), f.FontSizes);
 }
 
 TEST_F(SavingWindowTest, AutosaveSavesAndDisarms) {
