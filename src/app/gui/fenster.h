@@ -17,6 +17,7 @@
 #include "app/shutdown_save.h"
 #include "app/startup_settings.h"
 #include "storage/program_state.h"
+#include "storage/session_lock.h"
 
 class QAction;
 class QCheckBox;
@@ -513,6 +514,8 @@ class TFenster : public QMainWindow {
     void SetEditorBorderSpacing(int top, int right);
     QMargins EditorBorderSpacing() const;
 
+    // The session lock of this computer in the data folder.
+    SessionLockPlace LockPlace() const { return {state_.DataFolder, state_.ComputerId}; }
     // Writes the references, with the BibTeX file first while that bibliography is chosen.
     void SaveReferences();
     // The window and its options as the shutdown save keeps them.

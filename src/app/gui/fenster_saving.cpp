@@ -27,7 +27,7 @@ void TFenster::IconAllesSpeichernClick() {
     if (state_.EditorTextChanged) {
         CommitEditorText();
     }
-    if (CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId})) {
+    if (CheckSessionLock(seams_, LockPlace())) {
         if (state_.NotesModified) {
             IdeenSpeichernClick();
         }
@@ -46,7 +46,7 @@ void TFenster::IdeenSpeichernClick() {
     if (RegisterSuche->currentWidget() == SeiteVolltextsuche) {
         ListeClick(Qt::NoModifier);
     }
-    if (CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId}) && state_.NotesModified) {
+    if (CheckSessionLock(seams_, LockPlace()) && state_.NotesModified) {
         SaveNotesDatabase(state_);
         state_.NotesNeedSort = true;
     }

@@ -73,7 +73,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 MenuHilfeClick();
                 break;
             case ShortcutOperation::kNewReferenceIfLockGranted:
-                if (CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId})) {
+                if (CheckSessionLock(seams_, LockPlace())) {
                     lockGranted = true;
                     RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
                     IconNeueQuelleClick();

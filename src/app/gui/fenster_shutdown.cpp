@@ -25,7 +25,7 @@ const std::string kShutdownWriteFailed =
 
 TFenster::ShutdownSave TFenster::ausschaltenClick() {
     seams_.SetBusyCursor(true);
-    if (!CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId})) {
+    if (!CheckSessionLock(seams_, LockPlace())) {
         seams_.SetBusyCursor(false);
         return ShutdownSave::kRefused;
     }
@@ -47,7 +47,7 @@ void TFenster::RetakeLockAfterFailedShutdown() {
     // The lock may already be given back while the program goes on; the file holds "0" or still
     // this computer, so nobody is asked. When even that fails, the next save asks again.
     try {
-        CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId});
+        CheckSessionLock(seams_, LockPlace());
     } catch (const ProgramError&) {
     }
 }
@@ -75,7 +75,7 @@ void TFenster::RunShutdownSteps() {
     setWindowTitle(QStringLiteral("... Programmeinstellungen speichern ..."));
     StoreShutdownSettings(state_.Settings, CurrentShutdownSettings());
     seams_.SetBusyCursor(true);
-    ReleaseSessionLock(seams_, {state_.DataFolder, state_.ComputerId}, "0");
+    ReleaseSessionLock(seams_, LockPlace(), "0");
     seams_.SetBusyCursor(true);
     SaveSettingsWithRetry(seams_, state_.Settings,
                           SettingsFilePath(state_.DataFolder, state_.ComputerId));
@@ -120,7 +120,7 @@ bool TFenster::FormClose() {
     }
     HttpClient.reset();
     if (result == ShutdownSave::kSaved) {
-        ReleaseSessionLock(seams_, {state_.DataFolder, state_.ComputerId}, "0");
+        ReleaseSessionLock(seams_, LockPlace(), "0");
     }
     shutDown_ = true;
     return true;
@@ -153,7 +153,7 @@ void TFenster::ApplicationSessionEnded() {
         return;
     }
     if (result == ShutdownSave::kSaved) {
-        ReleaseSessionLock(seams_, {state_.DataFolder, state_.ComputerId}, "0");
+        ReleaseSessionLock(seams_, LockPlace(), "0");
     }
     shutDown_ = true;
     seams_.AskToEnd();

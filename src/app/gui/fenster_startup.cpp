@@ -80,7 +80,7 @@ void TFenster::FormCreate() {
         PrepareRecordTables(state_);
         state_.OutlineFileName = OutlineFileNameSetting(state_.Settings);
 
-        if (CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId})) {
+        if (CheckSessionLock(seams_, LockPlace())) {
             const StartupSettings settings = ReadStartupSettings(state_.Settings);
             ApplyStartupSettings(settings);
             if (!LoadBothDatabases(state_, seams_)) {

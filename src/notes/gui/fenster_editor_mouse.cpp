@@ -65,7 +65,7 @@ void TFenster::FeldInhaltClick() {
 
 void TFenster::feldinhaltEnter() {
     Feldinhalt->viewport()->setCursor(Qt::IBeamCursor);
-    CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId});
+    CheckSessionLock(seams_, LockPlace());
     state_.FocusTarget = "FeldInhalt";
 }
 
