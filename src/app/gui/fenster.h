@@ -523,6 +523,9 @@ class TFenster : public QMainWindow {
     // The shutdown steps after the lock was granted; a failed write leaves them.
     void RunShutdownSteps();
     void RetakeLockAfterFailedShutdown();
+    // The shutdown save, the lock given back once more when it was granted; false while the work
+    // could not be written, so the program must stay open.
+    bool SaveForTheEnd();
 
     // Start-up steps that put the settings onto the window, once the session lock is granted.
     void ApplyStartupSettings(const StartupSettings& settings);

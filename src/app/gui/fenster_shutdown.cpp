@@ -109,16 +109,11 @@ ShutdownSettings TFenster::CurrentShutdownSettings() const {
     return values;
 }
 
-bool TFenster::FormClose() {
-    Timer->stop();
-    Startup->stop();
-    CommitEditorText();
-    Registerkarten->setCurrentWidget(IdeenSeite);
+bool TFenster::SaveForTheEnd() {
     const ShutdownSave result = ausschaltenClick();
     if (result == ShutdownSave::kWriteFailed) {
         return false;
     }
-    HttpClient.reset();
     if (result == ShutdownSave::kSaved) {
         ReleaseSessionLock(seams_, LockPlace(), "0");
     }
@@ -126,14 +121,22 @@ bool TFenster::FormClose() {
     return true;
 }
 
+bool TFenster::FormClose() {
+    Timer->stop();
+    Startup->stop();
+    CommitEditorText();
+    Registerkarten->setCurrentWidget(IdeenSeite);
+    if (!SaveForTheEnd()) {
+        return false;
+    }
+    HttpClient.reset();
+    return true;
+}
+
 void TFenster::closeEvent(QCloseEvent* event) {
     // An end asked for elsewhere (a refused lock, a damaged database) saves nothing, and a window
     // already saved only closes.
-    if (seams_.EndRequested() || shutDown_) {
-        event->accept();
-        return;
-    }
-    if (FormClose()) {
+    if (seams_.EndRequested() || shutDown_ || FormClose()) {
         event->accept();
     } else {
         event->ignore();
@@ -148,15 +151,9 @@ void TFenster::ApplicationSessionEnded() {
     if (state_.EditorTextChanged) {
         CommitEditorText();
     }
-    const ShutdownSave result = ausschaltenClick();
-    if (result == ShutdownSave::kWriteFailed) {
-        return;
+    if (SaveForTheEnd()) {
+        seams_.AskToEnd();
     }
-    if (result == ShutdownSave::kSaved) {
-        ReleaseSessionLock(seams_, LockPlace(), "0");
-    }
-    shutDown_ = true;
-    seams_.AskToEnd();
 }
 
 }  // namespace tq
