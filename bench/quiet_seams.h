@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMimeData>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/seams.h"
 
@@ -18,8 +21,16 @@ class QuietSeams : public Seams {
     void ShowPlainMessage(const std::string&) override {}
     bool ConfirmDefaultNo(const std::string&) override { return false; }
     bool ConfirmDefaultYes(const std::string&) override { return false; }
+    int AskWithButtons(const std::string&, const std::string&, const std::vector<std::string>&,
+                       int closeButton) override {
+        return closeButton;
+    }
+    PickedFile PickFileToOpen(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
     void SetBusyCursor(bool) override {}
     void OpenInShell(const std::string&) override {}
+    bool StartFileDrag(QObject*, std::unique_ptr<QMimeData>) override { return false; }
     void AskToEnd() override {}
     void StopAtOnce() override {}
     bool EndRequested() const override { return false; }

@@ -1,7 +1,13 @@
 #pragma once
 
 #include <QDateTime>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+class QMimeData;
+class QObject;
 
 namespace tq {
 
@@ -29,12 +35,27 @@ class Seams {
     // Yes/no questions; true only for "Ja".
     virtual bool ConfirmDefaultNo(const std::string& question) = 0;
     virtual bool ConfirmDefaultYes(const std::string& question) = 0;
+    // A question with its own buttons, in this order, the first one the default; the index of
+    // the chosen button. Closing the box without a choice chooses `closeButton`.
+    virtual int AskWithButtons(const std::string& caption, const std::string& question,
+                               const std::vector<std::string>& buttons, int closeButton) = 0;
+
+    // The open-file dialog, starting in `folder`; `nameFilter` in Qt's form ("Alle (*)").
+    struct PickedFile {
+        std::optional<std::string> file;  // empty when the dialog was cancelled
+        std::string folder;               // where the dialog stood when it closed
+    };
+    virtual PickedFile PickFileToOpen(const std::string& title, const std::string& folder,
+                                      const std::string& nameFilter) = 0;
 
     // The hourglass over the whole application while a long operation runs, and back.
     virtual void SetBusyCursor(bool busy) = 0;
 
     // Opens a document or a web address with the program the desktop associates with it.
     virtual void OpenInShell(const std::string& documentOrUrl) = 0;
+    // Runs the modal drag of files out of `source`, offered for copying only; true when they
+    // were dropped somewhere.
+    virtual bool StartFileDrag(QObject* source, std::unique_ptr<QMimeData> files) = 0;
 
     // Ends the event loop after the current event, without any save.
     virtual void AskToEnd() = 0;

@@ -36,17 +36,21 @@ bool CommitRecordText(ProgramState& state, std::string_view text, int caret, con
     table.Cell(record.row, kNoteText) = text;
     table.Cell(record.row, kNoteChanged) = ChangeStamp(now);
     table.Cell(record.row, kNoteCaret) = std::to_string(caret);
-    if (record.isReference) {
-        BuildReferenceSearchText(state, record.row);
-        state.LowestChangedReferenceRow = std::min(state.LowestChangedReferenceRow, record.row);
-        state.ReferencesNeedSort = true;
-    } else {
-        BuildNoteSearchText(state, record.row);
-        state.LowestChangedNoteRow = std::min(state.LowestChangedNoteRow, record.row);
-        state.NotesNeedSort = true;
-    }
+    RecordTextChanged(state, record.isReference, record.row);
     state.EditorTextChanged = false;
     return true;
+}
+
+void RecordTextChanged(ProgramState& state, bool isReference, int row) {
+    if (isReference) {
+        BuildReferenceSearchText(state, row);
+        state.LowestChangedReferenceRow = std::min(state.LowestChangedReferenceRow, row);
+        state.ReferencesNeedSort = true;
+    } else {
+        BuildNoteSearchText(state, row);
+        state.LowestChangedNoteRow = std::min(state.LowestChangedNoteRow, row);
+        state.NotesNeedSort = true;
+    }
 }
 
 bool StoreInsertedText(ProgramState& state, std::string_view text) {

@@ -25,6 +25,9 @@ bool CurrentEditorRecord(ProgramState& state, EditorRecord& record);
 // Returns whether anything was stored; then the editor holds nothing uncommitted.
 bool CommitRecordText(ProgramState& state, std::string_view text, int caret, const QDateTime& now);
 
+// After a record's text changed: its search text is renewed and its table is to be sorted.
+void RecordTextChanged(ProgramState& state, bool isReference, int row);
+
 // Stores the editor text after an insertion: no stamp and no search text, but the table is to
 // be saved, so that an insertion with no keystroke after it is not lost.
 bool StoreInsertedText(ProgramState& state, std::string_view text);

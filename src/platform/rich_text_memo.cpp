@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QClipboard>
+#include <QDragEnterEvent>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "platform/file_drag.h"
 
 namespace tq {
 namespace {
@@ -418,6 +421,15 @@ QMimeData* RichTextMemo::createMimeDataFromSelection() const {
 
 bool RichTextMemo::canInsertFromMimeData(const QMimeData* source) const {
     return source != nullptr && source->hasText();
+}
+
+void RichTextMemo::dragEnterEvent(QDragEnterEvent* event) {
+    // Dropped files are the main window's to link; here they would arrive as their paths.
+    if (!DroppedLocalFiles(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QTextEdit::dragEnterEvent(event);
 }
 
 void RichTextMemo::insertFromMimeData(const QMimeData* source) {

@@ -1,5 +1,6 @@
 #include "platform/widget_events.h"
 
+#include <QDropEvent>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -26,6 +27,41 @@ class EventHook : public QObject {
 
   private:
     Handler handler_;
+};
+
+// Takes the drag events of one widget away from it: a drag is welcome or not by its source, and
+// a drop does nothing.
+class DragGate : public QObject {
+  public:
+    using Welcome = std::function<bool(const QObject* source)>;
+
+    DragGate(QWidget* widget, Welcome welcome) : QObject(widget), welcome_(std::move(welcome)) {
+        widget->setAcceptDrops(true);
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent()) {
+            return false;
+        }
+        switch (event->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove: {
+                auto* drag = static_cast<QDragMoveEvent*>(event);
+                drag->setAccepted(welcome_(drag->source()));
+                return true;
+            }
+            case QEvent::Drop:
+                event->ignore();
+                return true;
+            default:
+                return false;
+        }
+    }
+
+  private:
+    Welcome welcome_;
 };
 
 bool IsLeftButtonRelease(QEvent* event, QWidget* widget) {
@@ -97,6 +133,10 @@ void OnKeyUp(QWidget* widget, std::function<void(int key)> handler) {
             handler(static_cast<QKeyEvent*>(event)->key());
         }
     });
+}
+
+void AcceptDragsWhen(QWidget* widget, std::function<bool(const QObject* source)> welcome) {
+    new DragGate(widget, std::move(welcome));
 }
 
 }  // namespace tq

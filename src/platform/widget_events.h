@@ -19,5 +19,8 @@ void OnMouseUp(QWidget* widget, std::function<void(const QMouseEvent&)> handler)
 // Keys pressed and released in a control; the control still gets them.
 void OnKeyDown(QWidget* widget, std::function<void(int key)> handler);
 void OnKeyUp(QWidget* widget, std::function<void(int key)> handler);
+// Drags over the widget are accepted only when `welcome` says so of their source; drops on it
+// do nothing. For a scroll area, pass its viewport.
+void AcceptDragsWhen(QWidget* widget, std::function<bool(const QObject* source)> welcome);
 
 }  // namespace tq

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMimeData>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +26,20 @@ class FakeSeams : public Seams {
     std::vector<std::pair<std::string, bool>> statusBubbles;
     std::vector<std::string> plainMessages;
     std::vector<Question> questions;
-    std::deque<bool> answers;      // answers to the next questions; "Nein" once exhausted
-    std::vector<bool> busyCursor;  // every switch of the hourglass, in order
+    std::deque<bool> answers;  // answers to the next questions; "Nein" once exhausted
+    struct ButtonQuestion {
+        std::string caption;
+        std::string text;
+        std::vector<std::string> buttons;
+    };
+    std::vector<ButtonQuestion> buttonQuestions;
+    std::deque<int> buttonAnswers;  // chosen buttons; closed without a choice once exhausted
+    std::vector<std::pair<std::string, std::string>> fileDialogs;  // title and starting folder
+    PickedFile pickedFile;                                         // what the dialog gives
+    std::vector<std::unique_ptr<QMimeData>> drags;                 // every drag's data, in order
+    bool dragDropped = true;
+    std::function<void()> whileDragging;  // runs inside the drag, as the user's moves would
+    std::vector<bool> busyCursor;         // every switch of the hourglass, in order
     std::vector<std::string> opened;
     int askedToEnd = 0;
     int stoppedAtOnce = 0;
@@ -47,8 +62,30 @@ class FakeSeams : public Seams {
     void ShowPlainMessage(const std::string& text) override { plainMessages.push_back(text); }
     bool ConfirmDefaultNo(const std::string& question) override { return Answer(question, false); }
     bool ConfirmDefaultYes(const std::string& question) override { return Answer(question, true); }
+    int AskWithButtons(const std::string& caption, const std::string& question,
+                       const std::vector<std::string>& buttons, int closeButton) override {
+        buttonQuestions.push_back({caption, question, buttons});
+        if (buttonAnswers.empty()) {
+            return closeButton;
+        }
+        const int answer = buttonAnswers.front();
+        buttonAnswers.pop_front();
+        return answer;
+    }
+    PickedFile PickFileToOpen(const std::string& title, const std::string& folder,
+                              const std::string&) override {
+        fileDialogs.emplace_back(title, folder);
+        return pickedFile;
+    }
     void SetBusyCursor(bool busy) override { busyCursor.push_back(busy); }
     void OpenInShell(const std::string& documentOrUrl) override { opened.push_back(documentOrUrl); }
+    bool StartFileDrag(QObject*, std::unique_ptr<QMimeData> files) override {
+        drags.push_back(std::move(files));
+        if (whileDragging) {
+            whileDragging();
+        }
+        return dragDropped;
+    }
     void AskToEnd() override { ++askedToEnd; }
     void StopAtOnce() override { ++stoppedAtOnce; }
     bool EndRequested() const override { return askedToEnd > 0 || stoppedAtOnce > 0; }

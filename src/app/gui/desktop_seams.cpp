@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QThread>
@@ -13,6 +15,7 @@
 
 #include "app/gui/form_splash.h"
 #include "app/gui/questions.h"
+#include "platform/file_drag.h"
 
 namespace tq {
 
@@ -57,6 +60,26 @@ bool DesktopSeams::ConfirmDefaultYes(const std::string& question) {
     return tq::ConfirmDefaultYes(splash_.ReferenceWindow(), question);
 }
 
+int DesktopSeams::AskWithButtons(const std::string& caption, const std::string& question,
+                                 const std::vector<std::string>& buttons, int closeButton) {
+    return tq::AskWithButtons(splash_.ReferenceWindow(), caption, question, buttons, 0,
+                              closeButton);
+}
+
+Seams::PickedFile DesktopSeams::PickFileToOpen(const std::string& title, const std::string& folder,
+                                               const std::string& nameFilter) {
+    QFileDialog dialog(splash_.ReferenceWindow(), QString::fromStdString(title),
+                       QString::fromStdString(folder), QString::fromStdString(nameFilter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    PickedFile picked;
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        picked.file = dialog.selectedFiles().first().toStdString();
+    }
+    picked.folder = dialog.directory().absolutePath().toStdString();
+    return picked;
+}
+
 void DesktopSeams::SetBusyCursor(bool busy) {
     // Only one hourglass at a time, however often a long operation asks for it.
     if (busy && !busyCursorShown_) {
@@ -72,6 +95,10 @@ void DesktopSeams::OpenInShell(const std::string& documentOrUrl) {
     const QUrl url =
         target.contains(QStringLiteral("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
     QDesktopServices::openUrl(url);
+}
+
+bool DesktopSeams::StartFileDrag(QObject* source, std::unique_ptr<QMimeData> files) {
+    return RunCopyDrag(source, std::move(files));
 }
 
 void DesktopSeams::AskToEnd() {

@@ -22,9 +22,14 @@ class DesktopSeams : public Seams {
 
     bool ConfirmDefaultNo(const std::string& question) override;
     bool ConfirmDefaultYes(const std::string& question) override;
+    int AskWithButtons(const std::string& caption, const std::string& question,
+                       const std::vector<std::string>& buttons, int closeButton) override;
+    PickedFile PickFileToOpen(const std::string& title, const std::string& folder,
+                              const std::string& nameFilter) override;
 
     void SetBusyCursor(bool busy) override;
     void OpenInShell(const std::string& documentOrUrl) override;
+    bool StartFileDrag(QObject* source, std::unique_ptr<QMimeData> files) override;
 
     // Quits the event loop after the current event. QCoreApplication::quit does nothing while the
     // loop is not running yet (an end asked for during start-up), so main() checks EndRequested()

@@ -37,6 +37,8 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     AutoSave->setInterval(5000);
     Startup = Named(new QTimer(this), "Startup");
     Startup->setInterval(100);
+    DragDropTimer = Named(new QTimer(this), "DragDropTimer");
+    DragDropTimer->setInterval(500);
 
     ConnectHandlers();
     ConnectPageSwitches();
@@ -48,6 +50,8 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     ConnectNoteRename();
     ConnectSaving();
     ConnectShortcuts();
+    ConnectLinks();
+    ConnectFileLinks();
 }
 
 TFenster::~TFenster() = default;

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -202,16 +203,35 @@ class TFenster : public QMainWindow {
     // Keys the main window sees before the focused control; true when the key is consumed.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
-    // Handlers that the features of the links, the file drag, the outline, the keywords, the
-    // markers, the new-note and cross-reference dialogs, the reference view and the citation
-    // styles complete; until then they do nothing beyond what is said here.
+    // Links: following them, the mutual link, and the back-link trees.
     // Follows the link under the caret.
     void FeldinhaltDblClick();
+    // Opens what the text names: a note, a reference, a citation mark's reference, a document
+    // of the files folder, a web page, or (from outside the editor) the note of that title.
+    bool FollowLink(const std::string& text);
+    QString WordAtEditorCaret() const;
+    // Links two items both ways; each is a kind letter followed by its table row.
+    void LinkItemsMutually(const std::string& first, const std::string& second);
+    void BaumVerweiseClick();
+    void BaumVerweise2Click();
+    void BaumVerweise3Click();
+    // Whether a drag over the link trees is welcome: only one from the result list.
+    bool BaumVerweiseDragOver(const QObject* source) const;
+
+    // File links: the dialog, the link itself, dragging the document out and dropping files in.
+    void DateiverweisClick();
+    // Links the document at the caret; one from outside the files folder is copied or moved
+    // there first.
+    void InsertFileLink(const std::string& path, bool moveWithoutAsking);
     void StartDragDropTimer();
     // Ends a drag of a file link that the mouse-down began.
     void FeldInhaltMouseUp();
-    // Links two items both ways; each is a kind letter followed by its table row.
-    void LinkItemsMutually(const std::string& first, const std::string& second);
+    void DragDropTimerTimer();
+    void FormDropFiles(const QStringList& files, bool moveWithoutAsking);
+
+    // Handlers that the features of the outline, the keywords, the markers, the new-note and
+    // cross-reference dialogs, the reference view and the citation styles complete; until then
+    // they do nothing beyond what is said here.
     void LoadCitationStyle(const std::string& path);
     void LoadKeywordList();
     void IconGliederungClick();
@@ -457,6 +477,7 @@ class TFenster : public QMainWindow {
     QTimer* Timer = nullptr;
     QTimer* AutoSave = nullptr;
     QTimer* Startup = nullptr;
+    QTimer* DragDropTimer = nullptr;
 
     std::unique_ptr<QNetworkAccessManager> HttpClient;
 
@@ -465,6 +486,9 @@ class TFenster : public QMainWindow {
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // Building the form, one area at a time.
@@ -494,6 +518,10 @@ class TFenster : public QMainWindow {
     void ConnectNoteRename();
     void ConnectSaving();
     void ConnectShortcuts();
+    void ConnectLinks();
+    void ConnectFileLinks();
+    // Follows the back link of the node selected in the tree at this place (0 to 2).
+    void FollowBacklinkNode(int treeIndex);
     // Heading and bullet marks: removes the mark of the caret's paragraph, or puts it there.
     void ToggleParagraphMark(QChar mark);
     // Whether the editor shows a record that its text may be written into.

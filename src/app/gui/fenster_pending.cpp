@@ -12,14 +12,6 @@
 
 namespace tq {
 
-void TFenster::FeldinhaltDblClick() {}
-
-void TFenster::StartDragDropTimer() {}
-
-void TFenster::FeldInhaltMouseUp() {}
-
-void TFenster::LinkItemsMutually(const std::string& /*first*/, const std::string& /*second*/) {}
-
 void TFenster::LoadCitationStyle(const std::string& /*path*/) {}
 
 void TFenster::LoadKeywordList() {}

@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -92,6 +94,47 @@ TEST_F(DesktopSeamsTest, QuestionsAreAskedOverTheMainWindow) {
     });
     EXPECT_TRUE(seams_.ConfirmDefaultYes("Weiter?"));
     EXPECT_TRUE(answerer.Answered());
+}
+
+TEST_F(DesktopSeamsTest, TheFileDialogStartsInTheFolderAndTellsWhereItEnded) {
+    QTemporaryDir folder;
+    const QString start = folder.path() + "/start";
+    const QString other = folder.path() + "/anderswo";
+    QDir().mkpath(start);
+    QDir().mkpath(other);
+    QFile file(other + "/Aufsatz.pdf");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    struct Case {
+        const char* name;
+        bool pick;
+    };
+    for (const Case c : {Case{"picked", true}, Case{"cancelled", false}}) {
+        SCOPED_TRACE(c.name);
+        test::ModalAnswerer answerer([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Dateiverweis");
+            EXPECT_EQ(dialog->directory().absolutePath(), start);
+            dialog->setDirectory(other);
+            if (c.pick) {
+                dialog->selectFile(other + "/Aufsatz.pdf");
+                static_cast<QDialog*>(dialog)->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        const Seams::PickedFile picked =
+            seams_.PickFileToOpen("Dateiverweis", start.toStdString(), "*.* (*)");
+        EXPECT_TRUE(answerer.Answered());
+        EXPECT_EQ(picked.folder, other.toStdString());
+        if (c.pick) {
+            EXPECT_EQ(picked.file, (other + "/Aufsatz.pdf").toStdString());
+        } else {
+            EXPECT_FALSE(picked.file.has_value());
+        }
+    }
 }
 
 TEST_F(DesktopSeamsTest, PlainMessageHasTheProgramCaptionAndOk) {

@@ -9,7 +9,9 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/gui/modal_answerer.h"
 
@@ -153,6 +155,43 @@ TEST(QuestionsTest, JaStaysLeftOfNeinOnEveryDesktopLayout) {
         EXPECT_TRUE(answerer.Answered());
     }
     QApplication::setStyle(QStyleFactory::create(originalStyle));
+}
+
+TEST(QuestionsTest, OwnButtonsStandInOrderAndClosingChoosesTheCloseButton) {
+    const std::vector<std::string> buttons{"Kopie anlegen", "verschieben", "abbrechen"};
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox*)> answer;
+        int expected;
+    } cases[] = {
+        {"Enter", [](QMessageBox* box) { PressKey(box, Qt::Key_Return); }, 0},
+        {"click verschieben",
+         [](QMessageBox* box) { ButtonCaptioned(box, "verschieben")->click(); }, 1},
+        {"Esc", [](QMessageBox* box) { PressKey(box, Qt::Key_Escape); }, 2},
+        {"close box", [](QMessageBox* box) { box->close(); }, 2},
+    };
+    QWidget mainWindow;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModalAnswerer answerer([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), "Achtung");
+            EXPECT_EQ(box->text(), "Wohin?\n");
+            ASSERT_EQ(box->buttons().size(), 3);
+            int left = -1;
+            for (const std::string& caption : buttons) {
+                QPushButton* button = ButtonCaptioned(box, QString::fromStdString(caption));
+                ASSERT_NE(button, nullptr) << caption;
+                EXPECT_GT(button->mapTo(box, QPoint()).x(), left) << caption;
+                left = button->mapTo(box, QPoint()).x();
+            }
+            EXPECT_EQ(box->defaultButton(), ButtonCaptioned(box, "Kopie anlegen"));
+            c.answer(box);
+        });
+        EXPECT_EQ(AskWithButtons(&mainWindow, "Achtung", "Wohin?\r", buttons, 0, 2), c.expected);
+        EXPECT_TRUE(answerer.Answered());
+    }
 }
 
 TEST(QuestionsTest, LineBreaksBecomeLineFeeds) {

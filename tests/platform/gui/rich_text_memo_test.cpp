@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -11,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 #include <functional>
@@ -537,6 +539,26 @@ TEST_F(RichTextMemoTest, ClipboardCarriesPlainTextOnly) {
     EXPECT_TRUE(memo_.Text().startsWith("fallen"));
     EXPECT_FALSE(FormatAt(memo_, 0).fontItalic());
     ExpectMirror();
+}
+
+TEST_F(RichTextMemoTest, DraggedFilesAreLeftToTheWindowButDraggedTextIsTaken) {
+    QWidget window;
+    auto* memo = new RichTextMemo(&window);
+    memo->resize(200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile("/tmp/Aufsatz.pdf")});
+    files.setText("/tmp/Aufsatz.pdf");
+    QMimeData text;
+    text.setText("Wort");
+    const QPoint inside = memo->viewport()->rect().center();
+    QDragEnterEvent fileEnter(inside, Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo->viewport(), &fileEnter);
+    EXPECT_FALSE(fileEnter.isAccepted());
+    QDragEnterEvent textEnter(inside, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(memo->viewport(), &textEnter);
+    EXPECT_TRUE(textEnter.isAccepted());
 }
 
 TEST_F(RichTextMemoTest, EveryReadOnlyReasonHoldsOnItsOwn) {

@@ -1,0 +1,151 @@
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/gui/fenster.h"
+#include "notes/editor_record.h"
+#include "notes/file_links.h"
+#include "notes/follow_link.h"
+#include "notes/mutual_link.h"
+#include "platform/rich_text_memo.h"
+#include "platform/string_grid.h"
+#include "platform/widget_events.h"
+#include "storage/editor_text.h"
+
+namespace tq {
+
+namespace {
+
+// The refresh renders this much of the text: all of it, for any note of a sensible size.
+constexpr int kWholeTextRenderLength = 10000;
+
+void ClearSelection(RichTextMemo* editor) {
+    editor->SetCaretPosition(editor->CaretPosition());
+}
+
+}  // namespace
+
+void TFenster::ConnectLinks() {
+    connect(BaumVerweise, &QTreeWidget::itemClicked, this, [this] { BaumVerweiseClick(); });
+    connect(BaumVerweise2, &QTreeWidget::itemClicked, this, [this] { BaumVerweise2Click(); });
+    connect(BaumVerweise3, &QTreeWidget::itemClicked, this, [this] { BaumVerweise3Click(); });
+    for (QTreeWidget* tree : {BaumVerweise, BaumVerweise2, BaumVerweise3}) {
+        AcceptDragsWhen(tree->viewport(),
+                        [this](const QObject* source) { return BaumVerweiseDragOver(source); });
+    }
+}
+
+QString TFenster::WordAtEditorCaret() const {
+    return WordAroundCaret(Feldinhalt->Text(), Feldinhalt->CaretPosition());
+}
+
+void TFenster::FeldinhaltDblClick() {
+    const QString word = WordAtEditorCaret();
+    if (!IsFollowedWord(word)) {
+        return;
+    }
+    ClearSelection(Feldinhalt);
+    FollowLink(word.toStdString());
+    FormatEditorRange(0, kWholeTextRenderLength, false);
+}
+
+bool TFenster::FollowLink(const std::string& text) {
+    Timer->stop();
+    CommitEditorText();
+    const LinkTarget target = FindLinkTarget(state_, text, focusWidget() == Feldinhalt);
+    if (!target.message.empty()) {
+        seams_.ShowMessageBubble(target.message);
+    }
+    switch (target.kind) {
+        case LinkKind::kTitle:
+        case LinkKind::kNote:
+            if (target.row != 0) {
+                state_.CurrentNoteNumber = target.key;
+                ShowNote(target.noteTitle);
+                BringCurrentItemToTop(target.noteTitle);
+            }
+            break;
+        case LinkKind::kMark:
+        case LinkKind::kReference:
+            if (target.row != 0) {
+                state_.CurrentReferenceId = target.key;
+                state_.ViewMode.assign(1, 'L');
+                ShowReference(target.key);
+                BringCurrentItemToTop(text);
+            }
+            break;
+        case LinkKind::kWeb:
+            if (!target.address.empty()) {
+                seams_.OpenInShell(target.address);
+            }
+            break;
+        case LinkKind::kFile:
+            if (const std::optional<std::string> document =
+                    LinkedDocument(state_, target.address)) {
+                seams_.OpenInShell(*document);
+            } else {
+                seams_.ShowMessageBubble("Die Datei existiert nicht (mehr)");
+            }
+            break;
+        case LinkKind::kNone:
+            break;
+    }
+    ClearSelection(Feldinhalt);
+    RestartRefreshTimer();
+    return true;
+}
+
+void TFenster::LinkItemsMutually(const std::string& first, const std::string& second) {
+    // The editor and its record must agree before and after: the shown record may be one of the
+    // two, and a later commit of the editor would otherwise drop the new link.
+    if (state_.EditorTextChanged) {
+        CommitEditorText();
+    }
+    if (!tq::LinkItemsMutually(state_, first, second, seams_.Now())) {
+        return;
+    }
+    EditorRecord shown;
+    if (!CurrentEditorRecord(state_, shown)) {
+        return;
+    }
+    const QString stored = EditorTextFromRecord(shown.table->Cell(shown.row, kNoteText));
+    if (stored != Feldinhalt->Text()) {
+        const int caret = Feldinhalt->CaretPosition();
+        Feldinhalt->SetText(stored);
+        Feldinhalt->SetCaretPosition(caret);
+    }
+}
+
+void TFenster::BaumVerweiseClick() {
+    FollowBacklinkNode(0);
+}
+
+void TFenster::BaumVerweise2Click() {
+    FollowBacklinkNode(1);
+}
+
+void TFenster::BaumVerweise3Click() {
+    FollowBacklinkNode(2);
+}
+
+void TFenster::FollowBacklinkNode(int treeIndex) {
+    QTreeWidget* const trees[] = {BaumVerweise, BaumVerweise2, BaumVerweise3};
+    QTreeWidgetItem* node = trees[treeIndex]->currentItem();
+    if (node == nullptr || !node->isSelected()) {
+        return;
+    }
+    // The nodes of the three trees are the table's entries in order.
+    int entry = trees[treeIndex]->indexOfTopLevelItem(node) + 1;
+    for (int before = 0; before < treeIndex; ++before) {
+        entry += trees[before]->topLevelItemCount();
+    }
+    if (entry < 1 || entry > kBacklinkEntries) {
+        return;
+    }
+    FollowLink(state_.BacklinkTable[entry].link);
+}
+
+bool TFenster::BaumVerweiseDragOver(const QObject* source) const {
+    return source != nullptr && source == Liste;
+}
+
+}  // namespace tq

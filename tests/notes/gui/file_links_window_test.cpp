@@ -1,0 +1,196 @@
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <QUrl>
+
+#include "app/gui/fenster_fixture.h"
+#include "platform/file_drag.h"
+#include "platform/rich_text_memo.h"
+#include "platform/string_grid.h"
+
+namespace tq {
+namespace {
+
+// A shown main window with note "Kant" in the editor, and a folder outside the data folder that
+// documents come from.
+class FileLinksWindowTest : public test::FensterFixture {
+  protected:
+    TFenster& StartWithNote(const std::string& text) {
+        TFenster& f = StartEmpty();
+        AddNote(1, "Kant", text, "202401010101");
+        f.AlleAnzeigenClick();
+        f.Liste->SetRow(0);
+        f.TimerTimer();
+        f.show();
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        return f;
+    }
+
+    QString FilesFolder() const { return QString::fromStdString(state_.DataFolder) + "files/"; }
+
+    static QString MakeFile(const QString& path, const QByteArray& content = "Inhalt") {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    static QPoint PointOfCharacter(TFenster& f, int position) {
+        QTextCursor cursor(f.Feldinhalt->document());
+        cursor.setPosition(position);
+        return f.Feldinhalt->cursorRect(cursor).center() + QPoint(2, 0);
+    }
+
+    QTemporaryDir elsewhere_;
+};
+
+TEST_F(FileLinksWindowTest, APickedFileFromElsewhereIsCopiedAndLinkedWithABlank) {
+    TFenster& f = StartWithNote("Siehe ");
+    const QString source = MakeFile(elsewhere_.path() + "/Aufsatz.pdf");
+    seams_.pickedFile = {source.toStdString(), elsewhere_.path().toStdString()};
+    seams_.buttonAnswers = {0};  // "Kopie anlegen"
+    seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(12, 0));
+    f.Feldinhalt->SetCaretPosition(6);
+
+    f.DateiverweisClick();
+
+    ASSERT_EQ(seams_.fileDialogs.size(), 1u);
+    EXPECT_EQ(seams_.fileDialogs[0].first, "Dateiverweis");
+    EXPECT_EQ(seams_.fileDialogs[0].second, FilesFolder().toStdString());
+    ASSERT_EQ(seams_.buttonQuestions.size(), 1u);
+    EXPECT_EQ(seams_.buttonQuestions[0].caption, "Achtung");
+    EXPECT_EQ(seams_.buttonQuestions[0].text,
+              "Die Datei befindet sich nicht im /files - Unterverzeichnis\r");
+    EXPECT_EQ(seams_.buttonQuestions[0].buttons,
+              (std::vector<std::string>{"Kopie anlegen", "verschieben", "abbrechen"}));
+    EXPECT_TRUE(QFileInfo::exists(FilesFolder() + "Aufsatz.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(source));
+    EXPECT_EQ(f.Feldinhalt->Text(), "Siehe file://Aufsatz.pdf ");
+    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Siehe file://Aufsatz.pdf ");
+    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteChanged), "202612141200");
+    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteCaret), "25");
+    EXPECT_TRUE(state_.NotesModified);
+    EXPECT_TRUE(state_.NotesNeedSort);
+    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_EQ(state_.Settings.GetSetting("letztesverzeichnis", ""),
+              elsewhere_.path().toStdString());
+}
+
+TEST_F(FileLinksWindowTest, AFileInASubfolderIsLinkedWithItsSubfolderAndNoBlank) {
+    TFenster& f = StartWithNote("Bild: ");
+    const QString picture = MakeFile(FilesFolder() + "Kapitel/Bild.png");
+    seams_.pickedFile = {picture.toStdString(), (FilesFolder() + "Kapitel").toStdString()};
+    f.Feldinhalt->SetCaretPosition(6);
+
+    f.DateiverweisClick();
+
+    EXPECT_TRUE(seams_.buttonQuestions.empty());
+    EXPECT_EQ(f.Feldinhalt->Text(), "Bild: file://Kapitel/Bild.png");
+    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Bild: file://Kapitel/Bild.png");
+    EXPECT_EQ(QDir(FilesFolder()).entryList(QDir::Files).size(), 0);
+}
+
+TEST_F(FileLinksWindowTest, ACancelledDialogInsertsNothingButKeepsItsFolder) {
+    TFenster& f = StartWithNote("Text");
+    seams_.pickedFile = {std::nullopt, elsewhere_.path().toStdString()};
+    f.DateiverweisClick();
+    EXPECT_TRUE(QFileInfo(FilesFolder()).isDir());
+    EXPECT_EQ(f.Feldinhalt->Text(), "Text");
+    EXPECT_FALSE(state_.NotesModified);
+    EXPECT_EQ(state_.Settings.GetSetting("letztesverzeichnis", ""),
+              elsewhere_.path().toStdString());
+}
+
+TEST_F(FileLinksWindowTest, DroppedFilesLinkOnlyTheFirstAndShowTheNotesPage) {
+    TFenster& f = StartWithNote("Anhang ");
+    f.Feldinhalt->SetCaretPosition(7);
+    f.Registerkarten->setCurrentWidget(f.EinstellSeite);
+    const QStringList dropped{MakeFile(elsewhere_.path() + "/eins.txt"),
+                              MakeFile(elsewhere_.path() + "/zwei.txt"),
+                              MakeFile(elsewhere_.path() + "/drei.txt")};
+    const std::unique_ptr<QMimeData> data = FileDragMimeData(dropped);
+    const QPoint point = f.rect().center();
+
+    QDragEnterEvent enter(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    // Shift held while dropping moves the document without asking.
+    QDropEvent drop(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(&f, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Feldinhalt->Text() != "Anhang "; }));
+
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_EQ(f.Feldinhalt->Text(), "Anhang file://eins.txt ");
+    EXPECT_TRUE(seams_.buttonQuestions.empty());
+    EXPECT_TRUE(QFileInfo::exists(FilesFolder() + "eins.txt"));
+    EXPECT_FALSE(QFileInfo::exists(dropped[0]));
+    EXPECT_FALSE(QFileInfo::exists(FilesFolder() + "zwei.txt"));
+    EXPECT_TRUE(QFileInfo::exists(dropped[1]));
+    EXPECT_EQ(f.focusWidget(), f.Feldinhalt);
+}
+
+TEST_F(FileLinksWindowTest, DataWithoutFilesIsNoDropForTheWindow) {
+    TFenster& f = StartWithNote("Text");
+    QMimeData text;
+    text.setText("nur Text");
+    QDragEnterEvent enter(f.rect().center(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(FileLinksWindowTest, HoldingTheButtonOnAFileLinkDragsItsDocument) {
+    TFenster& f = StartWithNote("Siehe file://Kapitel/Übersicht.pdf hier");
+    const QString document = MakeFile(FilesFolder() + "Kapitel/Übersicht.pdf");
+    const QPoint onLink = PointOfCharacter(f, 12);
+    // Our own document dragged over our own window is no drop.
+    bool refusedWhileDragging = false;
+    seams_.whileDragging = [&] {
+        const std::unique_ptr<QMimeData> own = FileDragMimeData({document});
+        QDragEnterEvent enter(f.rect().center(), Qt::CopyAction, own.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(&f, &enter);
+        refusedWhileDragging = !f.acceptDrops() && !enter.isAccepted();
+    };
+
+    QTest::mousePress(f.Feldinhalt->viewport(), Qt::LeftButton, {}, onLink);
+    EXPECT_TRUE(f.DragDropTimer->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seams_.drags.empty(); }, 2000));
+    QTest::mouseRelease(f.Feldinhalt->viewport(), Qt::LeftButton, {}, onLink);
+
+    ASSERT_EQ(seams_.drags.size(), 1u);
+    const QMimeData& offered = *seams_.drags[0];
+    EXPECT_EQ(offered.formats(), QStringList{"text/uri-list"});
+    EXPECT_EQ(offered.urls(), QList<QUrl>{QUrl::fromLocalFile(document)});
+    EXPECT_FALSE(f.DragDropTimer->isActive());
+    EXPECT_TRUE(refusedWhileDragging);
+    EXPECT_TRUE(f.acceptDrops());
+    EXPECT_TRUE(seams_.messages.empty());
+}
+
+TEST_F(FileLinksWindowTest, NoDragForAQuickClickOrALinkOutOfTheFilesFolder) {
+    TFenster& f = StartWithNote("file://../geheim.txt");
+    MakeFile(QString::fromStdString(state_.DataFolder) + "geheim.txt");
+    QDir().mkpath(FilesFolder());
+    const QPoint onLink = PointOfCharacter(f, 10);
+
+    QTest::mouseClick(f.Feldinhalt->viewport(), Qt::LeftButton, {}, onLink);
+    EXPECT_FALSE(f.DragDropTimer->isActive());
+
+    f.StartDragDropTimer();
+    f.DragDropTimerTimer();
+    EXPECT_TRUE(seams_.drags.empty());
+    EXPECT_EQ(seams_.messages, std::vector<std::string>{"Die Datei existiert nicht (mehr)"});
+    EXPECT_FALSE(f.DragDropTimer->isActive());
+}
+
+}  // namespace
+}  // namespace tq

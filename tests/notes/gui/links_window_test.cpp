@@ -1,0 +1,200 @@
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/gui/fenster_fixture.h"
+#include "platform/rich_text_memo.h"
+#include "platform/string_grid.h"
+
+namespace tq {
+namespace {
+
+// A shown main window whose list holds the notes added, newest first.
+class LinksWindowTest : public test::FensterFixture {
+  protected:
+    TFenster& StartShown() {
+        TFenster& f = StartEmpty();
+        f.show();
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        return f;
+    }
+
+    // Lists every item and shows the one with this title through the refresh.
+    void ShowListed(TFenster& f, const std::string& title) {
+        f.AlleAnzeigenClick();
+        for (int row = 0; row < kResultListRows; ++row) {
+            if (state_.ResultList.Cell(row, kListTitle) == title) {
+                f.Liste->SetRow(row);
+                f.TimerTimer();
+                return;
+            }
+        }
+        ADD_FAILURE() << title << " is not listed";
+    }
+
+    static QPoint PointOfCharacter(TFenster& f, int position) {
+        QTextCursor cursor(f.Feldinhalt->document());
+        cursor.setPosition(position);
+        return f.Feldinhalt->cursorRect(cursor).center() + QPoint(2, 0);
+    }
+};
+
+TEST_F(LinksWindowTest, DoubleClickOnANoteLinkShowsThatNoteAtTheTopOfTheList) {
+    TFenster& f = StartShown();
+    AddNote(1, "Kant", "Vernunft", "202401010101");
+    AddNote(2, "Hegel", "Siehe note://1_Alter_Titel weiter", "202403010101");
+    AddNote(3, "Fichte", "Ich", "202402010101");
+    ShowListed(f, "Hegel");
+    ASSERT_EQ(state_.CurrentNoteNumber, "2");
+    ASSERT_NE(state_.ResultList.Cell(0, kListKey), "1");
+
+    // On the title part of the link, which no longer matches: only the number counts.
+    QTest::mouseDClick(f.Feldinhalt->viewport(), Qt::LeftButton, {}, PointOfCharacter(f, 18));
+
+    EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
+    EXPECT_EQ(state_.ViewMode, "N");
+    EXPECT_EQ(state_.CurrentNoteNumber, "1");
+    EXPECT_EQ(state_.CurrentNoteRow, 1);
+    EXPECT_EQ(state_.ResultList.Cell(0, kListKey), "1");
+    EXPECT_EQ(f.Liste->Row(), 0);
+    EXPECT_FALSE(f.Feldinhalt->textCursor().hasSelection());
+    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_TRUE(seams_.messages.empty());
+
+    // The refresh that follows keeps showing the note that was followed.
+    f.TimerTimer();
+    EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
+    EXPECT_EQ(state_.CurrentNoteNumber, "1");
+}
+
+TEST_F(LinksWindowTest, ALinkToNothingLeavesTheShownNoteWithItsMessage) {
+    TFenster& f = StartShown();
+    AddNote(1, "Kant", "Vernunft", "202401010101");
+    AddReference(5, "Rawls", "1971", "Theory", "", "202301010101");
+    QDir().mkpath(QString::fromStdString(state_.DataFolder + "files"));
+    QFile outside(QString::fromStdString(state_.DataFolder + "geheim.txt"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.close();
+    ShowListed(f, "Kant");
+    f.Feldinhalt->setFocus();
+
+    const struct {
+        const char* link;
+        const char* message;  // empty: no message
+        const char* opened;   // empty: nothing opened
+    } cases[] = {
+        {"note://9_Weg", "Die Notiz existiert nicht (mehr)", ""},
+        {"note://_ohne_Nummer", "Die Notiz existiert nicht (mehr)", ""},
+        {"ref://77_Niemand", "Die Literaturquelle existiert nicht (mehr)", ""},
+        {"ref://_leer", "Die Literaturquelle existiert nicht (mehr)", ""},
+        {"[=77-Niemand_(2000)=]", "", ""},
+        {"file://fehlt.pdf", "Die Datei existiert nicht (mehr)", ""},
+        {"file://../geheim.txt", "Die Datei existiert nicht (mehr)", ""},
+        {"note://1_Kant <gelöscht ...>", "", ""},
+        {"httpx://example.org", "", ""},
+        {"https://example.org/a?b=1", "", "https://example.org/a?b=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        seams_.messages.clear();
+        seams_.opened.clear();
+        f.FollowLink(c.link);
+        EXPECT_EQ(seams_.messages,
+                  *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        EXPECT_EQ(seams_.opened,
+                  *c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{});
+        EXPECT_EQ(state_.ViewMode, "N");
+        EXPECT_EQ(state_.CurrentNoteRow, 1);
+        EXPECT_EQ(state_.CurrentItemKey, "1");
+        EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
+    }
+}
+
+TEST_F(LinksWindowTest, AFileLinkOpensItsDocumentAndAReferenceLinkItsReference) {
+    TFenster& f = StartShown();
+    AddNote(1, "Kant", "Vernunft", "202401010101");
+    AddReference(5, "Rawls", "1971", "Theory", "", "202301010101");
+    state_.ReferenceTable.Cell(5, kRefId) = "1234567";
+    const QString folder = QString::fromStdString(state_.DataFolder + "files/Kapitel");
+    QDir().mkpath(folder);
+    QFile document(folder + "/Bild.png");
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.close();
+    ShowListed(f, "Kant");
+    f.Feldinhalt->setFocus();
+
+    f.FollowLink("file://Kapitel/Bild.png");
+    EXPECT_EQ(seams_.opened, std::vector<std::string>{(folder + "/Bild.png").toStdString()});
+    EXPECT_EQ(state_.ViewMode, "N");
+
+    // Eight digits: only the first seven are the id.
+    f.FollowLink("ref://12345678_Rawls");
+    EXPECT_EQ(state_.ViewMode, "L");
+    EXPECT_EQ(state_.CurrentReferenceId, "1234567");
+    EXPECT_EQ(state_.ResultList.Cell(0, kListKind), "L");
+    EXPECT_EQ(state_.ResultList.Cell(0, kListKey), "1234567");
+    EXPECT_TRUE(seams_.messages.empty());
+}
+
+TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
+    TFenster& f = StartShown();
+    f.Feldinhalt->setFixedWidth(700);
+    AddNote(1, "Ziel", "Hierher verweisen alle", "202401010101");
+    const std::vector<std::string> titles{"Anton", "Berta",     "Cäsar", "Dora",
+                                          "Emil",  "Friedrich", "Gustav"};
+    for (size_t i = 0; i < titles.size(); ++i) {
+        AddNote(int(i) + 2, titles[i], "Mehr in note://1_Ziel", "20230101010" + std::to_string(i));
+    }
+    ShowListed(f, "Ziel");
+    QTreeWidget* const trees[] = {f.BaumVerweise, f.BaumVerweise2, f.BaumVerweise3};
+    ASSERT_GT(f.BaumVerweise3->topLevelItemCount(), 0);
+
+    int followed = 0;
+    for (QTreeWidget* tree : trees) {
+        for (int node = 0; node < tree->topLevelItemCount(); ++node) {
+            const QString label = tree->topLevelItem(node)->text(0);
+            SCOPED_TRACE(label.toStdString());
+            const QRect rect = tree->visualItemRect(tree->topLevelItem(node));
+            const QPoint point(rect.left() + 5, rect.center().y());
+            // The panel below the editor takes its new height once the layout has run.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return tree->viewport()->rect().contains(point); }));
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
+            EXPECT_EQ(state_.CurrentItemTitle, label.toStdString());
+            EXPECT_EQ(f.Feldinhalt->Text().toStdString(), "Mehr in note://1_Ziel");
+            followed += state_.CurrentItemTitle == label.toStdString() ? 1 : 0;
+            ShowListed(f, "Ziel");
+        }
+    }
+    EXPECT_EQ(followed, int(titles.size()));
+}
+
+TEST_F(LinksWindowTest, AShiftClickLinksBothWaysAndTheLinkSurvivesTheNextCommit) {
+    TFenster& f = StartShown();
+    AddNote(1, "Kant", "Vernunft", "202401010101");
+    AddNote(2, "Hegel", "Geist", "202402010101");
+    ShowListed(f, "Kant");
+    seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(12, 0));
+
+    f.Liste->SetRow(0);  // Hegel, the newer one
+    ASSERT_EQ(state_.ResultList.Cell(0, kListTitle), "Hegel");
+    f.ListeClick(Qt::ShiftModifier);
+    f.ListeClick(Qt::ShiftModifier);
+
+    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Vernunft\n\rnote://2_Hegel");
+    EXPECT_EQ(state_.NoteTable.Cell(2, kNoteText), "Geist\n\rnote://1_Kant ");
+    EXPECT_EQ(state_.NoteTable.Cell(2, kNoteChanged), "202612141200");
+    EXPECT_TRUE(state_.NotesModified);
+    EXPECT_TRUE(state_.NotesNeedSort);
+    // Kant is still in the editor; committing it, as a resize does, keeps the new link.
+    f.FormResize();
+    EXPECT_NE(state_.NoteTable.Cell(1, kNoteText).find("note://2_Hegel"), std::string::npos);
+    f.TimerTimer();
+    EXPECT_EQ(f.Feldinhalt->Text(), "Geist\n\nnote://1_Kant ");
+}
+
+}  // namespace
+}  // namespace tq
