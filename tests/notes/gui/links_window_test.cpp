@@ -1,5 +1,8 @@
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -170,6 +173,24 @@ TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
         }
     }
     EXPECT_EQ(followed, int(titles.size()));
+}
+
+TEST_F(LinksWindowTest, TheLinkTreesWelcomeOnlyADragFromTheResultList) {
+    TFenster& f = StartShown();
+    EXPECT_TRUE(f.BaumVerweiseDragOver(f.Liste));
+    EXPECT_FALSE(f.BaumVerweiseDragOver(f.Feldinhalt));
+    EXPECT_FALSE(f.BaumVerweiseDragOver(nullptr));
+    // A drag from another program has no source here; neither it nor its drop is taken.
+    QMimeData row;
+    row.setText("Zeile");
+    for (QTreeWidget* tree : {f.BaumVerweise, f.BaumVerweise2, f.BaumVerweise3}) {
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &row, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &row, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree->viewport(), &drop);
+        EXPECT_FALSE(drop.isAccepted());
+    }
 }
 
 TEST_F(LinksWindowTest, AShiftClickLinksBothWaysAndTheLinkSurvivesTheNextCommit) {
