@@ -147,7 +147,9 @@ class TFenster : public QMainWindow {
     // Read-only while the editor shows no record it may write into.
     void UpdateEditorWritable();
 
-    // Markup rendering.
+    // Markup rendering. A render from 0 over kWholeTextRenderLength characters stands for the
+    // whole text: typing renders anything beyond it paragraph by paragraph.
+    static constexpr int kWholeTextRenderLength = 10000;
     void FormatEditorRange(int start, int length, bool highlightKeywords);
     // Renders the paragraph that holds the position.
     void FormatEditorParagraphAt(int position);

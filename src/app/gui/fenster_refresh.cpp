@@ -18,8 +18,6 @@ namespace tq {
 
 namespace {
 
-// The refresh renders the top of the text; typing renders the rest paragraph by paragraph.
-constexpr int kRefreshRenderLength = 10000;
 // The list's title column is widened again once the grid has this much more room.
 constexpr int kTitleColumnSlack = 100;
 // Rows whose search texts each refresh builds.
@@ -91,7 +89,7 @@ void TFenster::TimerTimer() {
     const std::string text = RecordTextFromEditor(Feldinhalt->Text());
     const TextMarkers markers = MarkersOf(text);
     if (Registerkarten->currentWidget() == IdeenSeite) {
-        FormatEditorRange(0, kRefreshRenderLength, false);
+        FormatEditorRange(0, kWholeTextRenderLength, false);
         state_.UndoSnapshot = text;
         IconUndo->hide();
         state_.EditorTextChanged = false;

@@ -69,13 +69,13 @@ void TFenster::IconRefreshClick() {
     TouchCurrentRecord(state_, seams_.Now());
     const int caret = Feldinhalt->CaretPosition();
     EnableRefreshTimer();
-    FormatEditorRange(0, 10000, false);
+    FormatEditorRange(0, kWholeTextRenderLength, false);
     Feldinhalt->SetCaretPosition(caret);
 }
 
 void TFenster::ImageUndoClick() {
     Feldinhalt->SetText(EditorTextFromRecord(state_.UndoSnapshot));
-    FormatEditorRange(0, 10000, false);
+    FormatEditorRange(0, kWholeTextRenderLength, false);
 }
 
 }  // namespace tq

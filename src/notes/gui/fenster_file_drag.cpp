@@ -17,10 +17,6 @@ namespace {
 // A dragged link's path is read up to this many characters.
 constexpr qsizetype kDraggedPathLimit = 1000;
 
-bool OffersFiles(const QMimeData* data) {
-    return !DroppedLocalFiles(data).isEmpty();
-}
-
 }  // namespace
 
 void TFenster::StartDragDropTimer() {
@@ -69,11 +65,11 @@ void TFenster::FormDropFiles(const QStringList& files, bool moveWithoutAsking) {
 }
 
 void TFenster::dragEnterEvent(QDragEnterEvent* event) {
-    event->setAccepted(acceptDrops() && OffersFiles(event->mimeData()));
+    dragMoveEvent(event);
 }
 
 void TFenster::dragMoveEvent(QDragMoveEvent* event) {
-    event->setAccepted(acceptDrops() && OffersFiles(event->mimeData()));
+    event->setAccepted(acceptDrops() && !DroppedLocalFiles(event->mimeData()).isEmpty());
 }
 
 void TFenster::dropEvent(QDropEvent* event) {

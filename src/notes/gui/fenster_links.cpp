@@ -15,9 +15,6 @@ namespace tq {
 
 namespace {
 
-// The refresh renders this much of the text: all of it, for any note of a sensible size.
-constexpr int kWholeTextRenderLength = 10000;
-
 void ClearSelection(RichTextMemo* editor) {
     editor->SetCaretPosition(editor->CaretPosition());
 }

@@ -93,7 +93,7 @@ void TFenster::ToggleParagraphMark(QChar mark) {
 }
 
 void TFenster::PanelVergebeneKeywordsClick() {
-    FormatEditorRange(0, 10000, true);
+    FormatEditorRange(0, kWholeTextRenderLength, true);
 }
 
 }  // namespace tq
