@@ -149,14 +149,15 @@ int RunBench(int argc, char** argv) {
     std::fflush(stdout);
 
     BenchContext context{database, options.iterations, {}, {}};
-    const DatabaseFile notes{operation::kReadNotes,
-                             operation::kLoadNotes,
-                             operation::kWriteNotes,
-                             operation::kSaveNotes,
-                             database.state.NotesFilePath(),
-                             database.notesBytes,
-                             LoadNotesFile,
-                             [](ProgramState& state, Seams&) { return SaveNotesDatabase(state); }};
+    const DatabaseFile notes{
+        operation::kReadNotes,
+        operation::kLoadNotes,
+        operation::kWriteNotes,
+        operation::kSaveNotes,
+        database.state.NotesFilePath(),
+        database.notesBytes,
+        LoadNotesFile,
+        [](ProgramState& state, Seams& seams) { return SaveNotesDatabase(state, seams); }};
     const DatabaseFile references{
         operation::kReadReferences,
         operation::kLoadReferences,

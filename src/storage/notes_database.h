@@ -23,8 +23,10 @@ inline constexpr size_t kShortestChangeStamp = 10;
 std::string NotesDatabaseBytes(ProgramState& state);
 
 // Writes the file; a failed write is tried once more at once, and a second failure reaches the
-// caller. The caller checks the session lock and handles the flags.
-bool SaveNotesDatabase(ProgramState& state);
+// caller. A file that another program changed since it was read or written here is written over
+// only when the user agrees (else SaveDeclined). The caller checks the session lock and handles
+// the flags.
+bool SaveNotesDatabase(ProgramState& state, Seams& seams);
 
 // Reads the notes file into the note table. Reading is tried once more after the slow-system
 // pause; a second failure, also for a missing file, reaches the caller.

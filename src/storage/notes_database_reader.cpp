@@ -5,6 +5,7 @@
 #include "app/slow_system.h"
 #include "storage/file_bytes.h"
 #include "storage/file_chunks.h"
+#include "storage/file_signature.h"
 #include "storage/line_cursor.h"
 #include "storage/notes_database.h"
 #include "storage/pascal_strings.h"
@@ -209,7 +210,11 @@ DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::
 DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams) {
     const std::string path = state.NotesFilePath();
     FileBytes bytes;
-    RetryAfterSlowSystemPause(seams, [&] { bytes = ReadFileOnAllCores(path); });
+    RetryAfterSlowSystemPause(seams, [&] {
+        // Taken before reading: a change made while the file is read is noticed at the next save.
+        state.NotesFileSignature = SignatureOf(path);
+        bytes = ReadFileOnAllCores(path);
+    });
     return LoadNotesDatabaseFromBytes(state, seams, bytes.View());
 }
 

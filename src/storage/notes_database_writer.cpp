@@ -2,6 +2,7 @@
 
 #include "app/slow_system.h"
 #include "storage/notes_database.h"
+#include "storage/outside_change_guard.h"
 #include "storage/pascal_strings.h"
 #include "storage/record_accessors.h"
 #include "storage/text_file.h"
@@ -54,11 +55,13 @@ std::string NotesDatabaseBytes(ProgramState& state) {
     return JoinPieces(NotesDatabasePieces(state));
 }
 
-bool SaveNotesDatabase(ProgramState& state) {
-    const FilePieces pieces = NotesDatabasePieces(state);
+bool SaveNotesDatabase(ProgramState& state, Seams& seams) {
     const std::string path = state.NotesFilePath();
+    ConfirmOverwriteIfChangedOutside(seams, path, state.NotesFileSignature);
+    const FilePieces pieces = NotesDatabasePieces(state);
     RetryOperation(
         kNotesWriteAttempts, [] {}, [&] { WriteFileAtomically(path, pieces); });
+    state.NotesFileSignature = SignatureOf(path);
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "storage/file_signature.h"
 #include "storage/record_table.h"
 #include "storage/settings_store.h"
 
@@ -87,6 +89,10 @@ struct ProgramState {
     // The two database files in the data folder.
     std::string NotesFilePath() const { return DataFolder + "ideen.xml"; }
     std::string ReferenceFilePath() const { return DataFolder + "literatur.xml"; }
+    // Each file as this program read or last wrote it; empty while it has done neither, so that a
+    // change by another program is noticed before it is written over.
+    std::optional<FileSignature> NotesFileSignature;
+    std::optional<FileSignature> ReferenceFileSignature;
 
     // Records.
     RecordTable NoteTable;

@@ -4,6 +4,7 @@
 
 #include "storage/file_bytes.h"
 #include "storage/file_chunks.h"
+#include "storage/file_signature.h"
 #include "storage/line_cursor.h"
 #include "storage/program_error.h"
 #include "storage/record_accessors.h"
@@ -224,6 +225,10 @@ DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, std::strin
                                    const std::string& path) {
     if (!FileExists(path)) {
         return DatabaseLoad::kLoaded;
+    }
+    if (Utf8Lower(tableName) == "literatur") {
+        // Taken before reading: a change made while the file is read is noticed at the next save.
+        state.ReferenceFileSignature = SignatureOf(path);
     }
     return LoadReferenceDatabaseFromBytes(state, seams, tableName, ReadFileOnAllCores(path).View());
 }

@@ -2,6 +2,7 @@
 
 #include "app/busy_cursor.h"
 #include "app/slow_system.h"
+#include "storage/outside_change_guard.h"
 #include "storage/record_accessors.h"
 #include "storage/reference_database.h"
 #include "storage/reference_fields.h"
@@ -67,10 +68,12 @@ bool SaveReferenceDatabase(ProgramState& state, Seams& seams,
     if (exportBibTeXFirst) {
         exportBibTeXFirst();
     }
-    const FilePieces pieces = ReferenceDatabasePieces(state);
     const std::string path = state.ReferenceFilePath();
+    ConfirmOverwriteIfChangedOutside(seams, path, state.ReferenceFileSignature);
+    const FilePieces pieces = ReferenceDatabasePieces(state);
     RetryWithSlowSystemPauses(seams, kReferenceWriteAttempts,
                               [&] { WriteFileAtomically(path, pieces); });
+    state.ReferenceFileSignature = SignatureOf(path);
     state.ReferencesNeedSort = true;
     state.ReferencesModified = false;
     return true;

@@ -239,7 +239,7 @@ TEST_F(NotesDatabaseTest, ANumberBeyond32BitsIsKeptWithoutRaisingTheLargestNumbe
 
 TEST_F(NotesDatabaseTest, SavesTheFileWholeAndReadsItBack) {
     SetNote(2, {{kNoteNumber, "1"}, {kNoteTitle, "T"}, {kNoteChanged, "202612141030"}});
-    ASSERT_TRUE(SaveNotesDatabase(state));
+    ASSERT_TRUE(SaveNotesDatabase(state, seams));
     const std::string saved = ReadWholeFile(state.NotesFilePath());
     EXPECT_EQ(saved, NotesDatabaseBytes(state));
 
@@ -261,7 +261,7 @@ TEST_F(NotesDatabaseTest, AFileThatCannotBeReadIsTriedAgainAfterThePauseThenRepo
 TEST_F(NotesDatabaseTest, AWriteThatKeepsFailingReachesTheCallerWithoutAPause) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(state.NotesFilePath())));
     SetNote(2, {{kNoteNumber, "1"}});
-    EXPECT_THROW(SaveNotesDatabase(state), FileError);
+    EXPECT_THROW(SaveNotesDatabase(state, seams), FileError);
     EXPECT_TRUE(seams.pauses.empty());
 }
 

@@ -8,6 +8,7 @@
 #include "storage/text_file.h"
 #include "support/fake_seams.h"
 #include "support/temp_folder.h"
+#include "support/unwritable_files.h"
 
 namespace tq {
 namespace {
@@ -145,6 +146,21 @@ TEST_F(SessionLockTest, ReleaseWritesZeroAndRetriesOnceAfterThePause) {
 TEST_F(SessionLockTest, UnreadableLockFileReachesTheCaller) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.File("sessionid.lock"))));
     EXPECT_THROW(CheckSessionLock(seams, Place()), FileError);
+}
+
+TEST_F(SessionLockTest, AFullDiskIsAFailedWriteThatKeepsTheLockAsItWas) {
+    ASSERT_TRUE(CheckSessionLock(seams, Place()));
+    {
+        // Not even the few bytes of the lock fit any more.
+        const test::FileSizeLimit fullDisk(0);
+        EXPECT_THROW(CheckSessionLock(seams, Place()), FileError);
+        EXPECT_THROW(ReleaseSessionLock(seams, Place(), "0"), FileError);
+    }
+    // The lock still names this computer, so the next check asks nobody.
+    EXPECT_EQ(LockBytes(), kThisComputer + "\r\n");
+    EXPECT_TRUE(CheckSessionLock(seams, Place()));
+    EXPECT_TRUE(seams.questions.empty());
+    EXPECT_EQ(seams.askedToEnd, 0);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void TFenster::IdeenSpeichernClick() {
         ListeClick(Qt::NoModifier);
     }
     if (CheckSessionLock(seams_, LockPlace()) && state_.NotesModified) {
-        SaveNotesDatabase(state_);
+        SaveNotesDatabase(state_, seams_);
         state_.NotesNeedSort = true;
     }
     // A write that failed has left by now with the flag still set, so the next save tries again.

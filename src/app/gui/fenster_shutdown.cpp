@@ -25,15 +25,21 @@ const std::string kShutdownWriteFailed =
 
 TFenster::ShutdownSave TFenster::ausschaltenClick() {
     seams_.SetBusyCursor(true);
-    if (!CheckSessionLock(seams_, LockPlace())) {
-        seams_.SetBusyCursor(false);
-        return ShutdownSave::kRefused;
-    }
     const QString title = windowTitle();
+    // Every failure on the way out, the lock check's included, keeps the window open with its
+    // message: ending now would lose what is not written yet.
+    bool lockGranted = false;
     try {
+        lockGranted = CheckSessionLock(seams_, LockPlace());
+        if (!lockGranted) {
+            seams_.SetBusyCursor(false);
+            return ShutdownSave::kRefused;
+        }
         RunShutdownSteps();
     } catch (const ProgramError& error) {
-        RetakeLockAfterFailedShutdown();
+        if (lockGranted) {
+            RetakeLockAfterFailedShutdown();
+        }
         setWindowTitle(title);
         seams_.SetBusyCursor(false);
         seams_.ShowMessageBubble(error.what() + kShutdownWriteFailed);
@@ -115,7 +121,12 @@ bool TFenster::SaveForTheEnd() {
         return false;
     }
     if (result == ShutdownSave::kSaved) {
-        ReleaseSessionLock(seams_, LockPlace(), "0");
+        // Everything is written and the lock was given back a moment ago; a failure of this second
+        // release leaves that "0" in place, so it may not keep the window open.
+        try {
+            ReleaseSessionLock(seams_, LockPlace(), "0");
+        } catch (const ProgramError&) {
+        }
     }
     shutDown_ = true;
     return true;
@@ -136,10 +147,19 @@ bool TFenster::FormClose() {
 void TFenster::closeEvent(QCloseEvent* event) {
     // An end asked for elsewhere (a refused lock, a damaged database) saves nothing, and a window
     // already saved only closes.
-    if (seams_.EndRequested() || shutDown_ || FormClose()) {
+    if (seams_.EndRequested() || shutDown_) {
         event->accept();
-    } else {
-        event->ignore();
+        return;
+    }
+    // A close event is accepted unless told otherwise: an error leaving it would end the program
+    // with the user's work unsaved.
+    event->ignore();
+    try {
+        if (FormClose()) {
+            event->accept();
+        }
+    } catch (const ProgramError& error) {
+        seams_.ShowMessageBubble(error.what() + kShutdownWriteFailed);
     }
 }
 

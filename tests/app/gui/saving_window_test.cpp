@@ -8,6 +8,7 @@
 #include "app/gui/fenster_fixture.h"
 #include "platform/rich_text_memo.h"
 #include "storage/record_accessors.h"
+#include "support/unwritable_files.h"
 
 namespace tq {
 namespace {
@@ -203,6 +204,32 @@ TEST_F(SavingWindowTest, AWriteThatKeepsFailingKeepsTheWindowOpen) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_NE(ReadWholeFile(state_.NotesFilePath()).find("zweiter Versuch"), std::string::npos);
     EXPECT_TRUE(FileExists(state_.ReferenceFilePath()));
+    EXPECT_EQ(LockFile(), "0\r\n");
+}
+
+TEST_F(SavingWindowTest, ClosingOnAFolderThatCannotBeWrittenKeepsTheWindowAndTheText) {
+    TFenster& f = StartWithNote();
+    f.show();
+    Type(f, QStringLiteral("Darf nicht verloren gehen"));
+    {
+        const test::UnwritableFolder readOnly(folder_.Path());
+        // The lock check of the shutdown is the first to write.
+        EXPECT_FALSE(f.close());
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(seams_.messages.size(), 1u);
+        EXPECT_NE(seams_.messages[0].find("sessionid.lock\" konnte nicht gespeichert werden"),
+                  std::string::npos);
+        EXPECT_NE(seams_.messages[0].find("bleibt geöffnet"), std::string::npos);
+        EXPECT_EQ(seams_.askedToEnd, 0);
+        EXPECT_TRUE(f.Feldinhalt->isEnabled());
+    }
+    EXPECT_EQ(ReadWholeFile(state_.NotesFilePath()), notesBefore_);
+    EXPECT_EQ(LockFile(), state_.ComputerId + "\r\n");
+
+    // Once the folder can be written again, closing saves the text and gives the lock back.
+    EXPECT_TRUE(f.close());
+    EXPECT_NE(ReadWholeFile(state_.NotesFilePath()).find("Darf nicht verloren gehen"),
+              std::string::npos);
     EXPECT_EQ(LockFile(), "0\r\n");
 }
 

@@ -1,0 +1,78 @@
+#include <QDir>
+
+#include "app/gui/fenster_fixture.h"
+#include "platform/rich_text_memo.h"
+#include "storage/outside_change_guard.h"
+#include "storage/record_accessors.h"
+
+namespace tq {
+namespace {
+
+// Two copies of the program on one data folder: the fixture's window is copy A; copy B is
+// started beside it and goes on although A runs.
+class TwoCopiesTest : public test::FensterFixture {
+  protected:
+    TFenster& StartBoth() {
+        WriteFileAtomically(folder_.File("i.xml"), test::NotesFileWithNotes(1));
+        WriteFileAtomically(folder_.File("l.xml"), test::ReferenceFileWithReferences(1));
+        TFenster& a = Start();
+        a.StartupTimer();
+        copyB_ = std::make_unique<TFenster>(stateB_, seamsB_, place_);
+        copyB_->FormCreate();
+        copyB_->StartupTimer();
+        return a;
+    }
+
+    // The user of a copy types into the note shown there.
+    static void Type(TFenster& f, ProgramState& state, const QString& text) {
+        f.ShowNote(state.NoteTable.Cell(kNoteRow, kNoteTitle));
+        f.Feldinhalt->SetText(text);
+        state.EditorTextChanged = true;
+        MarkModified(state, "i");
+    }
+
+    std::string Notes() const { return ReadWholeFile(state_.NotesFilePath()); }
+
+    static constexpr int kNoteRow = 51;
+    test::FakeSeams seamsB_;
+    ProgramState stateB_;
+    std::unique_ptr<TFenster> copyB_;
+};
+
+TEST_F(TwoCopiesTest, ACopyNeverWritesOverWhatTheOtherSavedWithoutAsking) {
+    TFenster& a = StartBoth();
+    TFenster& b = *copyB_;
+    // B was asked whether to go on, and went on.
+    ASSERT_EQ(seamsB_.questions.size(), 1u);
+    b.show();
+
+    Type(a, state_, QStringLiteral("AAAA"));
+    a.IconAllesSpeichernClick();
+    // Closing A gives the lock back while B still runs.
+    ASSERT_TRUE(a.close());
+    ASSERT_NE(Notes().find("AAAA"), std::string::npos);
+
+    Type(b, stateB_, QStringLiteral("BBBB"));
+    // "Nein": B writes nothing, keeps its text and stays open.
+    EXPECT_FALSE(b.close());
+    ASSERT_EQ(seamsB_.questions.size(), 2u);
+    EXPECT_EQ(seamsB_.questions[1].text, OutsideChangeQuestion(stateB_.NotesFilePath()));
+    EXPECT_NE(Notes().find("AAAA"), std::string::npos);
+    EXPECT_EQ(Notes().find("BBBB"), std::string::npos);
+    EXPECT_TRUE(b.isVisible());
+    ASSERT_EQ(seamsB_.messages.size(), 1u);
+    EXPECT_NE(seamsB_.messages[0].find("bleibt geöffnet"), std::string::npos);
+    EXPECT_TRUE(stateB_.NotesModified);
+
+    // The same at F5, where the program goes on anyway.
+    EXPECT_THROW(b.IconAllesSpeichernClick(), SaveDeclined);
+    EXPECT_EQ(Notes().find("BBBB"), std::string::npos);
+
+    // "Ja": B's text replaces A's, as the user chose.
+    seamsB_.answers = {true};
+    EXPECT_TRUE(b.close());
+    EXPECT_NE(Notes().find("BBBB"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tq
