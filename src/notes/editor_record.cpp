@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "notes/edit_sessions.h"
 #include "notes/search_text.h"
 #include "storage/change_stamp.h"
 #include "storage/record_accessors.h"
@@ -33,11 +34,20 @@ bool CommitRecordText(ProgramState& state, std::string_view text, int caret, con
         return false;
     }
     RecordTable& table = *record.table;
-    table.Cell(record.row, kNoteText) = text;
-    table.Cell(record.row, kNoteChanged) = ChangeStamp(now);
     table.Cell(record.row, kNoteCaret) = std::to_string(caret);
-    RecordTextChanged(state, record.isReference, record.row);
     state.EditorTextChanged = false;
+    std::string& stored = table.Cell(record.row, kNoteText);
+    if (stored == text && !state.CurrentRecordUnstamped) {
+        // Only shown, walked through or refused: the record keeps its date, its sessions and
+        // its place among the recent items.
+        return false;
+    }
+    // Counted against the previous stamp, so the later commits of this hour count no more.
+    CountEditSession(state, now);
+    stored = text;
+    table.Cell(record.row, kNoteChanged) = ChangeStamp(now);
+    state.CurrentRecordUnstamped = false;
+    RecordTextChanged(state, record.isReference, record.row);
     return true;
 }
 
@@ -58,7 +68,15 @@ bool StoreInsertedText(ProgramState& state, std::string_view text) {
     if (!CurrentEditorRecord(state, record)) {
         return false;
     }
-    record.table->Cell(record.row, kNoteText) = text;
+    std::string& stored = record.table->Cell(record.row, kNoteText);
+    if (stored == text) {
+        return false;
+    }
+    stored = text;
+    // The editor now shows what the record holds; only these flags tell the next commit that
+    // the record still needs its stamp.
+    state.CurrentRecordUnstamped = true;
+    state.EditorTextChanged = true;
     MarkModified(state, record.isReference ? "l" : "i");
     return true;
 }
@@ -80,6 +98,14 @@ bool TouchCurrentRecord(ProgramState& state, const QDateTime& now) {
     record.table->Cell(record.row, kNoteChanged) = ChangeStamp(now);
     MarkModified(state, record.isReference ? "l" : "i");
     return true;
+}
+
+bool RefreshCurrentRecord(ProgramState& state, std::string_view text, int caret,
+                          const QDateTime& now) {
+    if (!CommitRecordText(state, text, caret, now)) {
+        return false;
+    }
+    return TouchCurrentRecord(state, now);
 }
 
 void CountEditorKey(ProgramState& state) {

@@ -11,6 +11,8 @@ bool MakeNoteCurrent(ProgramState& state, std::string_view title) {
         return false;
     }
     ClearBacklinkTable(state);
+    // An unstamped insertion belongs to the record shown so far.
+    state.CurrentRecordUnstamped = false;
     state.ViewMode = "N";
     const int row = FindNoteRowByTitle(state, title);
     state.CurrentNoteRow = row;

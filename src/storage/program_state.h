@@ -108,6 +108,9 @@ struct ProgramState {
 
     // Change flags and counters.
     bool EditorTextChanged = false;
+    // The current record holds text no commit has stamped yet (an insertion); the next commit
+    // stamps it even though the editor then shows just what the record holds.
+    bool CurrentRecordUnstamped = false;
     bool NotesModified = false;
     bool ReferencesModified = false;
     bool NotesNeedSort = false;

@@ -2,9 +2,11 @@
 
 #include <QDateTime>
 #include <string>
+#include <vector>
 
 #include "notes/editor_record.h"
 #include "notes/list_records.h"
+#include "notes/note_view.h"
 
 namespace tq {
 namespace {
@@ -118,6 +120,149 @@ TEST_F(EditorRecordTest, AnInsertionIsStoredAndMarkedForSavingWithoutStamp) {
     EXPECT_EQ(state_.NoteTable.Cell(2, kNoteChanged), "202401010000");
     EXPECT_TRUE(state_.NotesModified);
     EXPECT_FALSE(state_.NotesNeedSort);
+}
+
+// What happens to the shown note, in order.
+struct EditStep {
+    enum Kind { kKey, kCommit, kInsert, kShow } kind;
+    std::string text;  // committed or inserted text, or the title shown
+    QTime at = {};     // the time of a commit on the day of kNow
+};
+
+TEST_F(EditorRecordTest, OnlyACommitThatChangesTheTextStampsAndCountsASession) {
+    using S = EditStep;
+    struct Case {
+        const char* what;
+        std::vector<EditStep> steps;
+        std::string text;
+        std::string stamp;
+        std::string sessions;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"the shown text committed",
+         {{S::kCommit, "alt zwei", QTime(10, 42)}},
+         "alt zwei",
+         "202401010000",
+         "3",
+         false},
+        {"Ctrl, End and arrows, then the commit",
+         {{S::kKey, ""}, {S::kKey, ""}, {S::kKey, ""}, {S::kCommit, "alt zwei", QTime(10, 42)}},
+         "alt zwei",
+         "202401010000",
+         "3",
+         true},
+        {"a changed text",
+         {{S::kCommit, "alt zwei!", QTime(10, 42)}},
+         "alt zwei!",
+         "202612141042",
+         "4",
+         false},
+        {"two changes within one hour",
+         {{S::kCommit, "alt zwei!", QTime(10, 42)}, {S::kCommit, "alt zwei!!", QTime(10, 59)}},
+         "alt zwei!!",
+         "202612141059",
+         "4",
+         false},
+        {"changes in two hours",
+         {{S::kCommit, "alt zwei!", QTime(10, 42)}, {S::kCommit, "alt zwei!!", QTime(11, 5)}},
+         "alt zwei!!",
+         "202612141105",
+         "5",
+         false},
+        {"a change, then the same text again",
+         {{S::kCommit, "alt zwei!", QTime(10, 42)}, {S::kCommit, "alt zwei!", QTime(11, 5)}},
+         "alt zwei!",
+         "202612141042",
+         "4",
+         false},
+        {"an insertion stamped by the next commit",
+         {{S::kInsert, "alt zwei **fett**"}, {S::kCommit, "alt zwei **fett**", QTime(10, 42)}},
+         "alt zwei **fett**",
+         "202612141042",
+         "4",
+         true},
+        {"an insertion stamped once",
+         {{S::kInsert, "alt zwei **fett**"},
+          {S::kCommit, "alt zwei **fett**", QTime(10, 42)},
+          {S::kCommit, "alt zwei **fett**", QTime(11, 5)}},
+         "alt zwei **fett**",
+         "202612141042",
+         "4",
+         true},
+        {"an insertion left for another note",
+         {{S::kInsert, "alt zwei **fett**"},
+          {S::kShow, "Dritte"},
+          {S::kShow, "Zweite"},
+          {S::kCommit, "alt zwei **fett**", QTime(10, 42)}},
+         "alt zwei **fett**",
+         "202401010000",
+         "3",
+         true},
+    };
+    for (const Case& c : cases) {
+        ProgramState state = state_;
+        state.NoteTable.Cell(2, kNoteEditSessions) = "3";
+        state.LowestChangedNoteRow = 5;
+        const std::string searchText = "zweite alt zwei";
+        state.NoteTable.Cell(2, kNoteSearchText) = searchText;
+        for (const EditStep& step : c.steps) {
+            switch (step.kind) {
+                case EditStep::kKey:
+                    CountEditorKey(state);
+                    break;
+                case EditStep::kCommit:
+                    CommitRecordText(state, step.text, 1, QDateTime(kNow.date(), step.at));
+                    break;
+                case EditStep::kInsert:
+                    StoreInsertedText(state, step.text);
+                    break;
+                case EditStep::kShow:
+                    MakeNoteCurrent(state, step.text);
+                    break;
+            }
+        }
+        const RecordTable& notes = state.NoteTable;
+        const bool stamped = c.stamp != "202401010000";
+        EXPECT_EQ(notes.Cell(2, kNoteText), c.text) << c.what;
+        EXPECT_EQ(notes.Cell(2, kNoteChanged), c.stamp) << c.what;
+        EXPECT_EQ(notes.Cell(2, kNoteEditSessions), c.sessions) << c.what;
+        EXPECT_EQ(notes.Cell(2, kNoteSearchText) != searchText, stamped) << c.what;
+        EXPECT_EQ(state.NotesNeedSort, stamped) << c.what;
+        EXPECT_EQ(state.LowestChangedNoteRow, stamped ? 2 : 5) << c.what;
+        EXPECT_EQ(state.NotesModified, c.modified) << c.what;
+        EXPECT_FALSE(state.EditorTextChanged) << c.what;
+        // The caret is noted by every commit into the record.
+        EXPECT_EQ(notes.Cell(2, kNoteCaret), "1") << c.what;
+    }
+}
+
+TEST_F(EditorRecordTest, TheRefreshTouchesOnlyAChangedRecord) {
+    const struct {
+        const char* text;
+        bool touched;
+    } cases[] = {{"alt zwei", false}, {"alt zwei!", true}};
+    for (const auto& c : cases) {
+        ProgramState state = state_;
+        EXPECT_EQ(RefreshCurrentRecord(state, c.text, 0, kNow), c.touched) << c.text;
+        EXPECT_EQ(state.NoteTable.Cell(2, kNoteChanged),
+                  c.touched ? "202612141042" : "202401010000")
+            << c.text;
+        EXPECT_EQ(state.NotesModified, c.touched) << c.text;
+        EXPECT_EQ(state.NotesNeedSort, c.touched) << c.text;
+    }
+}
+
+TEST_F(EditorRecordTest, AnUnchangedReferenceKeepsItsStamp) {
+    state_.ViewMode = "L";
+    state_.CurrentReferenceRow = 1;
+    state_.CurrentItemKey = "12";
+    EXPECT_FALSE(CommitRecordText(state_, "Anmerkung", 0, kNow));
+    EXPECT_EQ(state_.ReferenceTable.Cell(1, kRefChanged), "202401010000");
+    EXPECT_FALSE(state_.ReferencesNeedSort);
+    EXPECT_TRUE(CommitRecordText(state_, "Anmerkung neu", 0, kNow));
+    EXPECT_EQ(state_.ReferenceTable.Cell(1, kRefChanged), "202612141042");
+    EXPECT_EQ(state_.ReferenceTable.Cell(1, kRefEditSessions), "1");
 }
 
 TEST_F(EditorRecordTest, KeysCountChangesAndMarkTheShownTable) {

@@ -38,6 +38,7 @@ void TFenster::ShowReference(const std::string& /*idText*/) {
     ClearBacklinkTable(state_);
     state_.ViewMode.assign(1, 'L');
     state_.CurrentItemKey.clear();
+    state_.CurrentRecordUnstamped = false;
     state_.CurrentItemTitle.clear();
     Feldinhalt->SetText(QString());
     LabelTitel->clear();

@@ -65,8 +65,8 @@ void TFenster::MenuPopupEinfuegenClick() {
 }
 
 void TFenster::IconRefreshClick() {
-    CommitEditorText();
-    TouchCurrentRecord(state_, seams_.Now());
+    RefreshCurrentRecord(state_, RecordTextFromEditor(Feldinhalt->Text()),
+                         Feldinhalt->CaretPosition(), seams_.Now());
     const int caret = Feldinhalt->CaretPosition();
     EnableRefreshTimer();
     FormatEditorRange(0, kWholeTextRenderLength, false);

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "app/gui/fenster.h"
-#include "notes/edit_sessions.h"
 #include "notes/editor_list_excerpt.h"
 #include "notes/editor_record.h"
 #include "platform/rich_text_memo.h"
@@ -26,9 +25,8 @@ void TFenster::FeldinhaltKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         seams_.ShowMessageBubble("Diese Anmerkungen sind schreibgeschützt!");
     }
     IconUndo->show();
-    if (!state_.EditorTextChanged) {
-        CountEditSession(state_, seams_.Now());
-    }
+    // No edit session is counted here: many keys change nothing, so the commit that changes the
+    // text counts it.
 }
 
 void TFenster::FeldInhaltKeyUp(int key) {
