@@ -562,6 +562,9 @@ class TFenster : public QMainWindow {
     void DockIconBar();
     void ShowMainMenu(bool shown);
     void PlaceCitationPanel();
+    // Brings the left panel back when it was hidden or squeezed below its minimum, as the ways
+    // to the search tab expect to find it.
+    void RevealLeftPanel();
     int SearchPagesHeight() const;
     // Gives a tool image or label the hover highlight of its panel.
     void AddHoverHighlight(QWidget* tool);
