@@ -60,14 +60,13 @@ void TFenster::FormCreate() {
         state_.ComputerId = ComputerIdFromDriveSize(seams_.DriveSize(state_.DataFolder));
 
         singleInstance_ = std::make_unique<SingleInstance>(place_.singleInstanceChannel);
-        if (singleInstance_->AnotherInstanceRuns()) {
-            if (seams_.ConfirmDefaultYes(kAlreadyRunningQuestion)) {
-                seams_.AskToEnd();
-                return;
-            }
-        } else {
-            singleInstance_->Open();
+        if (singleInstance_->AnotherInstanceRuns() &&
+            seams_.ConfirmDefaultYes(kAlreadyRunningQuestion)) {
+            seams_.AskToEnd();
+            return;
         }
+        // A copy that goes on answers later starts as well, also once the first copy has ended.
+        singleInstance_->Open();
 
         state_.NotesModified = false;
         state_.ReferencesModified = false;

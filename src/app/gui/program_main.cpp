@@ -19,7 +19,7 @@ int ProgramMain(int argc, char** argv) {
     ProgramState state;
     StartupPlace place;
     place.programFolder = GetProgramFolder(GetPlatformTag());
-    place.singleInstanceChannel = CurrentSingleInstanceChannelName();
+    place.singleInstanceChannel = CurrentSingleInstanceChannelName(place.programFolder);
     place.screenSize = [] { return QGuiApplication::primaryScreen()->geometry().size(); };
     ProgramWindows windows(state, place);
     app.SetErrorReport(

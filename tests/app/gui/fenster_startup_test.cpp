@@ -218,6 +218,19 @@ TEST_F(FensterStartupTest, SecondInstanceRunsOnNo) {
     EXPECT_TRUE(FileExists(folder_.File("sessionid.lock")));
 }
 
+TEST_F(FensterStartupTest, SecondInstanceThatGoesOnAnswersLaterStarts) {
+    auto first = std::make_unique<SingleInstance>(place_.singleInstanceChannel);
+    ASSERT_TRUE(first->Open());
+    seams_.answers = {false};
+
+    Start();
+    first->Close();
+    first.reset();
+
+    ASSERT_EQ(seams_.questions.size(), 1u);
+    EXPECT_TRUE(SingleInstance(place_.singleInstanceChannel).AnotherInstanceRuns());
+}
+
 TEST_F(FensterStartupTest, NumbersOutOfRangeInTheSettingsStartNormally) {
     StoreSettings({{"notizlistebreite", "99999999999"},
                    {"fensterbreite", "2147483647"},
