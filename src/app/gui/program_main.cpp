@@ -27,9 +27,9 @@ int ProgramMain(int argc, char** argv) {
 
     windows.Fenster.FormCreate();
     // An end asked for during the start-up comes before the loop runs: the loop never starts,
-    // and nothing is saved.
+    // and nothing is saved. Only the user's own choice to end counts as a normal end.
     if (windows.seams.EndRequested()) {
-        return 0;
+        return windows.Fenster.StartupFailed() ? 1 : 0;
     }
     windows.Fenster.show();
     // The end of the desktop session on Linux arrives as SIGTERM: saved as when Windows ends its

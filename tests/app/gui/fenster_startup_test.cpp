@@ -243,6 +243,7 @@ TEST_F(FensterStartupTest, NumbersOutOfRangeInTheSettingsStartNormally) {
 
     EXPECT_TRUE(seams_.messages.empty()) << seams_.messages.front();
     EXPECT_EQ(seams_.askedToEnd, 0);
+    EXPECT_FALSE(f.StartupFailed());
     EXPECT_TRUE(f.Startup->isActive());
     EXPECT_EQ(f.size(), QSize(1200, 700));
     EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
