@@ -13,7 +13,8 @@ QRect PageAreaGeometry(IconBarSide side, QSize window) {
 }
 
 int LeftPanelWidthFor(int windowWidth, int panelWidth) {
-    return windowWidth - panelWidth < 500 ? windowWidth - 500 : panelWidth;
+    const int width = windowWidth - panelWidth < 500 ? windowWidth - 500 : panelWidth;
+    return std::max(width, kLeftPanelMinimumWidth);
 }
 
 int ListRowHeight(bool showDetails, int listFontSize) {

@@ -14,7 +14,15 @@ enum class IconBarSide { kTop, kLeft };
 // window, since its pages are switched only by icons, menus and keys.
 QRect PageAreaGeometry(IconBarSide side, QSize window);
 
-// The left panel is narrowed so that the editor side keeps 500 pixels.
+// The left panel with the result list and the search: its width on a first start, and the width
+// it never goes below, so that it cannot be lost from sight.
+inline constexpr int kLeftPanelDefaultWidth = 340;
+inline constexpr int kLeftPanelMinimumWidth = 150;
+// The widest a stored width is believed; the widest window the settings give.
+inline constexpr int kLeftPanelMaximumWidth = 10000;
+
+// The left panel is narrowed so that the editor side keeps 500 pixels, but never below its
+// minimum: on a narrow window the editor side gives way instead.
 int LeftPanelWidthFor(int windowWidth, int panelWidth);
 
 // Rows of the result list: tall enough for the excerpt while details are shown.

@@ -1,10 +1,15 @@
 #include "app/startup_settings.h"
 
 #include <algorithm>
-
-#include "storage/safe_str_to_int.h"
+#include <limits>
 
 namespace tq {
+
+namespace {
+
+using AnyInt = std::numeric_limits<int>;
+
+}  // namespace
 
 int ClampEditorFontSize(int size) {
     return std::clamp(size, 8, 16);
@@ -18,11 +23,16 @@ StartupSettings ReadStartupSettings(const SettingsStore& settings) {
     s.appendix = appendix == "bibtex" ? AppendixFormat::kBibTeX
                  : appendix == "rtf"  ? AppendixFormat::kRtf
                                       : AppendixFormat::kAsTheFormDefines;
-    s.autosaveThreshold = settings.GetSettingInt("aenderungenmax", 2500);
-    s.editorFontSize = ClampEditorFontSize(settings.GetSettingInt("fontsize", 12));
-    s.listFontSize = settings.GetSettingInt("listfontsize", 10);
+    s.autosaveThreshold = settings.GetSettingIntInRange(
+        "aenderungenmax", 2500, kAutosaveThresholdLowest, kAutosaveThresholdHighest);
+    // Any readable size is clamped, and the list's size is checked where it is applied.
+    s.editorFontSize = ClampEditorFontSize(
+        settings.GetSettingIntInRange("fontsize", 12, AnyInt::min(), AnyInt::max()));
+    s.listFontSize =
+        settings.GetSettingIntInRange("listfontsize", 10, AnyInt::min(), AnyInt::max());
     s.editorFontName = settings.GetSetting("feldinhaltfont", "Arial");
-    s.leftPanelWidth = SafeStrToInt(settings.GetSetting("notizlistebreite", "340"));
+    s.leftPanelWidth = settings.GetSettingIntInRange(
+        "notizlistebreite", kLeftPanelDefaultWidth, kLeftPanelMinimumWidth, kLeftPanelMaximumWidth);
     s.maximised = settings.GetSetting("windowstate", "normal") != "normal";
     s.longCitationMark = settings.GetSettingBool("langestmpzitat", false);
     s.styleFileName = settings.GetSetting("tqstyle", "AER.tqstyle");

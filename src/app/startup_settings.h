@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "app/main_layout.h"
 #include "storage/settings_store.h"
 
 namespace tq {
 
 // Which bibliography format the settings page offers checked.
 enum class AppendixFormat { kBibTeX, kRtf, kAsTheFormDefines };
+
+// The changes between two autosaves that the settings page's track bar offers.
+inline constexpr int kAutosaveThresholdLowest = 500;
+inline constexpr int kAutosaveThresholdHighest = 5000;
 
 // The settings the start-up applies to the main window, with their defaults for a missing key.
 struct StartupSettings {
@@ -18,7 +23,7 @@ struct StartupSettings {
     int editorFontSize = 12;
     int listFontSize = 10;
     std::string editorFontName;
-    int leftPanelWidth = 340;
+    int leftPanelWidth = kLeftPanelDefaultWidth;
     bool maximised = false;
     bool longCitationMark = false;
     std::string styleFileName;
@@ -29,7 +34,8 @@ struct StartupSettings {
 // The editor's font size stays within 8..16 whatever the settings file says.
 int ClampEditorFontSize(int size);
 
-// Throws ConversionError when a number in the settings exceeds 32 bits.
+// A number that cannot be read, or lies outside what its control offers, is read as its default:
+// a hand-edited settings file never stops the start.
 StartupSettings ReadStartupSettings(const SettingsStore& settings);
 
 // The outline shown at start: read before the session lock is checked.

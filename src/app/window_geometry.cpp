@@ -2,24 +2,35 @@
 
 #include <algorithm>
 
-#include "storage/safe_str_to_int.h"
-
 namespace tq {
 
+namespace {
+
+constexpr int kMostWindowOffset = 10000;
+constexpr int kLeastWindowWidth = 200;
+constexpr int kLeastWindowHeight = 150;
+constexpr int kMostWindowExtent = 10000;
+
+}  // namespace
+
 QRect RestoreWindowGeometry(const SettingsStore& settings, QSize screen) {
-    // Widened to 64 bits: a hand-edited size near the 32-bit limit must not wrap around.
-    long long left = SafeStrToInt(settings.GetSetting("fensterlinks", "100"));
-    long long top = SafeStrToInt(settings.GetSetting("fensteroben", "50"));
-    const long long width = SafeStrToInt(settings.GetSetting("fensterbreite", "1200"));
-    const long long height = SafeStrToInt(settings.GetSetting("fensterhoehe", "700"));
+    // A value outside these ranges was not written by this program: its default comes instead,
+    // so the window is never drawn huge or far away.
+    int left =
+        settings.GetSettingIntInRange("fensterlinks", 100, -kMostWindowOffset, kMostWindowOffset);
+    int top =
+        settings.GetSettingIntInRange("fensteroben", 50, -kMostWindowOffset, kMostWindowOffset);
+    const int width =
+        settings.GetSettingIntInRange("fensterbreite", 1200, kLeastWindowWidth, kMostWindowExtent);
+    const int height =
+        settings.GetSettingIntInRange("fensterhoehe", 700, kLeastWindowHeight, kMostWindowExtent);
     if (left + width > screen.width()) {
         left = screen.width() - (width + 25);
     }
     if (top + height > screen.height()) {
         top = screen.height() - (height + 100);
     }
-    return QRect(static_cast<int>(std::max(left, 0LL)), static_cast<int>(std::max(top, 0LL)),
-                 static_cast<int>(width), static_cast<int>(height));
+    return QRect(std::max(left, 0), std::max(top, 0), width, height);
 }
 
 void SaveWindowGeometry(SettingsStore& settings, QRect geometry) {

@@ -1,9 +1,14 @@
 #include "platform/single_instance.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QRegularExpression>
+#include <QtGlobal>
+
+#include "app/instance_channel.h"
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace tq {
 
@@ -12,9 +17,21 @@ namespace {
 // Long enough for a running instance's event loop to accept, short enough not to delay a start.
 constexpr int kConnectTimeoutMs = 500;
 
-QString SocketSafe(QString text) {
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
-    return text.replace(unsafe, QStringLiteral("_"));
+bool Answers(const QString& channel) {
+    QLocalSocket probe;
+    probe.connectToServer(channel);
+    const bool answered = probe.waitForConnected(kConnectTimeoutMs);
+    probe.abort();
+    return answered;
+}
+
+// The user id on POSIX, which no environment can leave out; Windows keeps the user's name.
+QString CurrentUserId() {
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("USERNAME");
+#else
+    return QString::number(getuid());
+#endif
 }
 
 }  // namespace
@@ -24,36 +41,47 @@ SingleInstance::SingleInstance(QString channelName) : channelName_(std::move(cha
 }
 
 bool SingleInstance::AnotherInstanceRuns() const {
-    QLocalSocket probe;
-    probe.connectToServer(channelName_);
-    const bool answered = probe.waitForConnected(kConnectTimeoutMs);
-    probe.abort();
-    return answered;
+    for (const QString& channel : InstanceChannelFamily(channelName_)) {
+        if (server_.isListening() && server_.serverName() == channel) {
+            continue;
+        }
+        if (Answers(channel)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SingleInstance::Open() {
     if (server_.isListening()) {
         return true;
     }
-    if (server_.listen(channelName_)) {
-        return true;
+    for (const QString& channel : InstanceChannelFamily(channelName_)) {
+        if (Answers(channel)) {
+            continue;
+        }
+        if (server_.listen(channel)) {
+            return true;
+        }
+        // A channel left behind by a crashed copy answers nobody: clear it and try once more.
+        QLocalServer::removeServer(channel);
+        if (server_.listen(channel)) {
+            return true;
+        }
     }
-    // A channel left behind by a crashed instance answers nobody: clear it and try once more.
-    QLocalServer::removeServer(channelName_);
-    return server_.listen(channelName_);
+    return false;
 }
 
-QString SingleInstanceChannelName(const QString& executableFileName, const QString& userName) {
-    return SocketSafe(executableFileName) + QLatin1Char('-') + SocketSafe(userName);
+void SingleInstance::Close() {
+    server_.close();
 }
 
-QString CurrentSingleInstanceChannelName() {
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty()) {
-        user = qEnvironmentVariable("USERNAME");
-    }
-    return SingleInstanceChannelName(QFileInfo(QCoreApplication::applicationFilePath()).fileName(),
-                                     user);
+QString CurrentSingleInstanceChannelName(const std::string& dataFolder) {
+    // The same folder reached by another path is the same data.
+    const QFileInfo folder(QString::fromStdString(dataFolder));
+    const QString canonical = folder.canonicalFilePath();
+    const QString path = canonical.isEmpty() ? folder.absoluteFilePath() : canonical;
+    return SingleInstanceChannelName(CurrentUserId(), path.toStdString());
 }
 
 }  // namespace tq

@@ -2,20 +2,23 @@
 
 #include <QLocalServer>
 #include <QString>
+#include <string>
 
 namespace tq {
 
-// Tells a second start of the program on this computer from the first: the first start opens a
-// local channel that later starts find.
+// Tells a later start of the program on the same data folder from the copies already running:
+// every copy that goes on opens one channel of a numbered family, and a start probes them all.
 class SingleInstance {
   public:
     explicit SingleInstance(QString channelName);
 
-    // True when another instance holds the channel and answers on it.
+    // True when another copy holds a channel of the family and answers on it.
     bool AnotherInstanceRuns() const;
-    // Opens the channel for later starts; only this user may connect. False when it cannot be
-    // opened, which only costs the probe of a later start.
+    // Opens the first channel of the family that nobody answers on; only this user may connect.
+    // False when none can be opened, which only costs the probe of a later start.
     bool Open();
+    // Stops answering later starts.
+    void Close();
 
     const QString& ChannelName() const { return channelName_; }
 
@@ -24,11 +27,7 @@ class SingleInstance {
     QLocalServer server_;
 };
 
-// One channel per executable name and user, so two users on one machine each run their own
-// program. Characters that a socket name cannot hold become "_".
-QString SingleInstanceChannelName(const QString& executableFileName, const QString& userName);
-
-// The channel name for this process: its executable's file name and the logged-in user.
-QString CurrentSingleInstanceChannelName();
+// The channel name for this process: the logged-in user and the data folder.
+QString CurrentSingleInstanceChannelName(const std::string& dataFolder);
 
 }  // namespace tq

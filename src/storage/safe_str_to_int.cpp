@@ -21,6 +21,16 @@ int DigitValue(char c, int base) {
     return value < base ? value : -1;
 }
 
+std::string DigitsOf(std::string_view s) {
+    std::string digits;
+    for (const char c : s) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    return digits;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> StrictStrToInt(std::string_view s) {
@@ -63,21 +73,19 @@ std::optional<std::int32_t> StrictStrToInt(std::string_view s) {
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-std::int32_t SafeStrToInt(std::string_view s) {
+std::optional<std::int32_t> LenientStrToInt(std::string_view s) {
     if (const auto strict = StrictStrToInt(s)) {
-        return *strict;
+        return strict;
     }
-    std::string digits;
-    for (const char c : s) {
-        if (c >= '0' && c <= '9') {
-            digits += c;
-        }
-    }
-    if (digits.empty()) {
-        return 0;
-    }
-    if (const auto value = StrictStrToInt(digits)) {
+    return StrictStrToInt(DigitsOf(s));
+}
+
+std::int32_t SafeStrToInt(std::string_view s) {
+    if (const auto value = LenientStrToInt(s)) {
         return *value;
+    }
+    if (DigitsOf(s).empty()) {
+        return 0;
     }
     // The text may be a whole line of a file; the message shows its beginning.
     throw ConversionError("\"" + std::string(Utf8SafePrefix(s, 60)) +

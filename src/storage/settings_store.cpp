@@ -1,6 +1,7 @@
 #include "storage/settings_store.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "storage/pascal_strings.h"
 #include "storage/safe_str_to_int.h"
@@ -36,6 +37,15 @@ bool SettingsStore::GetSettingBool(std::string_view key, bool defaultValue) cons
 
 int SettingsStore::GetSettingInt(std::string_view key, int defaultValue) const {
     return SafeStrToInt(GetSetting(key, std::to_string(defaultValue)));
+}
+
+int SettingsStore::GetSettingIntInRange(std::string_view key, int defaultValue, int lowest,
+                                        int highest) const {
+    const std::optional<std::int32_t> value = LenientStrToInt(GetSetting(key, ""));
+    if (!value || *value < lowest || *value > highest) {
+        return defaultValue;
+    }
+    return *value;
 }
 
 bool SettingsStore::SetSetting(std::string_view key, std::string_view value) {

@@ -22,6 +22,10 @@ class SettingsStore {
     bool GetSettingBool(std::string_view key, bool defaultValue) const;
     // Throws ConversionError when the stored digits exceed 32 bits.
     int GetSettingInt(std::string_view key, int defaultValue) const;
+    // The stored number read as GetSettingInt reads it, but never throwing: a value without
+    // digits, beyond 32 bits or outside lowest..highest gives the default, so a hand-edited file
+    // cannot stop the program.
+    int GetSettingIntInRange(std::string_view key, int defaultValue, int lowest, int highest) const;
 
     // A new key that finds no free slot is dropped; an existing key can always be changed.
     bool SetSetting(std::string_view key, std::string_view value);

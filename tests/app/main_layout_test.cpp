@@ -17,6 +17,18 @@ TEST(MainLayoutTest, LeftPanelLeavesTheEditorFiveHundredPixels) {
     EXPECT_EQ(LeftPanelWidthFor(1000, 501), 500);
 }
 
+TEST(MainLayoutTest, LeftPanelKeepsItsMinimumOnANarrowWindow) {
+    struct Case {
+        int window, panel, expected;
+    } cases[] = {
+        {700, 340, 200}, {650, 340, 150},  {500, 340, 150},  {300, 340, 150},
+        {1200, 0, 150},  {1200, 149, 150}, {1200, 150, 150},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LeftPanelWidthFor(c.window, c.panel), c.expected) << c.window << " " << c.panel;
+    }
+}
+
 TEST(MainLayoutTest, ListHoldsWholeRows) {
     EXPECT_EQ(ListRowHeight(true, 10), 65);
     EXPECT_EQ(ListRowHeight(false, 10), 18);

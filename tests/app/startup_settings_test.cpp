@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/program_error.h"
-
 namespace tq {
 namespace {
 
@@ -63,10 +61,40 @@ TEST(StartupSettingsTest, StoredValuesAndTheirRules) {
     }
 }
 
-TEST(StartupSettingsTest, NumberBeyondThirtyTwoBitsIsReported) {
-    SettingsStore settings;
-    settings.SetSetting("fontsize", "99999999999");
-    EXPECT_THROW(ReadStartupSettings(settings), ConversionError);
+TEST(StartupSettingsTest, UnreadableOrOutOfRangeNumbersGiveTheirDefaults) {
+    struct Case {
+        const char* key;
+        const char* value;
+        int StartupSettings::*field;
+        int expected;
+    } cases[] = {
+        {"notizlistebreite", "99999999999", &StartupSettings::leftPanelWidth, 340},
+        {"notizlistebreite", "0", &StartupSettings::leftPanelWidth, 340},
+        {"notizlistebreite", "149", &StartupSettings::leftPanelWidth, 340},
+        {"notizlistebreite", "-412", &StartupSettings::leftPanelWidth, 340},
+        {"notizlistebreite", "breit", &StartupSettings::leftPanelWidth, 340},
+        {"notizlistebreite", "150", &StartupSettings::leftPanelWidth, 150},
+        {"aenderungenmax", "99999999999", &StartupSettings::autosaveThreshold, 2500},
+        {"aenderungenmax", "499", &StartupSettings::autosaveThreshold, 2500},
+        {"aenderungenmax", "5001", &StartupSettings::autosaveThreshold, 2500},
+        {"aenderungenmax", "-800", &StartupSettings::autosaveThreshold, 2500},
+        {"aenderungenmax", "oft", &StartupSettings::autosaveThreshold, 2500},
+        {"aenderungenmax", "5000", &StartupSettings::autosaveThreshold, 5000},
+        // A readable editor size is clamped; only an unreadable one gives the default.
+        {"fontsize", "99999999999", &StartupSettings::editorFontSize, 12},
+        {"fontsize", "groß", &StartupSettings::editorFontSize, 12},
+        {"fontsize", "2147483647", &StartupSettings::editorFontSize, 16},
+        {"fontsize", "-3", &StartupSettings::editorFontSize, 8},
+        {"listfontsize", "99999999999", &StartupSettings::listFontSize, 10},
+        {"listfontsize", "klein", &StartupSettings::listFontSize, 10},
+        {"listfontsize", "-20", &StartupSettings::listFontSize, -20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        SettingsStore settings;
+        settings.SetSetting(c.key, c.value);
+        EXPECT_EQ(ReadStartupSettings(settings).*c.field, c.expected);
+    }
 }
 
 }  // namespace

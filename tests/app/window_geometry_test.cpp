@@ -30,9 +30,32 @@ TEST(WindowGeometryTest, PullsTheWindowBackOntoTheScreen) {
         // Wider than the screen: pulled left past the edge, then held at 0.
         {"10", "10", "2500", "1200", QRect(0, 0, 2500, 1200)},
         {"-300", "10", "800", "600", QRect(0, 10, 800, 600)},
-        // Hand-edited numbers near the 32-bit limit do not wrap around.
-        {"2147483000", "10", "2147483000", "600", QRect(0, 10, 2147483000, 600)},
-        {"12px", "x", "1000", "700", QRect(12, 0, 1000, 700)},
+        {"12px", "80", "1000", "700", QRect(12, 80, 1000, 700)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RestoreWindowGeometry(StoredGeometry(c.left, c.top, c.width, c.height),
+                                        QSize(1920, 1080)),
+                  c.expected)
+            << c.left << "," << c.top << " " << c.width << "x" << c.height;
+    }
+}
+
+TEST(WindowGeometryTest, UnreadableOrOutOfRangeValuesGiveTheirDefaults) {
+    struct Case {
+        const char *left, *top, *width, *height;
+        QRect expected;
+    } cases[] = {
+        {"100", "50", "2147483647", "700", QRect(100, 50, 1200, 700)},
+        {"100", "50", "1200", "99999999999", QRect(100, 50, 1200, 700)},
+        {"2147483000", "-2147483000", "1000", "600", QRect(100, 50, 1000, 600)},
+        {"links", "oben", "breit", "hoch", QRect(100, 50, 1200, 700)},
+        {"100", "50", "-1200", "-700", QRect(100, 50, 1200, 700)},
+        {"100", "50", "199", "149", QRect(100, 50, 1200, 700)},
+        {"100", "50", "10001", "10001", QRect(100, 50, 1200, 700)},
+        {"-10001", "10001", "800", "600", QRect(100, 50, 800, 600)},
+        // The edges of the ranges are still believed.
+        {"-10000", "10", "200", "150", QRect(0, 10, 200, 150)},
+        {"10", "10", "10000", "10000", QRect(0, 0, 10000, 10000)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RestoreWindowGeometry(StoredGeometry(c.left, c.top, c.width, c.height),

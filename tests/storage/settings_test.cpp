@@ -120,6 +120,30 @@ TEST(SettingsStore, AccessorsFollowTheKeyRules) {
     EXPECT_THROW(store.GetSettingInt("zahl", 1), ConversionError);
 }
 
+TEST(SettingsStore, NumberInRangeFallsBackToItsDefault) {
+    struct Case {
+        const char* stored;  // nullptr: the key is missing
+        int expected;
+    } cases[] = {
+        {nullptr, 340},        {"", 340},
+        {"412", 412},          {"150", 150},
+        {"10000", 10000},      {"149", 340},
+        {"10001", 340},        {"0", 340},
+        {"-412", 340},         {"99999999999", 340},
+        {"-99999999999", 340}, {"breit", 340},
+        {"2147483647", 340},   {"$200", 512},
+        {"412px", 412},
+    };
+    for (const Case& c : cases) {
+        SettingsStore store;
+        if (c.stored != nullptr) {
+            store.SetSetting("notizlistebreite", c.stored);
+        }
+        EXPECT_EQ(store.GetSettingIntInRange("notizlistebreite", 340, 150, 10000), c.expected)
+            << (c.stored != nullptr ? c.stored : "(missing)");
+    }
+}
+
 TEST(SettingsStore, ChangingAKeyMovesItToTheFirstFreeSlot) {
     SettingsStore store;
     store.SetSetting("a", "1");

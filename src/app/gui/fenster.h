@@ -81,6 +81,9 @@ class TFenster : public QMainWindow {
 
     // Start-up.
     void FormCreate();
+    // True when the start-up ended the program because it could not go on: a damaged or newer
+    // database, an error or too little memory; not for the user's own choice to end.
+    bool StartupFailed() const { return startupFailed_; }
     void StartupTimer();
     void AppActivate();
     void AppDeactivate();
@@ -557,11 +560,19 @@ class TFenster : public QMainWindow {
     // could not be written, so the program must stay open.
     bool SaveForTheEnd();
 
+    // A start-up that cannot go on: the lock it took is given back, and the program is asked to
+    // end with the failure reported.
+    void EndFailedStartup();
+    // Gives back the session lock this start-up took, if it took one; a failure is swallowed.
+    void GiveBackStartupLock();
     // Start-up steps that put the settings onto the window, once the session lock is granted.
     void ApplyStartupSettings(const StartupSettings& settings);
     void DockIconBar();
     void ShowMainMenu(bool shown);
     void PlaceCitationPanel();
+    // Brings the left panel back when it was hidden or squeezed below its minimum, as the ways
+    // to the search tab expect to find it.
+    void RevealLeftPanel();
     int SearchPagesHeight() const;
     // Gives a tool image or label the hover highlight of its panel.
     void AddHoverHighlight(QWidget* tool);
@@ -576,6 +587,9 @@ class TFenster : public QMainWindow {
     bool applyingLayout_ = false;
     // Set once the shutdown save has written everything; a later close only closes.
     bool shutDown_ = false;
+    // Set while the start-up holds the session lock it took and has not given it back.
+    bool startupLockTaken_ = false;
+    bool startupFailed_ = false;
 };
 
 }  // namespace tq

@@ -11,6 +11,7 @@
 
 #include "app/gui/fenster.h"
 #include "app/item_heading.h"
+#include "app/main_layout.h"
 #include "app/window_geometry.h"
 #include "notes/gui/form_querverweis.h"
 #include "platform/string_grid.h"
@@ -76,6 +77,13 @@ void TFenster::PlaceCitationPanel() {
     PanelVollzitat2->setGeometry(PanelEditor->x(), dates.bottom() + 1 + 5, PanelEditor->width(),
                                  PanelVollzitat2->height());
     PanelVollzitat2->raise();
+}
+
+void TFenster::RevealLeftPanel() {
+    PanelIdeenLinks->show();
+    if (PanelIdeenLinks->width() < kLeftPanelMinimumWidth) {
+        PanelIdeenLinks->setFixedWidth(LeftPanelWidthFor(width(), kLeftPanelDefaultWidth));
+    }
 }
 
 void TFenster::FormWindowStateChange() {

@@ -63,6 +63,7 @@ void TFenster::OptionZwischenspeichernMouseUp() {
 
 void TFenster::IconVolltextSucheKleinClick() {
     Registerkarten->setCurrentWidget(IdeenSeite);
+    RevealLeftPanel();
     RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
 }
 

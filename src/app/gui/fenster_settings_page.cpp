@@ -91,7 +91,7 @@ QWidget* TFenster::BuildDisplayTab() {
 
     // A lower value saves more often, so "häufig" stands where the values are low.
     OptionZwischenspeichern = Named(new QSlider(Qt::Horizontal), "OptionZwischenspeichern");
-    OptionZwischenspeichern->setRange(500, 5000);
+    OptionZwischenspeichern->setRange(kAutosaveThresholdLowest, kAutosaveThresholdHighest);
     OptionZwischenspeichern->setInvertedAppearance(true);
     OptionZwischenspeichern->setPageStep(500);
     auto* autosave = new QWidget;

@@ -49,6 +49,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 PanelAddKeyword->hide();
                 break;
             case ShortcutOperation::kResetSearch:
+                RevealLeftPanel();
                 RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
                 state_.FocusTarget = "SuchEingabe";
                 SuchEingabe->setFocus();
@@ -93,6 +94,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 break;
             case ShortcutOperation::kFocusSearch:
                 Registerkarten->setCurrentWidget(IdeenSeite);
+                RevealLeftPanel();
                 RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
                 SuchEingabe->setFocus();
                 break;

@@ -11,12 +11,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <new>
 #include "platform/rich_text_memo.h"
 
 #include "app/gui/fenster.h"
 #include "app/maker_pages.h"
 #include "app/startup_settings.h"
 #include "app/startup_steps.h"
+#include "app/stop_hook_seams.h"
 #include "platform/single_instance.h"
 #include "platform/string_grid.h"
 #include "storage/platform_paths.h"
@@ -31,6 +33,9 @@ namespace {
 
 constexpr const char* kAlreadyRunningQuestion =
     "Es sieht so aus, als würde die Anwendung schon laufen. Abbrechen?";
+
+constexpr const char* kOutOfMemoryMessage =
+    "Für diese Datenbank reicht der Arbeitsspeicher nicht aus. Tarvelinquist wird beendet.";
 
 }  // namespace
 
@@ -60,14 +65,13 @@ void TFenster::FormCreate() {
         state_.ComputerId = ComputerIdFromDriveSize(seams_.DriveSize(state_.DataFolder));
 
         singleInstance_ = std::make_unique<SingleInstance>(place_.singleInstanceChannel);
-        if (singleInstance_->AnotherInstanceRuns()) {
-            if (seams_.ConfirmDefaultYes(kAlreadyRunningQuestion)) {
-                seams_.AskToEnd();
-                return;
-            }
-        } else {
-            singleInstance_->Open();
+        if (singleInstance_->AnotherInstanceRuns() &&
+            seams_.ConfirmDefaultYes(kAlreadyRunningQuestion)) {
+            seams_.AskToEnd();
+            return;
         }
+        // A copy that goes on answers later starts as well, also once the first copy has ended.
+        singleInstance_->Open();
 
         state_.NotesModified = false;
         state_.ReferencesModified = false;
@@ -81,9 +85,14 @@ void TFenster::FormCreate() {
         state_.OutlineFileName = OutlineFileNameSetting(state_.Settings);
 
         if (CheckSessionLock(seams_, LockPlace())) {
+            startupLockTaken_ = true;
             const StartupSettings settings = ReadStartupSettings(state_.Settings);
             ApplyStartupSettings(settings);
-            if (!LoadBothDatabases(state_, seams_)) {
+            // A damaged file stops the program without returning: the lock is given back first.
+            StopHookSeams loading(seams_, [this] { GiveBackStartupLock(); });
+            // A newer file asks to end and is read anyway, as the user was told.
+            if (!LoadBothDatabases(state_, loading) || seams_.EndRequested()) {
+                EndFailedStartup();
                 return;
             }
             OptionLangesTMPZitat->setChecked(settings.longCitationMark);
@@ -104,6 +113,30 @@ void TFenster::FormCreate() {
     } catch (const ProgramError& error) {
         // Half a start-up must never be saved over the user's files: tell and end.
         seams_.ShowMessageBubble(error.what());
+        EndFailedStartup();
+    } catch (const std::bad_alloc&) {
+        // The tables of a large database did not fit; what was allocated is given back by now.
+        seams_.ShowMessageBubble(kOutOfMemoryMessage);
+        EndFailedStartup();
+    }
+}
+
+void TFenster::GiveBackStartupLock() {
+    if (!startupLockTaken_) {
+        return;
+    }
+    startupLockTaken_ = false;
+    try {
+        ReleaseSessionLock(seams_, LockPlace(), "0");
+    } catch (const std::exception&) {
+        // The program ends anyway; the next start asks about the lock.
+    }
+}
+
+void TFenster::EndFailedStartup() {
+    startupFailed_ = true;
+    GiveBackStartupLock();
+    if (!seams_.EndRequested()) {
         seams_.AskToEnd();
     }
 }

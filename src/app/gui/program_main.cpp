@@ -19,7 +19,7 @@ int ProgramMain(int argc, char** argv) {
     ProgramState state;
     StartupPlace place;
     place.programFolder = GetProgramFolder(GetPlatformTag());
-    place.singleInstanceChannel = CurrentSingleInstanceChannelName();
+    place.singleInstanceChannel = CurrentSingleInstanceChannelName(place.programFolder);
     place.screenSize = [] { return QGuiApplication::primaryScreen()->geometry().size(); };
     ProgramWindows windows(state, place);
     app.SetErrorReport(
@@ -27,9 +27,9 @@ int ProgramMain(int argc, char** argv) {
 
     windows.Fenster.FormCreate();
     // An end asked for during the start-up comes before the loop runs: the loop never starts,
-    // and nothing is saved.
+    // and nothing is saved. Only the user's own choice to end counts as a normal end.
     if (windows.seams.EndRequested()) {
-        return 0;
+        return windows.Fenster.StartupFailed() ? 1 : 0;
     }
     windows.Fenster.show();
     // The end of the desktop session on Linux arrives as SIGTERM: saved as when Windows ends its

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,11 +12,13 @@
 #include <QTimer>
 
 #include "app/gui/fenster_fixture.h"
+#include "app/main_layout.h"
 #include "app/maker_pages.h"
 #include "notes/gui/form_querverweis.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 #include "references/gui/form_titeldaten.h"
+#include "storage/safe_str_to_int.h"
 
 namespace tq {
 namespace {
@@ -53,6 +56,54 @@ TEST_F(FensterLayoutTest, SplitterKeepsBothSidesWideEnough) {
     EXPECT_EQ(f.PanelIdeenLinks->width(), 360);
     f.SizerRechtsMouseMove(Qt::LeftButton, 339);
     EXPECT_EQ(f.PanelIdeenLinks->width(), 699);
+}
+
+TEST_F(FensterLayoutTest, LeftPanelSurvivesAShrinkingWindow) {
+    TFenster& f = Started();
+    // Some window managers (tiling ones, small screens) give the window less than its minimum.
+    f.setMinimumSize(0, 0);
+    f.resize(500, 350);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.PanelIdeenLinks->isVisible());
+    EXPECT_GE(f.PanelIdeenLinks->width(), kLeftPanelMinimumWidth);
+
+    f.resize(1200, 700);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.PanelIdeenLinks->isVisible());
+    EXPECT_GE(f.PanelIdeenLinks->width(), kLeftPanelMinimumWidth);
+
+    f.ausschaltenClick();
+    EXPECT_GE(SafeStrToInt(state_.Settings.GetSetting("notizlistebreite", "0")),
+              kLeftPanelMinimumWidth);
+}
+
+TEST_F(FensterLayoutTest, WaysToTheSearchTabBringTheLeftPanelBack) {
+    struct Case {
+        const char* way;
+        void (*go)(TFenster&);
+    } ways[] = {
+        {"Ansicht > Volltextsuche", [](TFenster& f) { f.MenuItem2->trigger(); }},
+        {"F4",
+         [](TFenster& f) {
+             f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
+             f.FormKeyDown(Qt::Key_F4, Qt::NoModifier);
+         }},
+        {"Strg+F", [](TFenster& f) { f.FormKeyDown(Qt::Key_F, Qt::ControlModifier); }},
+        {"Esc", [](TFenster& f) { f.FormKeyDown(Qt::Key_Escape, Qt::NoModifier); }},
+    };
+    TFenster& f = Started();
+    for (const Case& c : ways) {
+        SCOPED_TRACE(c.way);
+        f.PanelIdeenLinks->setFixedWidth(0);
+        c.go(f);
+        EXPECT_GE(f.PanelIdeenLinks->width(), kLeftPanelMinimumWidth);
+        EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+
+        f.PanelIdeenLinks->hide();
+        c.go(f);
+        EXPECT_TRUE(f.PanelIdeenLinks->isVisible());
+        EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+    }
 }
 
 TEST_F(FensterLayoutTest, ListRowsFollowDetailsAndFontSize) {

@@ -218,6 +218,41 @@ TEST_F(FensterStartupTest, SecondInstanceRunsOnNo) {
     EXPECT_TRUE(FileExists(folder_.File("sessionid.lock")));
 }
 
+TEST_F(FensterStartupTest, SecondInstanceThatGoesOnAnswersLaterStarts) {
+    auto first = std::make_unique<SingleInstance>(place_.singleInstanceChannel);
+    ASSERT_TRUE(first->Open());
+    seams_.answers = {false};
+
+    Start();
+    first->Close();
+    first.reset();
+
+    ASSERT_EQ(seams_.questions.size(), 1u);
+    EXPECT_TRUE(SingleInstance(place_.singleInstanceChannel).AnotherInstanceRuns());
+}
+
+TEST_F(FensterStartupTest, NumbersOutOfRangeInTheSettingsStartNormally) {
+    StoreSettings({{"notizlistebreite", "99999999999"},
+                   {"fensterbreite", "2147483647"},
+                   {"fensterhoehe", "-5"},
+                   {"aenderungenmax", "99999999999"},
+                   {"fontsize", "zwölf"}});
+    WriteFileAtomically(folder_.File("i.xml"), test::NotesFileWithNotes(1));
+    WriteFileAtomically(folder_.File("l.xml"), test::ReferenceFileWithReferences(0));
+    TFenster& f = Start();
+
+    EXPECT_TRUE(seams_.messages.empty()) << seams_.messages.front();
+    EXPECT_EQ(seams_.askedToEnd, 0);
+    EXPECT_FALSE(f.StartupFailed());
+    EXPECT_TRUE(f.Startup->isActive());
+    EXPECT_EQ(f.size(), QSize(1200, 700));
+    EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
+    EXPECT_EQ(f.OptionZwischenspeichern->value(), 2500);
+    EXPECT_EQ(state_.EditorFontSize, 12);
+    EXPECT_EQ(ReadTextLines(folder_.File("sessionid.lock")),
+              std::vector<std::string>{state_.ComputerId});
+}
+
 TEST_F(FensterStartupTest, FirstInstanceOpensTheChannelForLaterStarts) {
     Start();
     EXPECT_TRUE(SingleInstance(place_.singleInstanceChannel).AnotherInstanceRuns());
