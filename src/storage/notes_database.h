@@ -27,7 +27,8 @@ std::string NotesDatabaseBytes(ProgramState& state);
 bool SaveNotesDatabase(ProgramState& state);
 
 // Reads the notes file into the note table. Reading is tried once more after the slow-system
-// pause; a second failure, also for a missing file, reaches the caller.
+// pause; a second failure, also for a missing file, reaches the caller. A file that ends inside a
+// card or lacks its closing "</daten>" line, an empty one too, is damaged.
 DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams);
 DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes,
                                         const ChunkPlan& plan = {});
