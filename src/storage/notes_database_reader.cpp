@@ -45,9 +45,7 @@ class NoteCardReader {
             largestNumber_ = LargerNumber(largestNumber_, note_[kNoteNumber]);
         } else if (line.starts_with("<datum>")) {
             SetField(kNoteChanged, value);
-            if (note_[kNoteChanged].size() < kShortestChangeStamp) {
-                note_[kNoteChanged] = kMissingStamp;
-            }
+            stampRead_ = true;
         } else if (line.starts_with("<titel>")) {
             SetField(kNoteTitle, value);
         } else if (line.starts_with("<tag>")) {
@@ -63,6 +61,14 @@ class NoteCardReader {
         } else if (line.starts_with("<verweise>") || line.starts_with("<datei>")) {
             // Old files kept links and file names apart; they are folded into the text.
             Text() = " " + Text() + UnescapeStoredLine(value.text, false) + " ";
+        }
+    }
+
+    // At the card's end, when a change stamp that spans lines is whole: the writer's rule for a
+    // short stamp applies to the whole value, so that a stamp comes back as it was written.
+    void FinishCard() {
+        if (stampRead_ && note_[kNoteChanged].size() < kShortestChangeStamp) {
+            note_[kNoteChanged] = kMissingStamp;
         }
     }
 
@@ -102,6 +108,7 @@ class NoteCardReader {
     RecordRow& note_;
     int& largestNumber_;
     int openColumn_ = 0;
+    bool stampRead_ = false;
 };
 
 // The lines of a chunk, noting on the way whether one of them closes the records.
@@ -141,6 +148,7 @@ bool ReadCard(NotesLines& lines, RecordRow& note, int& largestNumber) {
     std::string_view line;
     while (lines.Next(line)) {
         if (line == "</karte>") {
+            card.FinishCard();
             return true;
         }
         card.HandleLine(line);

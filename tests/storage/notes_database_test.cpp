@@ -140,6 +140,14 @@ TEST_F(NotesDatabaseTest, ReadsTheOlderElementsAndFormsOfTheFile) {
          kNoteText,
          "eins\r\nzwei"},
         {"a short change stamp", {"<datum>2023</datum>"}, kNoteChanged, "190001010101"},
+        {"a short change stamp over two lines",
+         {"<datum>20", "23</datum>"},
+         kNoteChanged,
+         "190001010101"},
+        {"a change stamp whose first line is short",
+         {"<datum>2024", "0101120000</datum>"},
+         kNoteChanged,
+         "2024\r\n0101120000"},
         {"an unknown element is skipped",
          {"<farbe>rot</farbe>", "<inhalt>x </inhalt>"},
          kNoteText,
@@ -220,6 +228,17 @@ TEST_F(NotesDatabaseTest, OnlyAFileThatEndsInsideACardIsDamaged) {
               "Die Datenbank ideen.xml ist beschädigt.\n\rDas Programm wird beendet.\n\r"
               "Bitte verwenden Sie eine intakte Sicherungskopie");
     EXPECT_EQ(seams.stoppedAtOnce, 1);
+}
+
+TEST_F(NotesDatabaseTest, AChangeStampOverSeveralLinesComesBackAsWritten) {
+    SetNote(2, {{kNoteNumber, "1"}, {kNoteTitle, "T"}, {kNoteChanged, "2024\r\n0101120000"}});
+    const std::string written = NotesDatabaseBytes(state);
+
+    ProgramState reloaded;
+    reloaded.AllocateTables(100);
+    ASSERT_EQ(LoadNotesDatabaseFromBytes(reloaded, seams, written), DatabaseLoad::kLoaded);
+    EXPECT_EQ(reloaded.NoteTable.Cell(51, kNoteChanged), "2024\r\n0101120000");
+    EXPECT_EQ(NotesDatabaseBytes(reloaded), written);
 }
 
 // Every file the writer makes ends with the line "</daten>": without it the file was cut short,
