@@ -242,6 +242,7 @@ DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::
         }
     }
     SetMaxId(state, "daten", largestNumber);
+    state.NoteCount = cardCount;
     if (version && *version < kDatabaseVersion) {
         FillMissingCreationTexts(state);
     }

@@ -281,6 +281,7 @@ TEST_F(NotesDatabaseTest, AFileWithoutItsClosingLineIsDamaged) {
                 << "nothing of a damaged file reaches the table";
             if (!c.damaged) {
                 EXPECT_EQ(fresh.NoteTable.Cell(53, kNoteTitle), "Notiz 3");
+                EXPECT_EQ(fresh.NoteCount, 3);
             }
         }
     }
@@ -297,6 +298,7 @@ TEST_F(NotesDatabaseTest, MoreCardsThanAnnouncedGrowTheTables) {
     EXPECT_EQ(state.ReferenceTable.RowCount(), state.TableCapacity + 2);
     EXPECT_EQ(Cell(170, kNoteNumber), "120");
     EXPECT_EQ(state.MaxNoteNumber, 120);
+    EXPECT_EQ(state.NoteCount, 120) << "the cards read, not the count announced";
 }
 
 TEST_F(NotesDatabaseTest, ANumberBeyond32BitsIsKeptWithoutRaisingTheLargestNumber) {
