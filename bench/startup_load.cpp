@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "app/startup_steps.h"
 #include "storage/notes_database.h"
 #include "storage/reference_database.h"
-#include "storage/stored_record_count.h"
 
 namespace tq::bench {
 
@@ -19,8 +19,7 @@ void ThrowWhenDamaged(DatabaseLoad load, const std::string& path) {
 }  // namespace
 
 void SizeTablesForFiles(ProgramState& state) {
-    PrecountStoredRecords(state);
-    state.AllocateTables(state.TableCapacity);
+    PrepareRecordTables(state);
 }
 
 void LoadNotesFile(ProgramState& state, Seams& seams) {

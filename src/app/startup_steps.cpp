@@ -3,25 +3,43 @@
 #include "storage/database_templates.h"
 #include "storage/notes_database.h"
 #include "storage/platform_paths.h"
+#include "storage/record_accessors.h"
 #include "storage/reference_database.h"
 #include "storage/stored_record_count.h"
 
 namespace tq {
+
+namespace {
+
+// The readers grow the tables in whole steps; the capacity then becomes what the records read
+// need, with the room for new ones. Every record fits: the notes take the rows kept free and
+// one row each, less than the room adds, and rows after the last reference in use are empty.
+void FitTablesToRecordsRead(ProgramState& state) {
+    const int capacity =
+        TableCapacityForCounts(LastUsedRow(state, state.ReferenceTable), state.NoteCount);
+    state.ResizeTables(capacity);
+    state.LowestChangedNoteRow = capacity;
+    state.LowestChangedReferenceRow = capacity;
+}
+
+}  // namespace
 
 void PrepareRecordTables(ProgramState& state) {
     ProvideMissingDatabaseFiles(state);
     state.ReferenceCount = 0;
     state.NoteCount = 0;
     PrecountStoredRecords(state);
-    state.AllocateTables(state.TableCapacity);
+    state.AllocateTables(TableCapacityForCounts(0, 0));
 }
 
 bool LoadBothDatabases(ProgramState& state, Seams& seams) {
-    if (LoadNotesDatabase(state, seams) == DatabaseLoad::kDamaged) {
+    if (LoadNotesDatabase(state, seams) == DatabaseLoad::kDamaged ||
+        LoadReferenceDatabase(state, seams, "Literatur", state.ReferenceFilePath()) ==
+            DatabaseLoad::kDamaged) {
         return false;
     }
-    return LoadReferenceDatabase(state, seams, "Literatur", state.ReferenceFilePath()) ==
-           DatabaseLoad::kLoaded;
+    FitTablesToRecordsRead(state);
+    return true;
 }
 
 std::string CitationStylePath(const ProgramState& state, const StartupSettings& settings) {

@@ -93,6 +93,12 @@ std::string DatabaseFooter(std::string_view recordsElement) {
     return footer;
 }
 
+bool ClosesRecords(std::string_view line, std::string_view recordsElement) {
+    return line.size() == recordsElement.size() + 3 && line.starts_with(kEndTagStart) &&
+           line.substr(kEndTagStart.size(), recordsElement.size()) == recordsElement &&
+           line.back() == '>';
+}
+
 std::string JoinPieces(const FilePieces& pieces) {
     size_t size = 0;
     for (const std::string& piece : pieces) {

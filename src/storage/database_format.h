@@ -43,6 +43,9 @@ void AppendElementLine(std::string& out, std::string_view tag, std::string_view 
 // the references), and the line that closes them.
 std::string DatabaseHeader(int recordCount, std::string_view recordsElement);
 std::string DatabaseFooter(std::string_view recordsElement);
+// Whether the line is the footer's closing line. The writers end every file with it, so a file
+// without it was cut short and is damaged.
+bool ClosesRecords(std::string_view line, std::string_view recordsElement);
 
 // Both tables keep the search text in one column.
 static_assert(static_cast<int>(kNoteSearchText) == static_cast<int>(kRefSearchText));

@@ -28,8 +28,10 @@ std::string NotesDatabaseBytes(ProgramState& state);
 // the flags.
 bool SaveNotesDatabase(ProgramState& state, Seams& seams);
 
-// Reads the notes file into the note table. Reading is tried once more after the slow-system
-// pause; a second failure, also for a missing file, reaches the caller.
+// Reads the notes file into the note table and sets NoteCount to the cards read. Reading is
+// tried once more after the slow-system pause; a second failure, also for a missing file,
+// reaches the caller. A file that ends inside a card or lacks its closing "</daten>" line, an
+// empty one too, is damaged.
 DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams);
 DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes,
                                         const ChunkPlan& plan = {});

@@ -46,9 +46,7 @@ class NoteCardReader {
             largestNumber_ = LargerNumber(largestNumber_, note_[kNoteNumber]);
         } else if (line.starts_with("<datum>")) {
             SetField(kNoteChanged, value);
-            if (note_[kNoteChanged].size() < kShortestChangeStamp) {
-                note_[kNoteChanged] = kMissingStamp;
-            }
+            stampRead_ = true;
         } else if (line.starts_with("<titel>")) {
             SetField(kNoteTitle, value);
         } else if (line.starts_with("<tag>")) {
@@ -64,6 +62,14 @@ class NoteCardReader {
         } else if (line.starts_with("<verweise>") || line.starts_with("<datei>")) {
             // Old files kept links and file names apart; they are folded into the text.
             Text() = " " + Text() + UnescapeStoredLine(value.text, false) + " ";
+        }
+    }
+
+    // At the card's end, when a change stamp that spans lines is whole: the writer's rule for a
+    // short stamp applies to the whole value, so that a stamp comes back as it was written.
+    void FinishCard() {
+        if (stampRead_ && note_[kNoteChanged].size() < kShortestChangeStamp) {
+            note_[kNoteChanged] = kMissingStamp;
         }
     }
 
@@ -103,23 +109,47 @@ class NoteCardReader {
     RecordRow& note_;
     int& largestNumber_;
     int openColumn_ = 0;
+    bool stampRead_ = false;
+};
+
+// The lines of a chunk, noting on the way whether one of them closes the records.
+class NotesLines {
+  public:
+    explicit NotesLines(std::string_view bytes) : cursor_(bytes) {}
+
+    bool Next(std::string_view& line) {
+        if (!cursor_.Next(line)) {
+            return false;
+        }
+        closesRecords_ = closesRecords_ || ClosesRecords(line, "daten");
+        return true;
+    }
+
+    bool ClosesRecordsSeen() const { return closesRecords_; }
+
+  private:
+    LineCursor cursor_;
+    bool closesRecords_ = false;
 };
 
 // What one chunk of a file holds: its cards in order, the versions its "<version>" lines name,
-// the largest note number, and whether it ends inside a card.
+// the largest note number, whether it ends inside a card, and whether it holds the file's
+// closing "</daten>".
 struct NotesChunk {
     std::vector<RecordRow> cards;
     std::vector<int> versions;
     int largestNumber = 0;
     bool endsInsideACard = false;
+    bool complete = false;
 };
 
 // Reads the lines after a "<karte>" line up to its "</karte>"; false when the bytes end first.
-bool ReadCard(LineCursor& lines, RecordRow& note, int& largestNumber) {
+bool ReadCard(NotesLines& lines, RecordRow& note, int& largestNumber) {
     NoteCardReader card(note, largestNumber);
     std::string_view line;
     while (lines.Next(line)) {
         if (line == "</karte>") {
+            card.FinishCard();
             return true;
         }
         card.HandleLine(line);
@@ -129,7 +159,7 @@ bool ReadCard(LineCursor& lines, RecordRow& note, int& largestNumber) {
 
 NotesChunk ScanNotesChunk(std::string_view bytes) {
     NotesChunk chunk;
-    LineCursor lines(bytes);
+    NotesLines lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
         if (line.starts_with("<version>")) {
@@ -143,6 +173,7 @@ NotesChunk ScanNotesChunk(std::string_view bytes) {
             }
         }
     }
+    chunk.complete = lines.ClosesRecordsSeen();
     return chunk;
 }
 
@@ -167,6 +198,13 @@ void FillMissingCreationTexts(ProgramState& state) {
     }
 }
 
+DatabaseLoad StopForDamagedNotes(Seams& seams) {
+    StopForDamagedFile(seams, "Die Datenbank ideen.xml ist beschädigt.",
+                       "Das Programm wird beendet.",
+                       "Bitte verwenden Sie eine intakte Sicherungskopie");
+    return DatabaseLoad::kDamaged;
+}
+
 }  // namespace
 
 DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes,
@@ -177,19 +215,23 @@ DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::
     std::optional<int> version;
     int cardCount = 0;
     int largestNumber = 0;
+    bool complete = false;
     for (const NotesChunk& chunk : chunks) {
         for (const int stated : chunk.versions) {
             version = stated;
             WarnIfNewerVersion(seams, stated);
         }
         if (chunk.endsInsideACard) {
-            StopForDamagedFile(seams, "Die Datenbank ideen.xml ist beschädigt.",
-                               "Das Programm wird beendet.",
-                               "Bitte verwenden Sie eine intakte Sicherungskopie");
-            return DatabaseLoad::kDamaged;
+            return StopForDamagedNotes(seams);
         }
         cardCount += static_cast<int>(chunk.cards.size());
         largestNumber = std::max(largestNumber, chunk.largestNumber);
+        complete = complete || chunk.complete;
+    }
+    // A file cut between two cards, or left empty, would open with part of the notes, and the
+    // next save would make the loss permanent.
+    if (!complete) {
+        return StopForDamagedNotes(seams);
     }
     // The first card goes to the first row after those kept free, each further one to the next.
     // A file may hold more notes than its count announced: the tables grow rather than drop any.
@@ -201,6 +243,7 @@ DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::
         }
     }
     SetMaxId(state, "daten", largestNumber);
+    state.NoteCount = cardCount;
     if (version && *version < kDatabaseVersion) {
         FillMissingCreationTexts(state);
     }

@@ -12,8 +12,12 @@ void ProgramState::AllocateTables(int capacity) {
 }
 
 void ProgramState::EnlargeTables(int extraRows) {
+    ResizeTables(TableCapacity + extraRows);
+}
+
+void ProgramState::ResizeTables(int capacity) {
     const bool importInUse = ImportTable.RowCount() > 1;
-    TableCapacity += extraRows;
+    TableCapacity = capacity;
     ReferenceTable.ResizeRows(TableCapacity + 2);
     NoteTable.ResizeRows(TableCapacity + 2);
     if (importInUse) {

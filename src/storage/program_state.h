@@ -160,6 +160,8 @@ struct ProgramState {
     // Adds rows to the capacity and to both record tables, keeping their contents; an import
     // table in use grows with them.
     void EnlargeTables(int extraRows);
+    // The same for any capacity; rows beyond a smaller one are dropped.
+    void ResizeTables(int capacity);
     // While a pasted reference is processed, the import table has the reference table's shape.
     void EnsureImportTableSized();
 };

@@ -91,6 +91,14 @@ void GrowTablesToHold(ProgramState& state, int row) {
     }
 }
 
+int LastUsedRow(const ProgramState& state, const RecordTable& table) {
+    int row = LastScannedRow(state, table);
+    while (row >= 1 && !table.IsUsed(row)) {
+        --row;
+    }
+    return std::max(row, 0);
+}
+
 int CountUsedRows(ProgramState& state, std::string_view name) {
     RecordTable* table = TableByName(state, name);
     if (table == nullptr || table == &state.ImportTable) {

@@ -19,6 +19,9 @@ inline constexpr int kTableGrowth = 1000;
 // Enlarges the tables by whole steps of kTableGrowth rows until `row` is within the capacity.
 void GrowTablesToHold(ProgramState& state, int row);
 
+// The last row in use up to the capacity; 0 when none is.
+int LastUsedRow(const ProgramState& state, const RecordTable& table);
+
 // Used rows of "literatur" or "daten", also kept in ReferenceCount or NoteCount.
 int CountUsedRows(ProgramState& state, std::string_view name);
 

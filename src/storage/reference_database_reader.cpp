@@ -85,7 +85,7 @@ ReferenceChunk ScanReferenceChunk(std::string_view bytes) {
     LineCursor lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
-        if (line == "</Daten>") {
+        if (ClosesRecords(line, "Daten")) {
             chunk.complete = true;
         }
         const bool elementLine = line.starts_with('<');

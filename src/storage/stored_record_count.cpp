@@ -108,9 +108,6 @@ int TableCapacityForCounts(int referenceCount, int noteCount) {
 void PrecountStoredRecords(ProgramState& state) {
     state.ReferenceCount = CountStoredRecords(state.ReferenceFilePath(), "<Id>");
     state.NoteCount = CountStoredRecords(state.NotesFilePath(), "<nummer>");
-    state.TableCapacity = TableCapacityForCounts(state.ReferenceCount, state.NoteCount);
-    state.LowestChangedReferenceRow = state.TableCapacity;
-    state.LowestChangedNoteRow = state.TableCapacity;
 }
 
 }  // namespace tq

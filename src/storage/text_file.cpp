@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include <unistd.h>
+
 #include "storage/line_cursor.h"
 #include "storage/program_error.h"
 
@@ -20,18 +22,33 @@ QString ToQString(const std::string& path) {
     throw FileError("Die Datei \"" + path + "\" konnte nicht gespeichert werden.");
 }
 
+// Whether everything written so far has reached the disk itself, not only the system's cache: a
+// full disk may show itself only then, and the file must not be replaced before.
+bool SyncedToDisk(QSaveFile& file) {
+    return file.flush() && ::fsync(file.handle()) == 0;
+}
+
 // Writes the pieces one after the other into a temporary file that replaces the file only once
-// all of it is on the disk.
+// all of it is on the disk; otherwise the temporary file goes and the file stays as it was.
+// Unbuffered, so that every write reaches the system and its failure is seen: QSaveFile takes
+// no notice of a failure when it empties its own buffer at the end.
 void WritePiecesAtomically(const std::string& path, const std::vector<std::string_view>& pieces) {
     QSaveFile file(ToQString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ThrowWriteError(path);
     }
+    const auto giveUp = [&file, &path] {
+        file.cancelWriting();
+        ThrowWriteError(path);
+    };
     for (const std::string_view piece : pieces) {
         const auto size = static_cast<qint64>(piece.size());
         if (file.write(piece.data(), size) != size) {
-            ThrowWriteError(path);
+            giveUp();
         }
+    }
+    if (!SyncedToDisk(file)) {
+        giveUp();
     }
     if (!file.commit()) {
         ThrowWriteError(path);

@@ -45,30 +45,77 @@ TEST_F(StartupStepsTest, MissingDatabasesComeFromTheTemplatesAndLoad) {
     EXPECT_EQ(ReadWholeFile(state.ReferenceFilePath()), Template("l.xml"));
     EXPECT_EQ(state.NoteCount, 3);
     EXPECT_EQ(state.ReferenceCount, 0);
-    EXPECT_EQ(state.TableCapacity, 1003);
-    EXPECT_EQ(state.LowestChangedNoteRow, 1003);
-    EXPECT_EQ(state.NoteTable.RowCount(), 1005);
-    EXPECT_EQ(state.ReferenceTable.RowCount(), 1005);
+    EXPECT_EQ(state.TableCapacity, 1000) << "only the room for new records before reading";
+    EXPECT_EQ(state.NoteTable.RowCount(), 1002);
+    EXPECT_EQ(state.ReferenceTable.RowCount(), 1002);
     EXPECT_EQ(state.ImportTable.RowCount(), 1);
 
     ASSERT_TRUE(LoadBothDatabases(state, seams));
     EXPECT_EQ(state.NoteTable.Cell(53, kNoteTitle), "Notiz 3");
     EXPECT_TRUE(seams.messages.empty());
+    EXPECT_EQ(state.TableCapacity, 1003);
+    EXPECT_EQ(state.LowestChangedNoteRow, 1003);
+    EXPECT_EQ(state.NoteTable.RowCount(), 1005);
+    EXPECT_EQ(state.ReferenceTable.RowCount(), 1005);
+    EXPECT_EQ(state.ImportTable.RowCount(), 1);
 }
 
-TEST_F(StartupStepsTest, CapacityFollowsTheLargerCount) {
+// The file with its count line announcing `announced` records (unchanged when empty), and after
+// it a line that no reader takes, long enough that the file's size would allow thousands.
+std::string Announcing(std::string bytes, const std::string& announced) {
+    if (announced.empty()) {
+        return bytes;
+    }
+    const std::string tag = "<datensatzzahl>";
+    const size_t value = bytes.find(tag) + tag.size();
+    bytes.replace(value, bytes.find('<', value) - value, announced);
+    bytes.insert(bytes.find('\n', value) + 1, std::string(size_t{1} << 16, 'x') + "\r\n");
+    return bytes;
+}
+
+// The tables hold every record read and room for 1000 more than the larger file holds, whatever
+// the files announce.
+TEST_F(StartupStepsTest, CapacityFollowsTheRecordsReadNotTheAnnouncedCount) {
     struct Case {
-        int notes, references, capacity;
-    } cases[] = {{5, 5, 1005}, {0, 0, 1000}, {2, 7, 1007}, {9, 4, 1009}};
+        int notes, references;
+        std::string notesAnnounced, referencesAnnounced;
+        int capacity;
+    } cases[] = {
+        {5, 5, "", "", 1005},         {0, 0, "", "", 1000},
+        {2, 7, "", "", 1007},         {9, 4, "", "", 1009},
+        {960, 0, "", "", 1960},       {3, 2, "1000000000", "1000000000", 1003},
+        {1200, 1500, "0", "3", 2500},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.notes) + " notes, " + std::to_string(c.references) +
+                     " references");
         test::TempFolder data;
         ProgramState s;
         s.PlatformTag = "linux";
         s.ProgramFolder = s.DataFolder = data.Path();
-        WriteFileAtomically(s.NotesFilePath(), test::NotesFileWithNotes(c.notes));
-        WriteFileAtomically(s.ReferenceFilePath(), test::ReferenceFileWithReferences(c.references));
+        WriteFileAtomically(s.NotesFilePath(),
+                            Announcing(test::NotesFileWithNotes(c.notes), c.notesAnnounced));
+        WriteFileAtomically(
+            s.ReferenceFilePath(),
+            Announcing(test::ReferenceFileWithReferences(c.references), c.referencesAnnounced));
         PrepareRecordTables(s);
-        EXPECT_EQ(s.TableCapacity, c.capacity) << c.notes << " notes, " << c.references << " refs";
+        test::FakeSeams fakeSeams;
+        ASSERT_TRUE(LoadBothDatabases(s, fakeSeams));
+
+        EXPECT_EQ(s.TableCapacity, c.capacity);
+        EXPECT_EQ(s.NoteTable.RowCount(), c.capacity + 2);
+        EXPECT_EQ(s.ReferenceTable.RowCount(), c.capacity + 2);
+        EXPECT_EQ(s.LowestChangedNoteRow, c.capacity);
+        EXPECT_EQ(s.LowestChangedReferenceRow, c.capacity);
+        EXPECT_EQ(s.NoteCount, c.notes);
+        EXPECT_EQ(s.ReferenceCount, c.references);
+        if (c.notes > 0) {
+            EXPECT_EQ(s.NoteTable.Cell(kRowsKeptFreeForNewNotes + c.notes, kNoteTitle),
+                      "Notiz " + std::to_string(c.notes));
+        }
+        if (c.references > 0) {
+            EXPECT_EQ(s.ReferenceTable.Cell(c.references, kRefId), std::to_string(c.references));
+        }
     }
 }
 

@@ -34,12 +34,13 @@ TEST(StoredRecordCount, TakesTheAnnouncedCountElseCountsTheKeyLines) {
     }
 }
 
-TEST(StoredRecordCount, SizesTheTablesForTheLargerFileOfTheDataFolder) {
+TEST(StoredRecordCount, CountsBothFilesOfTheDataFolderWithoutSizingTheTables) {
     test::TempFolder folder;
     ProgramState state;
     state.DataFolder = folder.Path();
     PrecountStoredRecords(state);
-    EXPECT_EQ(state.TableCapacity, 1000) << "missing files hold no records";
+    EXPECT_EQ(state.ReferenceCount, 0) << "missing files hold no records";
+    EXPECT_EQ(state.NoteCount, 0);
 
     WriteFileAtomically(state.ReferenceFilePath(), "<Id>1</Id>\r\n<Id>2</Id>\r\n");
     WriteFileAtomically(
@@ -48,9 +49,7 @@ TEST(StoredRecordCount, SizesTheTablesForTheLargerFileOfTheDataFolder) {
     PrecountStoredRecords(state);
     EXPECT_EQ(state.ReferenceCount, 2);
     EXPECT_EQ(state.NoteCount, 5);
-    EXPECT_EQ(state.TableCapacity, 1005);
-    EXPECT_EQ(state.LowestChangedNoteRow, 1005);
-    EXPECT_EQ(state.LowestChangedReferenceRow, 1005);
+    EXPECT_EQ(state.TableCapacity, 0) << "a count only announced never sizes the tables";
     EXPECT_EQ(CountStoredRecords(state.NotesFilePath(), "<nummer>"), 5);
     EXPECT_EQ(TableCapacityForCounts(7, 7), 1007);
 }
@@ -86,7 +85,7 @@ TEST_F(MissingDatabasesTest, WithoutTemplatesStartAsEmptyDatabasesThatLoadCleanl
               "<datensatzzahl>0</datensatzzahl>\r\n<Daten>\r\n</Daten>\r\n");
 
     PrecountStoredRecords(state);
-    state.AllocateTables(state.TableCapacity);
+    state.AllocateTables(TableCapacityForCounts(0, 0));
     test::FakeSeams seams;
     EXPECT_EQ(LoadNotesDatabase(state, seams), DatabaseLoad::kLoaded);
     EXPECT_EQ(LoadReferenceDatabase(state, seams, "Literatur", state.ReferenceFilePath()),

@@ -107,15 +107,19 @@ std::vector<std::string_view> LinesOf(std::string_view bytes) {
     return lines;
 }
 
-// When a file is damaged, stated apart from the readers: a notes file ends inside a card when
-// its last "<karte>" line comes after its last "</karte>" line; a references file lacks its
-// "</Daten>" line; a snippet never is.
+// When a file is damaged, stated apart from the readers: a references file lacks its
+// "</Daten>" line; a notes file lacks its "</daten>" line or ends inside a card, its last
+// "<karte>" line coming after its last "</karte>" line; a snippet never is.
 bool IsDamaged(Reader reader, const std::vector<std::string_view>& lines) {
     if (reader == Reader::kSnippet) {
         return false;
     }
+    const std::string_view closingLine = reader == Reader::kNotes ? "</daten>" : "</Daten>";
+    if (std::find(lines.begin(), lines.end(), closingLine) == lines.end()) {
+        return true;
+    }
     if (reader == Reader::kReferences) {
-        return std::find(lines.begin(), lines.end(), "</Daten>") == lines.end();
+        return false;
     }
     std::optional<size_t> lastStart;
     std::optional<size_t> lastEnd;
@@ -351,30 +355,14 @@ std::vector<ExpectedRow> RecordsAfterCut(Reader reader, const std::vector<Elemen
 
 enum class Damage { kNo, kYes, kEither };
 
-// A cut before the line that closes the last card begun (notes) or the records (references)
-// damages the file. A cut right after that line's CR leaves a line that is no longer exactly
-// the closing line: a reader may take it either way.
+// A cut before the line that closes the records, the file's last, damages the file. A cut right
+// after that line's CR leaves a line that is no longer exactly the closing line: a reader may
+// take it either way.
 Damage DamageAfterCut(Reader reader, const std::vector<Element>& elements, size_t cut) {
     if (reader == Reader::kSnippet) {
         return Damage::kNo;
     }
-    const Element* closing = nullptr;
-    if (reader == Reader::kReferences) {
-        closing = &elements.back();
-    } else {
-        bool inCard = false;
-        for (const Element& element : elements) {
-            if (element.tag == "karte" && cut >= element.tagRead) {
-                inCard = true;
-            } else if (element.tag == "/karte" && inCard) {
-                closing = &element;
-                inCard = false;
-            }
-        }
-        if (closing == nullptr) {
-            return Damage::kNo;
-        }
-    }
+    const Element* closing = &elements.back();
     if (cut < closing->end) {
         return Damage::kYes;
     }
@@ -426,14 +414,7 @@ TEST(DatabaseReadersOnCutFiles, KeepEveryRecordReadBeforeTheCutOrReportTheCutAsD
             if (damage != Damage::kEither) {
                 EXPECT_EQ(read.load == DatabaseLoad::kDamaged, damage == Damage::kYes);
             }
-            // A version line cut before its number reads as a file older than version 6, and
-            // those get a creation text in every row, free rows as well.
-            const auto version = std::find_if(elements.begin(), elements.end(),
-                                              [](const Element& e) { return e.tag == "version"; });
-            RecordRow freeRow(whole.front().size());
-            if (reader == Reader::kNotes && cut == version->tagRead) {
-                freeRow[kNoteCreated] = "-";
-            }
+            const RecordRow freeRow(whole.front().size());
             // A damaged file has stopped the program: nothing of it may reach the table, so
             // that nothing half read could ever be saved.
             const std::vector<ExpectedRow> expected =

@@ -7,12 +7,16 @@
 #include "storage/stored_text_escape.h"
 #include "storage/text_file.h"
 #include "support/fake_seams.h"
+#include "support/sample_databases.h"
 #include "support/temp_folder.h"
 
 namespace tq {
 namespace {
 
 const std::string M(kEscapeMarker);
+
+// Every chunk as small as the file allows, so that every card boundary is tried.
+constexpr ChunkPlan kTinyChunks{1, 64};
 
 // Two notes in rows 3 and 7: the first shows trimming and every escape, the second the defaults.
 const std::string kNotesFile =
@@ -52,13 +56,14 @@ class NotesDatabaseTest : public ::testing::Test {
         }
     }
 
-    // Loads the lines, each followed by CR LF, into a fresh table.
+    // Loads the lines, each followed by CR LF, into a fresh table, closed as the writer closes
+    // every file.
     DatabaseLoad Load(const std::vector<std::string>& lines) {
         std::string bytes;
         for (const std::string& line : lines) {
             bytes += line + "\r\n";
         }
-        return LoadNotesDatabaseFromBytes(state, seams, bytes);
+        return LoadNotesDatabaseFromBytes(state, seams, bytes + "</daten>\r\n");
     }
     const std::string& Cell(int row, int column) { return state.NoteTable.Cell(row, column); }
 
@@ -135,6 +140,14 @@ TEST_F(NotesDatabaseTest, ReadsTheOlderElementsAndFormsOfTheFile) {
          kNoteText,
          "eins\r\nzwei"},
         {"a short change stamp", {"<datum>2023</datum>"}, kNoteChanged, "190001010101"},
+        {"a short change stamp over two lines",
+         {"<datum>20", "23</datum>"},
+         kNoteChanged,
+         "190001010101"},
+        {"a change stamp whose first line is short",
+         {"<datum>2024", "0101120000</datum>"},
+         kNoteChanged,
+         "2024\r\n0101120000"},
         {"an unknown element is skipped",
          {"<farbe>rot</farbe>", "<inhalt>x </inhalt>"},
          kNoteText,
@@ -155,7 +168,7 @@ TEST_F(NotesDatabaseTest, ReadsTheOlderElementsAndFormsOfTheFile) {
         for (const std::string& line : c.cardLines) {
             bytes += line + "\r\n";
         }
-        bytes += "</karte>\r\n";
+        bytes += "</karte>\r\n</daten>\r\n";
         ASSERT_EQ(LoadNotesDatabaseFromBytes(fresh, seams, bytes), DatabaseLoad::kLoaded) << c.name;
         EXPECT_EQ(fresh.NoteTable.Cell(51, c.column), c.expected) << c.name;
     }
@@ -179,7 +192,8 @@ TEST_F(NotesDatabaseTest, AFileOlderThanVersion6GetsCreationTextsFromTheLastChan
         current.AllocateTables(100);
         ASSERT_EQ(LoadNotesDatabaseFromBytes(
                       current, seams,
-                      std::string(versionLine) + "<karte>\r\n<nummer>1</nummer>\r\n</karte>\r\n"),
+                      std::string(versionLine) +
+                          "<karte>\r\n<nummer>1</nummer>\r\n</karte>\r\n</daten>\r\n"),
                   DatabaseLoad::kLoaded);
         EXPECT_EQ(current.NoteTable.Cell(51, kNoteCreated), "") << versionLine;
     }
@@ -216,6 +230,63 @@ TEST_F(NotesDatabaseTest, OnlyAFileThatEndsInsideACardIsDamaged) {
     EXPECT_EQ(seams.stoppedAtOnce, 1);
 }
 
+TEST_F(NotesDatabaseTest, AChangeStampOverSeveralLinesComesBackAsWritten) {
+    SetNote(2, {{kNoteNumber, "1"}, {kNoteTitle, "T"}, {kNoteChanged, "2024\r\n0101120000"}});
+    const std::string written = NotesDatabaseBytes(state);
+
+    ProgramState reloaded;
+    reloaded.AllocateTables(100);
+    ASSERT_EQ(LoadNotesDatabaseFromBytes(reloaded, seams, written), DatabaseLoad::kLoaded);
+    EXPECT_EQ(reloaded.NoteTable.Cell(51, kNoteChanged), "2024\r\n0101120000");
+    EXPECT_EQ(NotesDatabaseBytes(reloaded), written);
+}
+
+// Every file the writer makes ends with the line "</daten>": without it the file was cut short,
+// also between two cards, where no card shows the cut.
+TEST_F(NotesDatabaseTest, AFileWithoutItsClosingLineIsDamaged) {
+    const std::string whole = test::NotesFileWithNotes(3);
+    const size_t closingLine = whole.rfind("</daten>");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"whole", whole, false},
+        {"closing line without its line break", whole.substr(0, whole.size() - 2), false},
+        {"cut between two cards", whole.substr(0, whole.find("<karte>", whole.find("</karte>"))),
+         true},
+        {"cut before the closing line", whole.substr(0, closingLine), true},
+        {"empty", "", true},
+        {"closing line with a trailing blank", whole.substr(0, closingLine) + "</daten> \r\n",
+         true},
+        {"the references' closing line", whole.substr(0, closingLine) + "</Daten>\r\n", true},
+    };
+    for (const Case& c : cases) {
+        for (const ChunkPlan& plan : {ChunkPlan{}, kTinyChunks}) {
+            SCOPED_TRACE(std::string(c.name) + (plan.maximumChunks == 0 ? "" : ", in chunks"));
+            ProgramState fresh;
+            fresh.AllocateTables(100);
+            test::FakeSeams fakeSeams;
+            EXPECT_EQ(LoadNotesDatabaseFromBytes(fresh, fakeSeams, c.bytes, plan),
+                      c.damaged ? DatabaseLoad::kDamaged : DatabaseLoad::kLoaded);
+            EXPECT_EQ(fakeSeams.stoppedAtOnce, c.damaged ? 1 : 0);
+            EXPECT_EQ(fakeSeams.plainMessages,
+                      c.damaged ? std::vector<std::string>{"Die Datenbank ideen.xml ist beschädigt."
+                                                           "\n\rDas Programm wird beendet.\n\r"
+                                                           "Bitte verwenden Sie eine intakte "
+                                                           "Sicherungskopie"}
+                                : std::vector<std::string>{});
+            EXPECT_EQ(fresh.NoteTable.IsUsed(51), !c.damaged)
+                << "nothing of a damaged file reaches the table";
+            if (!c.damaged) {
+                EXPECT_EQ(fresh.NoteTable.Cell(53, kNoteTitle), "Notiz 3");
+                EXPECT_EQ(fresh.NoteCount, 3);
+            }
+        }
+    }
+}
+
 TEST_F(NotesDatabaseTest, MoreCardsThanAnnouncedGrowTheTables) {
     std::vector<std::string> lines = {"<datensatzzahl>0</datensatzzahl>"};
     for (int number = 1; number <= 120; ++number) {
@@ -227,6 +298,7 @@ TEST_F(NotesDatabaseTest, MoreCardsThanAnnouncedGrowTheTables) {
     EXPECT_EQ(state.ReferenceTable.RowCount(), state.TableCapacity + 2);
     EXPECT_EQ(Cell(170, kNoteNumber), "120");
     EXPECT_EQ(state.MaxNoteNumber, 120);
+    EXPECT_EQ(state.NoteCount, 120) << "the cards read, not the count announced";
 }
 
 TEST_F(NotesDatabaseTest, ANumberBeyond32BitsIsKeptWithoutRaisingTheLargestNumber) {

@@ -70,6 +70,17 @@ TEST_F(RecordAccessorsTest, FirstFreeRowOnAFullTableGrowsBothTablesKeepingEveryR
     EXPECT_EQ(state.NoteTable.Cell(5, kNoteTitle), "Fünf");
 }
 
+TEST_F(RecordAccessorsTest, LastUsedRowIgnoresRowsWithoutAKeyAndRowsBeyondTheCapacity) {
+    EXPECT_EQ(LastUsedRow(state, state.ReferenceTable), 0);
+    AddReference(3, "3");
+    AddReference(7, "7");
+    state.ReferenceTable.Cell(9, kRefTitle) = "Rest eines gelöschten Eintrags";
+    state.ReferenceTable.Cell(11, kRefId) = "11";  // the spare row after the capacity
+    EXPECT_EQ(LastUsedRow(state, state.ReferenceTable), 7);
+    AddNote(10, "10", "Zehn");
+    EXPECT_EQ(LastUsedRow(state, state.NoteTable), 10);
+}
+
 TEST_F(RecordAccessorsTest, ImportTableTakesTheReferenceLayoutWhenRowsAreAskedFor) {
     EXPECT_EQ(FirstFreeRow(state, "literatur2"), 1);
     EXPECT_EQ(state.ImportTable.RowCount(), 12);
