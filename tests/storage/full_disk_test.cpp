@@ -1,43 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include "storage/program_error.h"
 #include "storage/text_file.h"
 #include "support/temp_folder.h"
+#include "support/unwritable_files.h"
 
 namespace tq {
 namespace {
-
-// While it lives, no file of this process may grow beyond `bytes`: a write past that fails with
-// EFBIG, as on a full disk, instead of ending the process with SIGXFSZ.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        struct sigaction ignore = {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        EXPECT_EQ(sigaction(SIGXFSZ, &ignore, &oldAction_), 0);
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit_), 0);
-        rlimit lowered = oldLimit_;
-        lowered.rlim_cur = bytes;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit_);
-        sigaction(SIGXFSZ, &oldAction_, nullptr);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    struct sigaction oldAction_ = {};
-    rlimit oldLimit_ = {};
-};
 
 constexpr rlim_t kLimit = 512;
 
@@ -64,7 +37,7 @@ TEST(FullDisk, AWriteThatDoesNotFitLeavesTheOldFileAndNoTemporaryFile) {
 
         std::string thrown;
         {
-            const FileSizeLimit limit(kLimit);
+            const test::FileSizeLimit limit(kLimit);
             try {
                 WriteFileAtomically(path, c.pieces);
             } catch (const FileError& error) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <functional>
+#include <ostream>
 
 #include "storage/notes_database.h"
 #include "storage/outside_change_guard.h"
@@ -23,6 +24,10 @@ struct Database {
     std::function<void(ProgramState&)> changeByTheUser;
     std::function<void(ProgramState&, Seams&)> save;
 };
+
+void PrintTo(const Database& database, std::ostream* out) {
+    *out << database.name;
+}
 
 const Database kDatabases[] = {
     {"notes", [](const ProgramState& s) { return s.NotesFilePath(); },

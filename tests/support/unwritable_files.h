@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -10,28 +11,30 @@
 
 namespace tq::test {
 
-// While it lives, no file of this process may grow beyond `bytes`: the kernel refuses the write
-// as it does on a full disk (EFBIG instead of ENOSPC), also for root.
+// While it lives, no file of this process may grow beyond `bytes`: a write past that fails with
+// EFBIG, as on a full disk, instead of ending the process with SIGXFSZ.
 class FileSizeLimit {
   public:
     explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        // Past the limit the kernel would also end the process with SIGXFSZ.
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = before_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        EXPECT_EQ(sigaction(SIGXFSZ, &ignore, &oldAction_), 0);
+        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit_), 0);
+        rlimit lowered = oldLimit_;
+        lowered.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &lowered), 0);
     }
     ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, previousHandler_);
+        setrlimit(RLIMIT_FSIZE, &oldLimit_);
+        sigaction(SIGXFSZ, &oldAction_, nullptr);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
   private:
-    rlimit before_{};
-    void (*previousHandler_)(int) = SIG_DFL;
+    struct sigaction oldAction_ = {};
+    rlimit oldLimit_ = {};
 };
 
 // A data folder that cannot be written, as after "chmod 555": read-only, and since permissions do
