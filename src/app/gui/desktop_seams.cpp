@@ -90,11 +90,11 @@ void DesktopSeams::SetBusyCursor(bool busy) {
     busyCursorShown_ = busy;
 }
 
-void DesktopSeams::OpenInShell(const std::string& documentOrUrl) {
+bool DesktopSeams::OpenInShell(const std::string& documentOrUrl) {
     const QString target = QString::fromStdString(documentOrUrl);
     const QUrl url =
         target.contains(QStringLiteral("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 bool DesktopSeams::StartFileDrag(QObject* source, std::unique_ptr<QMimeData> files) {

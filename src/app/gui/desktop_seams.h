@@ -28,7 +28,7 @@ class DesktopSeams : public Seams {
                               const std::string& nameFilter) override;
 
     void SetBusyCursor(bool busy) override;
-    void OpenInShell(const std::string& documentOrUrl) override;
+    bool OpenInShell(const std::string& documentOrUrl) override;
     bool StartFileDrag(QObject* source, std::unique_ptr<QMimeData> files) override;
 
     // Quits the event loop after the current event. QCoreApplication::quit does nothing while the

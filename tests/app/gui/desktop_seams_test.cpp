@@ -155,8 +155,10 @@ TEST_F(DesktopSeamsTest, OpenInShellTellsAddressesFromFiles) {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("https", &recorder, "Open");
     QDesktopServices::setUrlHandler("file", &recorder, "Open");
-    seams_.OpenInShell("https://example.org/hilfe?seite=1");
-    seams_.OpenInShell("/tmp/Mein Text.txt");
+    EXPECT_TRUE(seams_.OpenInShell("https://example.org/hilfe?seite=1"));
+    EXPECT_TRUE(seams_.OpenInShell("/tmp/Mein Text.txt"));
+    // Nothing the desktop could open is a failure the callers must hear of.
+    EXPECT_FALSE(seams_.OpenInShell(""));
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("file");
 
