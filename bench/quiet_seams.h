@@ -29,7 +29,7 @@ class QuietSeams : public Seams {
         return {};
     }
     void SetBusyCursor(bool) override {}
-    void OpenInShell(const std::string&) override {}
+    bool OpenInShell(const std::string&) override { return true; }
     bool StartFileDrag(QObject*, std::unique_ptr<QMimeData>) override { return false; }
     void AskToEnd() override {}
     void StopAtOnce() override {}

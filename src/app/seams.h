@@ -51,8 +51,9 @@ class Seams {
     // The hourglass over the whole application while a long operation runs, and back.
     virtual void SetBusyCursor(bool busy) = 0;
 
-    // Opens a document or a web address with the program the desktop associates with it.
-    virtual void OpenInShell(const std::string& documentOrUrl) = 0;
+    // Opens a document or a web address with the program the desktop associates with it; false
+    // when the desktop has none (or refused), which the caller must tell the user about.
+    virtual bool OpenInShell(const std::string& documentOrUrl) = 0;
     // Runs the modal drag of files out of `source`, offered for copying only; true when they
     // were dropped somewhere.
     virtual bool StartFileDrag(QObject* source, std::unique_ptr<QMimeData> files) = 0;

@@ -1,5 +1,6 @@
 #include "app/shutdown_save.h"
 
+#include "app/seams.h"
 #include "app/window_geometry.h"
 #include "storage/record_accessors.h"
 #include "storage/stamp_sort.h"
@@ -52,6 +53,13 @@ void SortChangedTables(ProgramState& state) {
             state.CurrentReferenceRow = FindReferenceRowById(state, referenceKey);
         }
     }
+}
+
+std::string ShutdownWriteFailedMessage(const std::string& error) {
+    return error + MessageLineBreak +
+           "Tarvelinquist bleibt geöffnet, damit keine Änderung verloren geht. Bitte prüfen Sie "
+           "den "
+           "Datenordner und beenden Sie das Programm dann erneut.";
 }
 
 }  // namespace tq

@@ -32,4 +32,8 @@ void StoreShutdownSettings(SettingsStore& settings, const ShutdownSettings& valu
 // own record once rows have moved.
 void SortChangedTables(ProgramState& state);
 
+// What the user reads when the shutdown could not write everything: the write's own error, then
+// why the program stays open and what to do.
+std::string ShutdownWriteFailedMessage(const std::string& error);
+
 }  // namespace tq

@@ -45,8 +45,34 @@ class Planner {
             {RenderStep::Kind::kParagraphs, start, length, MarkupFormat::kBaseReset, metric});
     }
 
+    // A search looks at the characters up to the end of its match, or to the end of the range.
     int Find(QStringView needle, int from) const {
-        return from >= end_ ? -1 : FindInWindow(text_, needle, from, end_ - from);
+        if (from >= end_) {
+            return -1;
+        }
+        const int p = FindInWindow(text_, needle, from, end_ - from);
+        plan_.examined += p < 0 ? end_ - from : p + needle.size() - from;
+        return p;
+    }
+
+    // A search of a window that may reach beyond the range.
+    int FindFromTop(QStringView needle, int window) const {
+        const int p = FindInWindow(text_, needle, 0, window);
+        plan_.examined += p < 0 ? std::min(window, size_) : p + needle.size();
+        return p;
+    }
+
+    TextSpan ParagraphAt(int position) const {
+        const TextSpan paragraph = ParagraphSpanAt(text_, position);
+        plan_.examined += paragraph.length;
+        return paragraph;
+    }
+
+    // The characters from `position` on that a pass may look at, at most `window` of them.
+    QStringView Window(int position, int window) const {
+        const QStringView part = text_.sliced(position, std::min(window, size_ - position));
+        plan_.examined += part.size();
+        return part;
     }
 
     // Every match of `needle` in the range; `onMatch` says where the search goes on, and the
@@ -67,7 +93,7 @@ class Planner {
     template <typename OnParagraph>
     void ForEachParagraphWith(QStringView needle, OnParagraph onParagraph) const {
         ForEachMatch(needle, start_, [&](int p) {
-            const TextSpan paragraph = ParagraphSpanAt(text_, p);
+            const TextSpan paragraph = ParagraphAt(p);
             onParagraph(paragraph);
             return paragraph.start + paragraph.length + 1;
         });
@@ -140,7 +166,7 @@ class Planner {
     void Links() {
         for (const QStringView prefix : kLinkPrefixes) {
             ForEachMatch(prefix, start_, [&](int p) {
-                QStringView link = text_.sliced(p, std::min(kLinkWindow, size_ - p));
+                QStringView link = Window(p, kLinkWindow);
                 link = link.first(CutBefore(link, QChar(u'\r')));
                 link = link.first(CutBefore(link, QChar(u'\n')));
                 link = link.first(CutBefore(link, QChar(u' ')));
@@ -153,7 +179,7 @@ class Planner {
     // From "[" through the first "]"; without one in reach, the window and one more character.
     void CitationMarks() {
         ForEachMatch(u"[=", start_, [&](int p) {
-            const QStringView window = text_.sliced(p, std::min(kCitationWindow, size_ - p));
+            const QStringView window = Window(p, kCitationWindow);
             const int length = static_cast<int>(CutBefore(window, QChar(u']'))) + 1;
             AddCharacters(p, std::min(length, size_ - p), MarkupFormat::kLink);
             return p + 1;
@@ -163,7 +189,7 @@ class Planner {
     // Markers belong to the whole note, so they are looked for at its top whatever the range.
     void Markers() {
         for (const QStringView marker : kMarkers) {
-            const int p = FindInWindow(text_, marker, 0, kMarkerWindow);
+            const int p = FindFromTop(marker, kMarkerWindow);
             if (p >= 0) {
                 AddCharacters(p + 1, static_cast<int>(marker.size()) - 1,
                               MarkupFormat::kMarkerWord);
@@ -190,8 +216,7 @@ class Planner {
             if (keyword.isEmpty()) {
                 continue;
             }
-            for (int p = FindInWindow(text_, keyword, 0, length); p >= 0;
-                 p = Find(keyword, p + 2)) {
+            for (int p = FindFromTop(keyword, length); p >= 0; p = Find(keyword, p + 2)) {
                 AddCharacters(p, static_cast<int>(keyword.size()), MarkupFormat::kHighlight);
             }
         }

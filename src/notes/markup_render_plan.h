@@ -52,6 +52,9 @@ struct RenderPlan {
     int fontSize = 12;        // the editor font size, also the base and heading sizes
     bool noWordWrap = false;  // the text holds "#nowordwrap#" (exactly)
     std::vector<RenderStep> steps;
+    // How many characters the passes looked through, apart from the one scan for the no-wrap
+    // marker: the work, counted so that how it grows can be checked without a clock.
+    long long examined = 0;
 };
 
 struct RenderRequest {

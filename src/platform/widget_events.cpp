@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <vector>
 
 namespace tq {
 
@@ -137,6 +138,20 @@ void OnKeyUp(QWidget* widget, std::function<void(int key)> handler) {
 
 void AcceptDragsWhen(QWidget* widget, std::function<bool(const QObject* source)> welcome) {
     new DragGate(widget, std::move(welcome));
+}
+
+void DropEventHandlers(QWidget* root) {
+    std::vector<QObject*> handlers;
+    for (QObject* object : root->findChildren<QObject*>()) {
+        if (dynamic_cast<EventHook*>(object) != nullptr ||
+            dynamic_cast<DragGate*>(object) != nullptr) {
+            handlers.push_back(object);
+        }
+    }
+    // A handler has no children, so deleting one leaves the others in the list.
+    for (QObject* handler : handlers) {
+        delete handler;
+    }
 }
 
 }  // namespace tq

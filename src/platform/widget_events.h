@@ -8,7 +8,7 @@
 namespace tq {
 
 // Clicks, hovering, mouse moves and keys on any widget (images, labels, panels), without a subclass
-// per kind of control. The handlers live as long as the widget.
+// per kind of control. The handlers live as long as the widget, or until DropEventHandlers.
 
 void OnClick(QWidget* widget, std::function<void()> handler);
 void OnDoubleClick(QWidget* widget, std::function<void()> handler);
@@ -22,5 +22,9 @@ void OnKeyUp(QWidget* widget, std::function<void(int key)> handler);
 // Drags over the widget are accepted only when `welcome` says so of their source; drops on it
 // do nothing. For a scroll area, pass its viewport.
 void AcceptDragsWhen(QWidget* widget, std::function<bool(const QObject* source)> welcome);
+
+// Removes every handler above from the widget and all widgets inside it, e.g. before a window's
+// own part is destroyed while its controls still get events.
+void DropEventHandlers(QWidget* root);
 
 }  // namespace tq

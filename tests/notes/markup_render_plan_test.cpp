@@ -4,10 +4,11 @@
 
 #include <QString>
 #include <algorithm>
-#include <chrono>
+#include <limits>
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tq {
@@ -358,13 +359,15 @@ TEST(MarkupRenderPlan, RandomMarkupGivesStepsInsideTheText) {
     }
 }
 
-// A note of many short markup-rich paragraphs, none holding a marker.
+// A note of many short markup-rich paragraphs, none holding a marker. Numbers of one width make
+// every section as long as the others and alike for every search.
 QString MarkupRichNote(int minimumSize) {
     QString text;
     for (int i = 0; text.size() < minimumSize; ++i) {
-        text += QString("# Abschnitt %1\n").arg(i);
-        text += "Ein **fetter** und ein *kursiver* Satz mit http://example.org/" +
-                QString::number(i) + " und [=Autor " + QString::number(i) + "].\n";
+        const QString number = QString("%1").arg(i, 7, 10, QChar(u'0'));
+        text += "# Abschnitt " + number + "\n";
+        text += "Ein **fetter** und ein *kursiver* Satz mit http://example.org/" + number +
+                " und [=Autor " + number + "].\n";
         text += "- Punkt mit file://c/d.pdf und ref://12\n";
         text += "1. Schritt mit note://34 und mehr Text hinterher\n";
     }
@@ -378,48 +381,74 @@ Steps Shifted(Steps steps, int offset) {
     return steps;
 }
 
-template <typename Work>
-double FastestMilliseconds(Work work) {
-    double fastest = 1e9;
-    for (int run = 0; run < 5; ++run) {
-        const auto begin = std::chrono::steady_clock::now();
-        work();
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - begin;
-        fastest = std::min(fastest, took.count());
+// Rendering one paragraph (what a key does) looks at that paragraph only, however long the text
+// around it is.
+TEST(MarkupRenderPlanWork, AParagraphOfALongTextCostsWhatTheParagraphCosts) {
+    std::vector<long long> examined;
+    for (const int size : {1 << 14, 1 << 17, 1 << 20}) {
+        SCOPED_TRACE(size);
+        const QString text = MarkupRichNote(size);
+        const int start = static_cast<int>(text.indexOf(u"Ein **fetter**", text.size() / 2));
+        const int length = static_cast<int>(text.indexOf(u'\n', start)) - start;
+        const QString alone = text.mid(start, length);
+
+        RenderRequest request;
+        request.start = start;
+        request.length = length;
+        request.searchBoxText = "satz mit";
+        RenderRequest aloneRequest = request;
+        aloneRequest.start = 0;
+        const Steps expected = Shifted(PlanEditorRender(alone, aloneRequest).steps, start);
+        ASSERT_GT(expected.size(), 6u);
+        const RenderPlan plan = PlanEditorRender(text, request);
+        EXPECT_EQ(plan.steps, expected);
+        // Every search word is looked for through the whole paragraph.
+        EXPECT_GE(plan.examined, 2 * length);
+        examined.push_back(plan.examined);
     }
-    return fastest;
+    EXPECT_EQ(examined[1], examined[0]);
+    EXPECT_EQ(examined[2], examined[0]);
 }
 
-TEST(MarkupRenderPlanSpeed, AParagraphOfALongTextCostsWhatTheParagraphCosts) {
-    const QString text = MarkupRichNote(1 << 20);
-    const int start = static_cast<int>(text.indexOf(u"Ein **fetter**", text.size() / 2));
-    const int length = static_cast<int>(text.indexOf(u'\n', start)) - start;
-    const QString alone = text.mid(start, length);
-
+// The whole text of a markup-rich note: each further section adds the same steps and the same
+// work, so both grow with the number of marks and never faster.
+TEST(MarkupRenderPlanWork, TheWholeTextCostsTheSameForEverySection) {
+    const std::vector<std::string> keywords{"Autor", "Schritt"};
     RenderRequest request;
-    request.start = start;
-    request.length = length;
-    request.searchBoxText = "satz mit";
-    RenderRequest aloneRequest = request;
-    aloneRequest.start = 0;
-    const Steps expected = Shifted(PlanEditorRender(alone, aloneRequest).steps, start);
-    ASSERT_GT(expected.size(), 6u);
-    EXPECT_EQ(PlanEditorRender(text, request).steps, expected);
-
-    const double ms = FastestMilliseconds([&] { PlanEditorRender(text, request); });
-    EXPECT_LT(ms, 5.0) << "rendering one paragraph of " << text.size() << " characters";
+    request.length = std::numeric_limits<int>::max();
+    request.searchBoxText = "punkt text";
+    request.highlightKeywords = true;
+    request.keywords = &keywords;
+    const QString section = MarkupRichNote(1);
+    std::vector<RenderPlan> plans;
+    for (const int sections : {100, 200, 300}) {
+        plans.push_back(PlanEditorRender(MarkupRichNote(sections * section.size()), request));
+    }
+    const auto grown = [&](std::size_t from, std::size_t to) {
+        return std::pair(plans[to].steps.size() - plans[from].steps.size(),
+                         plans[to].examined - plans[from].examined);
+    };
+    EXPECT_EQ(grown(1, 2), grown(0, 1));
+    // Per section: the heading (metric and format), bold, italic, four links, the citation
+    // mark, the bullet and the numbered item, two search words and two keywords.
+    EXPECT_EQ(grown(0, 1).first, 100u * 15);
+    // Several passes look through every character.
+    EXPECT_GT(grown(0, 1).second, 100 * section.size());
 }
 
-TEST(MarkupRenderPlanSpeed, TheFirstTenThousandCharactersOfAMarkupRichNote) {
-    const QString text = MarkupRichNote(30000);
+// What the editor renders as its whole text are its first characters only, so a longer note
+// costs no more.
+TEST(MarkupRenderPlanWork, TheFirstTenThousandCharactersCostTheSameInAnyLongerNote) {
     const std::vector<std::string> keywords{"Autor", "Schritt"};
     RenderRequest request = WholeText();
     request.searchBoxText = "punkt text";
     request.highlightKeywords = true;
     request.keywords = &keywords;
-    const double ms = FastestMilliseconds([&] { PlanEditorRender(text, request); });
-    EXPECT_LT(ms, 5.0);
+    const RenderPlan shorter = PlanEditorRender(MarkupRichNote(30000), request);
+    const RenderPlan longer = PlanEditorRender(MarkupRichNote(1 << 20), request);
+    EXPECT_EQ(longer.steps, shorter.steps);
+    EXPECT_EQ(longer.examined, shorter.examined);
+    EXPECT_GE(shorter.examined, request.length);
 }
 
 }  // namespace

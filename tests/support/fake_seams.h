@@ -40,7 +40,8 @@ class FakeSeams : public Seams {
     bool dragDropped = true;
     std::function<void()> whileDragging;  // runs inside the drag, as the user's moves would
     std::vector<bool> busyCursor;         // every switch of the hourglass, in order
-    std::vector<std::string> opened;
+    std::vector<std::string> opened;      // every document or address asked for, opened or not
+    bool openSucceeds = true;             // false: the desktop has no program for any of them
     int askedToEnd = 0;
     int stoppedAtOnce = 0;
     long long driveSize = 250059350016;
@@ -78,7 +79,10 @@ class FakeSeams : public Seams {
         return pickedFile;
     }
     void SetBusyCursor(bool busy) override { busyCursor.push_back(busy); }
-    void OpenInShell(const std::string& documentOrUrl) override { opened.push_back(documentOrUrl); }
+    bool OpenInShell(const std::string& documentOrUrl) override {
+        opened.push_back(documentOrUrl);
+        return openSucceeds;
+    }
     bool StartFileDrag(QObject*, std::unique_ptr<QMimeData> files) override {
         drags.push_back(std::move(files));
         if (whileDragging) {

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdlib>
+#include <utility>
 
 #include "app/gui/form_splash.h"
 #include "app/gui/questions.h"
@@ -19,7 +20,12 @@
 
 namespace tq {
 
-DesktopSeams::DesktopSeams(TFormSplash& splash) : splash_(splash) {}
+DesktopSeams::DesktopSeams(TFormSplash& splash, std::function<void(int)> sleep)
+    : splash_(splash), sleep_(std::move(sleep)) {}
+
+void DesktopSeams::SleepBlocking(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
 
 QDateTime DesktopSeams::Now() {
     return QDateTime::currentDateTime();
@@ -27,7 +33,7 @@ QDateTime DesktopSeams::Now() {
 
 void DesktopSeams::Pause(int milliseconds) {
     // Deliberately no event processing: nothing may happen while the program waits.
-    QThread::msleep(static_cast<unsigned long>(milliseconds > 0 ? milliseconds : 0));
+    sleep_(milliseconds > 0 ? milliseconds : 0);
 }
 
 bool DesktopSeams::ShowMessageBubble(const std::string& text) {
@@ -90,11 +96,11 @@ void DesktopSeams::SetBusyCursor(bool busy) {
     busyCursorShown_ = busy;
 }
 
-void DesktopSeams::OpenInShell(const std::string& documentOrUrl) {
+bool DesktopSeams::OpenInShell(const std::string& documentOrUrl) {
     const QString target = QString::fromStdString(documentOrUrl);
     const QUrl url =
         target.contains(QStringLiteral("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 bool DesktopSeams::StartFileDrag(QObject* source, std::unique_ptr<QMimeData> files) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/seams.h"
 
 namespace tq {
@@ -10,7 +12,10 @@ class TFormSplash;
 // boxes, the desktop's file associations and the file system.
 class DesktopSeams : public Seams {
   public:
-    explicit DesktopSeams(TFormSplash& splash);
+    // `sleep` blocks the calling thread for the given milliseconds; tests give one that only
+    // records them.
+    explicit DesktopSeams(TFormSplash& splash, std::function<void(int)> sleep = SleepBlocking);
+    static void SleepBlocking(int milliseconds);
 
     QDateTime Now() override;
     void Pause(int milliseconds) override;
@@ -28,7 +33,7 @@ class DesktopSeams : public Seams {
                               const std::string& nameFilter) override;
 
     void SetBusyCursor(bool busy) override;
-    void OpenInShell(const std::string& documentOrUrl) override;
+    bool OpenInShell(const std::string& documentOrUrl) override;
     bool StartFileDrag(QObject* source, std::unique_ptr<QMimeData> files) override;
 
     // Quits the event loop after the current event. QCoreApplication::quit does nothing while the
@@ -42,6 +47,7 @@ class DesktopSeams : public Seams {
 
   private:
     TFormSplash& splash_;
+    std::function<void(int)> sleep_;
     bool endRequested_ = false;
     bool busyCursorShown_ = false;
 };

@@ -1,5 +1,6 @@
 #include "app/gui/fenster.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QNetworkAccessManager>
 #include <QTabWidget>
@@ -7,6 +8,7 @@
 
 #include "app/gui/form_building.h"
 #include "platform/single_instance.h"
+#include "platform/widget_events.h"
 
 namespace tq {
 
@@ -54,7 +56,16 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     ConnectFileLinks();
 }
 
-TFenster::~TFenster() = default;
+TFenster::~TFenster() {
+    // QWidget's destructor still takes the focus from the controls, hides them and sends them
+    // leave events; by then this object is no longer a TFenster, so nothing of that may reach
+    // the handlers here. Nothing happens on the way out that the shutdown has not done already.
+    qApp->disconnect(this);
+    for (QObject* part : findChildren<QObject*>()) {
+        part->disconnect(this);
+    }
+    DropEventHandlers(this);
+}
 
 void TFenster::SetCompanionForms(const CompanionForms& forms) {
     forms_ = forms;

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/gui/fenster.h"
+#include "app/shutdown_save.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 #include "storage/program_error.h"
@@ -13,15 +14,6 @@
 #include "storage/settings_file.h"
 
 namespace tq {
-
-namespace {
-
-const std::string kShutdownWriteFailed =
-    std::string(MessageLineBreak) +
-    "Tarvelinquist bleibt geöffnet, damit keine Änderung verloren geht. Bitte prüfen Sie den "
-    "Datenordner und beenden Sie das Programm dann erneut.";
-
-}  // namespace
 
 TFenster::ShutdownSave TFenster::ausschaltenClick() {
     seams_.SetBusyCursor(true);
@@ -42,7 +34,7 @@ TFenster::ShutdownSave TFenster::ausschaltenClick() {
         }
         setWindowTitle(title);
         seams_.SetBusyCursor(false);
-        seams_.ShowMessageBubble(error.what() + kShutdownWriteFailed);
+        seams_.ShowMessageBubble(ShutdownWriteFailedMessage(error.what()));
         return ShutdownSave::kWriteFailed;
     }
     seams_.SetBusyCursor(false);

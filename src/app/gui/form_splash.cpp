@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,6 +28,12 @@ constexpr int kMemoHeight = 62;
 constexpr int kMemoSideMargin = 2;
 constexpr int kMemoBottomMargin = 40;
 constexpr int kMemoFontPixels = 16;
+constexpr int kButtonWidth = 68;
+constexpr int kButtonHeight = 31;
+constexpr int kButtonRightOffset = 72;
+constexpr int kButtonBottomOffset = 35;
+// Far more than any screen, so the measured text is never cut at the bottom.
+constexpr int kTallestText = 1 << 20;
 
 void PaintWhiteBackground(QWidget* widget) {
     QPalette palette = widget->palette();
@@ -117,27 +124,18 @@ TFormSplash::TFormSplash(QWidget* parent)
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("FormSplash");
     setWindowTitle("Tarvelinquist");
-    setFixedSize(kClientWidth, kClientHeight);
-
-    const int memoTop = kClientHeight - kMemoBottomMargin - kMemoHeight;
-    const int panelTop = memoTop - kPanelHeight;
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(0, 0, kClientWidth, panelTop);
     Image1->setScaledContents(true);
-    Image1->setPixmap(PaintSplashPicture(QSize(kClientWidth, kImageHeight)));
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName("Panel1");
     Panel1->setFrameShape(QFrame::NoFrame);
-    Panel1->setGeometry(0, panelTop, kClientWidth, kPanelHeight);
     PaintWhiteBackground(Panel1);
 
     MemoSprechblase = new QLabel(this);
     MemoSprechblase->setObjectName("MemoSprechblase");
-    MemoSprechblase->setGeometry(kMemoSideMargin, memoTop, kClientWidth - 2 * kMemoSideMargin,
-                                 kMemoHeight);
     MemoSprechblase->setTextFormat(Qt::PlainText);
     MemoSprechblase->setAlignment(Qt::AlignCenter);
     MemoSprechblase->setWordWrap(true);
@@ -149,8 +147,47 @@ TFormSplash::TFormSplash(QWidget* parent)
 
     ButtonShowMsg = new QPushButton("OK", this);
     ButtonShowMsg->setObjectName("ButtonShowMsg");
-    ButtonShowMsg->setGeometry(248, 312, 68, 31);
     connect(ButtonShowMsg, &QPushButton::clicked, this, &TFormSplash::ButtonShowMsgClick);
+
+    LayOut(QSize(kClientWidth, kClientHeight));
+}
+
+// The picture keeps its height and the memo its distance from the bottom; the memo takes what
+// the window grows, and "OK" stays in the bottom right corner.
+void TFormSplash::LayOut(QSize window) {
+    if (window == size() && Image1->pixmap().width() == window.width()) {
+        return;
+    }
+    setFixedSize(window);
+    const int memoHeight = window.height() - (kClientHeight - kMemoHeight);
+    const int memoTop = window.height() - kMemoBottomMargin - memoHeight;
+    const int panelTop = memoTop - kPanelHeight;
+    Image1->setGeometry(0, 0, window.width(), panelTop);
+    // Painted anew for a new width, so a wider window does not stretch the picture.
+    if (Image1->pixmap().width() != window.width()) {
+        Image1->setPixmap(PaintSplashPicture(QSize(window.width(), kImageHeight)));
+    }
+    Panel1->setGeometry(0, panelTop, window.width(), kPanelHeight);
+    MemoSprechblase->setGeometry(kMemoSideMargin, memoTop, window.width() - 2 * kMemoSideMargin,
+                                 memoHeight);
+    ButtonShowMsg->setGeometry(window.width() - kButtonRightOffset,
+                               window.height() - kButtonBottomOffset, kButtonWidth, kButtonHeight);
+}
+
+void TFormSplash::ShowText(const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    MemoSprechblase->setText(shown);
+    // At most three quarters of the screen, so a message never covers everything.
+    const QScreen* screen =
+        referenceWindow_ ? referenceWindow_->screen() : QGuiApplication::primaryScreen();
+    const QSize area = screen != nullptr ? screen->availableGeometry().size() : QSize();
+    const QFontMetrics metrics(MemoSprechblase->font());
+    const int flags = static_cast<int>(MemoSprechblase->alignment()) | Qt::TextWordWrap;
+    LayOut(MessageWindowSize(
+        QSize(kClientWidth, kClientHeight), QSize(kClientWidth - 2 * kMemoSideMargin, kMemoHeight),
+        area * 3 / 4, [&](int memoWidth) {
+            return metrics.boundingRect(QRect(0, 0, memoWidth, kTallestText), flags, shown).size();
+        }));
 }
 
 void TFormSplash::SetReferenceWindow(QWidget* mainWindow) {
@@ -181,7 +218,7 @@ void TFormSplash::DrawNow() {
 bool TFormSplash::ShowMessageBubble(const std::string& text) {
     ButtonShowMsg->setVisible(true);
     move(MessageBubblePosition(ReferenceGeometry()));
-    MemoSprechblase->setText(QString::fromStdString(text));
+    ShowText(text);
     // A window that is already on screen keeps its modality; only a fresh show makes it modal.
     if (isVisible()) {
         hide();
@@ -194,7 +231,7 @@ void TFormSplash::ShowTimedMessage(const std::string& text, int seconds,
                                    const std::function<void(int)>& pause) {
     ButtonShowMsg->setVisible(false);
     move(MessageBubblePosition(ReferenceGeometry()));
-    MemoSprechblase->setText(QString::fromStdString(text));
+    ShowText(text);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     show();
     DrawNow();
@@ -205,7 +242,7 @@ void TFormSplash::ShowTimedMessage(const std::string& text, int seconds,
 
 bool TFormSplash::ShowStatusBubble(const std::string& text, bool visible) {
     move(StatusBubblePosition(ReferenceGeometry()));
-    MemoSprechblase->setText(QString::fromStdString(text));
+    ShowText(text);
     if (visible) {
         show();
         DrawNow();

@@ -40,6 +40,9 @@ class TFormSplash : public QDialog {
 
   private:
     QRect ReferenceGeometry() const;
+    // Puts the text in the memo and sizes the window so all of it can be read.
+    void ShowText(const std::string& text);
+    void LayOut(QSize window);
     void DrawNow();
 
     QLabel* Image1;

@@ -2,6 +2,7 @@
 #include <QTreeWidget>
 
 #include "app/gui/fenster.h"
+#include "app/shell_open.h"
 #include "notes/editor_record.h"
 #include "notes/file_links.h"
 #include "notes/follow_link.h"
@@ -72,13 +73,13 @@ bool TFenster::FollowLink(const std::string& text) {
             break;
         case LinkKind::kWeb:
             if (!target.address.empty()) {
-                seams_.OpenInShell(target.address);
+                OpenInShellOrTell(seams_, target.address);
             }
             break;
         case LinkKind::kFile:
             if (const std::optional<std::string> document =
                     LinkedDocument(state_, target.address)) {
-                seams_.OpenInShell(*document);
+                OpenInShellOrTell(seams_, *document);
             } else {
                 seams_.ShowMessageBubble("Die Datei existiert nicht (mehr)");
             }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -51,10 +50,11 @@ TEST_F(DesktopSeamsTest, NowIsTheLocalClock) {
 TEST_F(DesktopSeamsTest, PauseBlocksWithoutHandlingEvents) {
     bool timerRan = false;
     QTimer::singleShot(0, qApp, [&] { timerRan = true; });
-    QElapsedTimer elapsed;
-    elapsed.start();
-    seams_.Pause(30);
-    EXPECT_GE(elapsed.elapsed(), 30);
+    std::vector<int> slept;
+    DesktopSeams seams(splash_, [&](int milliseconds) { slept.push_back(milliseconds); });
+    seams.Pause(30);
+    seams.Pause(-5);
+    EXPECT_EQ(slept, (std::vector<int>{30, 0}));
     EXPECT_FALSE(timerRan);
     QCoreApplication::processEvents();
     EXPECT_TRUE(timerRan);
@@ -155,8 +155,10 @@ TEST_F(DesktopSeamsTest, OpenInShellTellsAddressesFromFiles) {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("https", &recorder, "Open");
     QDesktopServices::setUrlHandler("file", &recorder, "Open");
-    seams_.OpenInShell("https://example.org/hilfe?seite=1");
-    seams_.OpenInShell("/tmp/Mein Text.txt");
+    EXPECT_TRUE(seams_.OpenInShell("https://example.org/hilfe?seite=1"));
+    EXPECT_TRUE(seams_.OpenInShell("/tmp/Mein Text.txt"));
+    // Nothing the desktop could open is a failure the callers must hear of.
+    EXPECT_FALSE(seams_.OpenInShell(""));
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("file");
 

@@ -14,6 +14,7 @@
 #include "app/gui/fenster_fixture.h"
 #include "app/main_layout.h"
 #include "app/maker_pages.h"
+#include "app/shell_open.h"
 #include "notes/gui/form_querverweis.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
@@ -221,6 +222,29 @@ TEST_F(FensterLayoutTest, ShellActionsOpenTheManualAndTheMakersPages) {
     EXPECT_EQ(seams_.opened,
               (std::vector<std::string>{pages.manualPage, pages.homePage, pages.donationPage,
                                         folder_.File("handbuch.pdf")}));
+}
+
+TEST_F(FensterLayoutTest, ShellActionsWithoutAProgramTellWhatCouldNotBeOpened) {
+    TFenster& f = Started();
+    seams_.openSucceeds = false;
+    const MakerPages pages = MakerPagesFromSettings(state_.Settings);
+    WriteFileAtomically(folder_.File("handbuch.pdf"), "%PDF");
+    const struct {
+        void (TFenster::*click)();
+        std::string target;
+    } cases[] = {
+        {&TFenster::MenuHilfeClick, folder_.File("handbuch.pdf")},
+        {&TFenster::Label2Click, pages.homePage},
+        {&TFenster::Image4Click, pages.donationPage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        seams_.messages.clear();
+        seams_.opened.clear();
+        (f.*c.click)();
+        EXPECT_EQ(seams_.opened, std::vector<std::string>{c.target});
+        EXPECT_EQ(seams_.messages, std::vector<std::string>{CannotOpenMessage(c.target)});
+    }
 }
 
 TEST_F(FensterLayoutTest, HoverHighlightsTheToolsPanel) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -12,6 +14,8 @@
 
 #include "app/gui/modal_answerer.h"
 #include "app/gui/splash_fixture.h"
+#include "app/shell_open.h"
+#include "app/shutdown_save.h"
 
 namespace tq {
 namespace {
@@ -93,15 +97,66 @@ TEST_F(FormSplashTest, PaintedPictureIsNotOneFlatColour) {
     EXPECT_NE(picture.pixel(160, 115), corner);
 }
 
-TEST_F(FormSplashTest, LongMessageWrapsInsideTheFixedWindow) {
+TEST_F(FormSplashTest, ALongMessageGrowsTheWindowUntilAllOfItCanBeRead) {
+    const QString path = QStringLiteral(
+        "/home/annabell-sophie/Dokumente/Promotionsvorhaben-Kulturgeschichte/Tarvelinquist-Daten/"
+        "files/Interviews mit Zeitzeuginnen und Zeitzeugen/Gespräch Nummer 17 (Transkript).odt");
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"shutdown", ShutdownWriteFailedMessage("Die Datei \"" + (path + ".xml").toStdString() +
+                                                "\" konnte nicht gespeichert werden.")},
+        {"path", CannotOpenMessage(path.toStdString())},
+    };
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        splash_.ShowStatusBubble(c.text, true);
+        const QLabel* memo = Memo();
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(memo->text().toStdString(), c.text);
+        const QRect needed = memo->fontMetrics().boundingRect(
+            memo->contentsRect(), static_cast<int>(memo->alignment()) | Qt::TextWordWrap,
+            memo->text());
+        EXPECT_TRUE(memo->contentsRect().contains(needed))
+            << needed.width() << "x" << needed.height();
+        EXPECT_LE(memo->heightForWidth(memo->width()), memo->height());
+        EXPECT_GT(memo->height(), 62);
+
+        // The picture keeps its height, the memo its margins, "OK" its corner.
+        EXPECT_LE(splash_.width(), area.width());
+        EXPECT_LE(splash_.height(), area.height());
+        EXPECT_EQ(splash_.minimumSize(), splash_.maximumSize());
+        EXPECT_EQ(memo->geometry(), QRect(2, 245, splash_.width() - 4, splash_.height() - 285));
+        EXPECT_EQ(Find<QLabel>("Image1")->geometry(), QRect(0, 0, splash_.width(), 231));
+        EXPECT_EQ(Ok()->geometry(), QRect(splash_.width() - 72, splash_.height() - 35, 68, 31));
+        splash_.ShowStatusBubble("...", false);
+    }
+}
+
+TEST_F(FormSplashTest, AShortMessageKeepsTheDesignedSize) {
+    splash_.ShowStatusBubble(CannotOpenMessage(std::string(30, 'x') + " " + std::string(400, 'y')),
+                             true);
+    ASSERT_GT(splash_.width(), 320);
+    splash_.ShowStatusBubble("Die Sicherung läuft.", true);
+    EXPECT_EQ(splash_.size(), QSize(320, 347));
+    EXPECT_EQ(splash_.maximumSize(), QSize(320, 347));
+    EXPECT_EQ(Memo()->geometry(), QRect(2, 245, 316, 62));
+    EXPECT_EQ(Ok()->geometry(), QRect(248, 312, 68, 31));
+    EXPECT_EQ(Find<QLabel>("Image1")->pixmap().width(), 320);
+    splash_.ShowStatusBubble("...", false);
+}
+
+TEST_F(FormSplashTest, AnEndlessMessageGrowsOnlyToThreeQuartersOfTheScreen) {
     std::string text;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 200; ++i) {
         text += "Ein sehr langer Hinweis, der nicht in eine Zeile passt. ";
     }
     splash_.ShowStatusBubble(text, true);
     EXPECT_EQ(Memo()->text().toStdString(), text);
-    EXPECT_EQ(splash_.size(), QSize(320, 347));
-    EXPECT_EQ(Memo()->geometry(), QRect(2, 245, 316, 62));
+    const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(splash_.size(), (area * 3 / 4).expandedTo(QSize(320, 347)));
     splash_.ShowStatusBubble("...", false);
 }
 

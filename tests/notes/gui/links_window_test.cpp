@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "app/gui/fenster_fixture.h"
+#include "app/shell_open.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 
@@ -141,6 +142,37 @@ TEST_F(LinksWindowTest, AFileLinkOpensItsDocumentAndAReferenceLinkItsReference) 
     EXPECT_EQ(state_.ResultList.Cell(0, kListKind), "L");
     EXPECT_EQ(state_.ResultList.Cell(0, kListKey), "1234567");
     EXPECT_TRUE(seams_.messages.empty());
+}
+
+TEST_F(LinksWindowTest, ALinkWithoutAProgramForItTellsWhatCouldNotBeOpened) {
+    TFenster& f = StartShown();
+    AddNote(1, "Kant", "Vernunft", "202401010101");
+    const QString folder = QString::fromStdString(state_.DataFolder + "files");
+    QDir().mkpath(folder);
+    QFile document(folder + "/Brief.xyz");
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.close();
+    ShowListed(f, "Kant");
+    f.Feldinhalt->setFocus();
+    seams_.openSucceeds = false;
+
+    const struct {
+        const char* link;
+        std::string target;
+    } cases[] = {
+        {"file://Brief.xyz", (folder + "/Brief.xyz").toStdString()},
+        {"https://example.org/a?b=1", "https://example.org/a?b=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        seams_.messages.clear();
+        seams_.opened.clear();
+        f.FollowLink(c.link);
+        EXPECT_EQ(seams_.opened, std::vector<std::string>{c.target});
+        EXPECT_EQ(seams_.messages, std::vector<std::string>{CannotOpenMessage(c.target)});
+        EXPECT_EQ(state_.ViewMode, "N");
+        EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
+    }
 }
 
 TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {

@@ -102,6 +102,19 @@ TEST_F(NoteEditorWindowTest, LeavingTheEditorCommitsButNeverAnEmptyText) {
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft!");
 }
 
+TEST_F(NoteEditorWindowTest, DestroyingTheWindowHandsItsEditorsLeavingToNoHandler) {
+    TFenster& f = StartWithNotes();
+    TypeAtEnd(f, QStringLiteral("!"));
+    ASSERT_TRUE(f.Feldinhalt->hasFocus());
+    ASSERT_TRUE(state_.EditorTextChanged);
+
+    // The window's destructor takes the focus from the editor; the closing save has run before,
+    // so that must not commit anything any more.
+    fenster_.reset();
+    EXPECT_TRUE(state_.EditorTextChanged);
+    EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft");
+}
+
 TEST_F(NoteEditorWindowTest, AnUnknownTitleLeavesTheEditorReadOnlyAndNoRowWritten) {
     TFenster& f = StartWithNotes();
     f.ShowNote("Gibt es nicht");
