@@ -54,8 +54,8 @@ void StopHookSeams::SetBusyCursor(bool busy) {
     inner_.SetBusyCursor(busy);
 }
 
-void StopHookSeams::OpenInShell(const std::string& documentOrUrl) {
-    inner_.OpenInShell(documentOrUrl);
+bool StopHookSeams::OpenInShell(const std::string& documentOrUrl) {
+    return inner_.OpenInShell(documentOrUrl);
 }
 
 bool StopHookSeams::StartFileDrag(QObject* source, std::unique_ptr<QMimeData> files) {

@@ -29,7 +29,7 @@ class StopHookSeams : public Seams {
                               const std::string& nameFilter) override;
 
     void SetBusyCursor(bool busy) override;
-    void OpenInShell(const std::string& documentOrUrl) override;
+    bool OpenInShell(const std::string& documentOrUrl) override;
     bool StartFileDrag(QObject* source, std::unique_ptr<QMimeData> files) override;
 
     void AskToEnd() override;

@@ -151,7 +151,7 @@ void TFenster::closeEvent(QCloseEvent* event) {
             event->accept();
         }
     } catch (const ProgramError& error) {
-        seams_.ShowMessageBubble(error.what() + kShutdownWriteFailed);
+        seams_.ShowMessageBubble(ShutdownWriteFailedMessage(error.what()));
     }
 }
 
