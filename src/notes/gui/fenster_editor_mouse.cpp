@@ -8,6 +8,7 @@
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 #include "platform/widget_events.h"
+#include "storage/program_error.h"
 #include "storage/session_lock.h"
 
 namespace tq {
@@ -65,7 +66,13 @@ void TFenster::FeldInhaltClick() {
 
 void TFenster::feldinhaltEnter() {
     Feldinhalt->viewport()->setCursor(Qt::IBeamCursor);
-    CheckSessionLock(seams_, LockPlace());
+    // Only claims the lock early; nothing waits for the answer. A folder that cannot be written
+    // is told by the save that needs it: told here, the message would come back each time its
+    // own OK hands the focus back to the editor.
+    try {
+        CheckSessionLock(seams_, LockPlace());
+    } catch (const FileError&) {
+    }
     state_.FocusTarget = "FeldInhalt";
 }
 

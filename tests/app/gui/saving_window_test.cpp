@@ -233,6 +233,14 @@ TEST_F(SavingWindowTest, ClosingOnAFolderThatCannotBeWrittenKeepsTheWindowAndThe
     EXPECT_EQ(LockFile(), "0\r\n");
 }
 
+TEST_F(SavingWindowTest, TheEditorTakingTheFocusOnAFolderThatCannotBeWrittenTellsNothing) {
+    TFenster& f = StartWithNote();
+    const test::UnwritableFolder readOnly(folder_.Path());
+    // The save that needs the folder tells; the focus comes back after every message.
+    EXPECT_NO_THROW(f.feldinhaltEnter());
+    EXPECT_TRUE(seams_.messages.empty());
+}
+
 TEST_F(SavingWindowTest, TheEndOfTheSessionSavesWhatWasTypedAndEnds) {
     TFenster& f = StartWithNote();
     Type(f, QStringLiteral("Beim Abmelden getippt"));
