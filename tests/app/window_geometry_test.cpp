@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace tq {
 namespace {
 
@@ -15,24 +17,13 @@ SettingsStore StoredGeometry(const char* left, const char* top, const char* widt
     return settings;
 }
 
-TEST(WindowGeometryTest, DefaultsWithoutSettings) {
-    EXPECT_EQ(RestoreWindowGeometry(SettingsStore(), QSize(1920, 1080)), QRect(100, 50, 1200, 700));
-}
+struct GeometryCase {
+    const char *left, *top, *width, *height;
+    QRect expected;
+};
 
-TEST(WindowGeometryTest, PullsTheWindowBackOntoTheScreen) {
-    struct Case {
-        const char *left, *top, *width, *height;
-        QRect expected;
-    } cases[] = {
-        {"1800", "50", "1200", "700", QRect(695, 50, 1200, 700)},
-        {"100", "-20", "1200", "700", QRect(100, 0, 1200, 700)},
-        {"100", "600", "1200", "700", QRect(100, 280, 1200, 700)},
-        // Wider than the screen: pulled left past the edge, then held at 0.
-        {"10", "10", "2500", "1200", QRect(0, 0, 2500, 1200)},
-        {"-300", "10", "800", "600", QRect(0, 10, 800, 600)},
-        {"12px", "80", "1000", "700", QRect(12, 80, 1000, 700)},
-    };
-    for (const Case& c : cases) {
+void ExpectRestoredOnAFullHdScreen(std::initializer_list<GeometryCase> cases) {
+    for (const GeometryCase& c : cases) {
         EXPECT_EQ(RestoreWindowGeometry(StoredGeometry(c.left, c.top, c.width, c.height),
                                         QSize(1920, 1080)),
                   c.expected)
@@ -40,11 +31,24 @@ TEST(WindowGeometryTest, PullsTheWindowBackOntoTheScreen) {
     }
 }
 
+TEST(WindowGeometryTest, DefaultsWithoutSettings) {
+    EXPECT_EQ(RestoreWindowGeometry(SettingsStore(), QSize(1920, 1080)), QRect(100, 50, 1200, 700));
+}
+
+TEST(WindowGeometryTest, PullsTheWindowBackOntoTheScreen) {
+    ExpectRestoredOnAFullHdScreen({
+        {"1800", "50", "1200", "700", QRect(695, 50, 1200, 700)},
+        {"100", "-20", "1200", "700", QRect(100, 0, 1200, 700)},
+        {"100", "600", "1200", "700", QRect(100, 280, 1200, 700)},
+        // Wider than the screen: pulled left past the edge, then held at 0.
+        {"10", "10", "2500", "1200", QRect(0, 0, 2500, 1200)},
+        {"-300", "10", "800", "600", QRect(0, 10, 800, 600)},
+        {"12px", "80", "1000", "700", QRect(12, 80, 1000, 700)},
+    });
+}
+
 TEST(WindowGeometryTest, UnreadableOrOutOfRangeValuesGiveTheirDefaults) {
-    struct Case {
-        const char *left, *top, *width, *height;
-        QRect expected;
-    } cases[] = {
+    ExpectRestoredOnAFullHdScreen({
         {"100", "50", "2147483647", "700", QRect(100, 50, 1200, 700)},
         {"100", "50", "1200", "99999999999", QRect(100, 50, 1200, 700)},
         {"2147483000", "-2147483000", "1000", "600", QRect(100, 50, 1000, 600)},
@@ -56,13 +60,7 @@ TEST(WindowGeometryTest, UnreadableOrOutOfRangeValuesGiveTheirDefaults) {
         // The edges of the ranges are still believed.
         {"-10000", "10", "200", "150", QRect(0, 10, 200, 150)},
         {"10", "10", "10000", "10000", QRect(0, 0, 10000, 10000)},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(RestoreWindowGeometry(StoredGeometry(c.left, c.top, c.width, c.height),
-                                        QSize(1920, 1080)),
-                  c.expected)
-            << c.left << "," << c.top << " " << c.width << "x" << c.height;
-    }
+    });
 }
 
 TEST(WindowGeometryTest, SavedGeometryComesBack) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/gui/fenster.h"
+#include "platform/string_grid.h"
 #include "storage/platform_paths.h"
 #include "storage/settings_file.h"
 #include "storage/text_file.h"
@@ -52,6 +53,19 @@ class FensterFixture : public testing::Test {
         TFenster& f = Start();
         f.StartupTimer();
         return f;
+    }
+
+    // Lists every item and shows the one with this title through the refresh.
+    void ShowListed(TFenster& f, const std::string& title) {
+        f.AlleAnzeigenClick();
+        for (int row = 0; row < kResultListRows; ++row) {
+            if (state_.ResultList.Cell(row, kListTitle) == title) {
+                f.Liste->SetRow(row);
+                f.TimerTimer();
+                return;
+            }
+        }
+        ADD_FAILURE() << title << " is not listed";
     }
 
     // A note whose number is its row.

@@ -27,19 +27,6 @@ class LinksWindowTest : public test::FensterFixture {
         return f;
     }
 
-    // Lists every item and shows the one with this title through the refresh.
-    void ShowListed(TFenster& f, const std::string& title) {
-        f.AlleAnzeigenClick();
-        for (int row = 0; row < kResultListRows; ++row) {
-            if (state_.ResultList.Cell(row, kListTitle) == title) {
-                f.Liste->SetRow(row);
-                f.TimerTimer();
-                return;
-            }
-        }
-        ADD_FAILURE() << title << " is not listed";
-    }
-
     static QPoint PointOfCharacter(TFenster& f, int position) {
         QTextCursor cursor(f.Feldinhalt->document());
         cursor.setPosition(position);

@@ -64,17 +64,6 @@ class ShownNoteWindowTest : public test::FensterFixture {
         return f;
     }
 
-    void Select(TFenster& f, const std::string& title) {
-        for (int row = 0; row < kResultListRows; ++row) {
-            if (state_.ResultList.Cell(row, kListTitle) == title) {
-                f.Liste->SetRow(row);
-                f.TimerTimer();
-                return;
-            }
-        }
-        ADD_FAILURE() << title << " is not listed";
-    }
-
     // Clicks into the editor and moves the caret without changing anything.
     static void WalkThroughTheEditor(TFenster& f) {
         QTest::mouseClick(f.Feldinhalt->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
@@ -108,7 +97,7 @@ TEST_F(ShownNoteWindowTest, ShowingWalkingAndClosingLeaveBothFilesAsTheyWere) {
               QString::fromStdString(ChangedDateLabel("202403151030", seams_.Now())));
 
     // A locked note refuses the keys and must not be dated by them either.
-    Select(f, "Hegel");
+    ShowListed(f, "Hegel");
     ASSERT_EQ(state_.CurrentItemKey, "2");
     WalkThroughTheEditor(f);
     QTest::mouseClick(f.IconRefresh, Qt::LeftButton);
