@@ -16,7 +16,7 @@ const std::string& CellOrEmpty(const RecordTable& table, int row, int column) {
 }  // namespace
 
 std::string CurrentItemHeading(const ProgramState& state) {
-    if (state.ViewMode == "N") {
+    if (state.ViewMode == ViewKind::kNote) {
         return CellOrEmpty(state.NoteTable, state.CurrentNoteRow, kNoteTitle);
     }
     const RecordTable& refs = state.ReferenceTable;

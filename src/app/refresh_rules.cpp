@@ -27,11 +27,11 @@ std::optional<std::string> TakeResultRow(ProgramState& state, int row) {
     }
     const std::string& kind = state.ResultList.Cell(row, kListKind);
     if (kind == "N") {
-        state.ViewMode = "N";
+        state.ViewMode = ViewKind::kNote;
         return state.ResultList.Cell(row, kListTitle);
     }
     if (kind == "L") {
-        state.ViewMode = "L";
+        state.ViewMode = ViewKind::kReference;
         state.CurrentReferenceId = state.ResultList.Cell(row, kListKey);
     }
     return std::nullopt;
@@ -64,13 +64,15 @@ std::string KeywordsFoundIn(std::string_view text, const std::vector<std::string
 }
 
 RefreshFocus ChooseRefreshFocus(const FocusSituation& s) {
-    const bool searchWanted = s.mainPageShown || s.searchBoxActive || s.focusTarget == "Liste";
+    const bool searchWanted =
+        s.mainPageShown || s.searchBoxActive || s.focusTarget == FocusControl::kListe;
     const bool searchRuledOut = s.searchBoxHidden || s.newNoteDialogVisible || s.listActive ||
                                 s.outlineTabShown || s.editorEmpty;
     if (searchWanted && !searchRuledOut) {
         return RefreshFocus::kSearchBox;
     }
-    return s.focusTarget == "FeldInhalt" ? RefreshFocus::kEditor : RefreshFocus::kUnchanged;
+    return s.focusTarget == FocusControl::kFeldInhalt ? RefreshFocus::kEditor
+                                                      : RefreshFocus::kUnchanged;
 }
 
 bool AutosaveDue(int changeCounter, int autosaveThreshold) {

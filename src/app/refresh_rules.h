@@ -57,7 +57,7 @@ struct FocusSituation {
     bool listActive = false;
     bool outlineTabShown = false;
     bool editorEmpty = false;
-    std::string focusTarget;
+    FocusControl focusTarget = FocusControl::kSuchEingabe;
 };
 RefreshFocus ChooseRefreshFocus(const FocusSituation& situation);
 

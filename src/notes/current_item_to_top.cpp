@@ -16,10 +16,10 @@ constexpr size_t kInsertedExcerptBytes = 1000;
 // The key of the current item in the list's key column; nullptr while neither a note nor a
 // reference is shown.
 const std::string* CurrentItemKey(const ProgramState& state) {
-    if (state.ViewMode == "N") {
+    if (state.ViewMode == ViewKind::kNote) {
         return &state.CurrentNoteNumber;
     }
-    if (state.ViewMode == "L") {
+    if (state.ViewMode == ViewKind::kReference) {
         return &state.CurrentReferenceId;
     }
     return nullptr;
@@ -31,7 +31,7 @@ int FindCurrentItemRow(const ProgramState& state, const std::string& key, int gr
     int found = -1;
     const int last = std::clamp(gridRowCount, 0, kLastResultRow);
     for (int row = 0; row <= last; ++row) {
-        if (state.ResultList.Cell(row, kListKind) == state.ViewMode &&
+        if (state.ResultList.Cell(row, kListKind) == ListKindLetter(state.ViewMode) &&
             state.ResultList.Cell(row, kListKey) == key) {
             found = row;
         }
@@ -48,8 +48,8 @@ void MoveRowToTop(RecordTable& list, int row) {
 
 void FillCurrentItemRow(ProgramState& state, std::string_view noteTitle) {
     RecordRow& cells = state.ResultList.Row(0);
-    cells[kListKind] = state.ViewMode;
-    if (state.ViewMode == "L") {
+    cells[kListKind] = ListKindLetter(state.ViewMode);
+    if (state.ViewMode == ViewKind::kReference) {
         const int referenceRow = FindReferenceRowById(state, state.CurrentReferenceId);
         cells[kListKey] = state.CurrentReferenceId;
         cells[kListTitle] = ReferenceListTitle(state, referenceRow);

@@ -27,9 +27,9 @@ void CountSessionOfRow(RecordTable& table, int row, int capacity, const std::str
 void CountEditSession(ProgramState& state, const QDateTime& now) {
     // Month, day and hour as in a stamp; the year is left out on purpose.
     const std::string hour = now.toString(QStringLiteral("MMddHH")).toStdString();
-    if (state.ViewMode == "N") {
+    if (state.ViewMode == ViewKind::kNote) {
         CountSessionOfRow(state.NoteTable, state.CurrentNoteRow, state.TableCapacity, hour);
-    } else if (state.ViewMode == "L") {
+    } else if (state.ViewMode == ViewKind::kReference) {
         CountSessionOfRow(state.ReferenceTable, state.CurrentReferenceRow, state.TableCapacity,
                           hour);
     }

@@ -11,8 +11,8 @@
 namespace tq {
 
 bool CurrentEditorRecord(ProgramState& state, EditorRecord& record) {
-    const bool isReference = state.ViewMode == "L";
-    if (!isReference && state.ViewMode != "N") {
+    const bool isReference = state.ViewMode == ViewKind::kReference;
+    if (!isReference && state.ViewMode != ViewKind::kNote) {
         return false;
     }
     RecordTable& table = isReference ? state.ReferenceTable : state.NoteTable;
@@ -111,7 +111,7 @@ bool RefreshCurrentRecord(ProgramState& state, std::string_view text, int caret,
 void CountEditorKey(ProgramState& state) {
     ++state.ChangeCounter;
     state.EditorTextChanged = true;
-    if (state.ViewMode == "L") {
+    if (state.ViewMode == ViewKind::kReference) {
         state.ReferencesModified = true;
     } else {
         state.NotesModified = true;
@@ -121,7 +121,8 @@ void CountEditorKey(ProgramState& state) {
 bool RenameCurrentNote(ProgramState& state, std::string_view newTitle, std::string_view editorText,
                        int caret, const QDateTime& now) {
     EditorRecord record;
-    if (newTitle.empty() || state.ViewMode != "N" || !CurrentEditorRecord(state, record)) {
+    if (newTitle.empty() || state.ViewMode != ViewKind::kNote ||
+        !CurrentEditorRecord(state, record)) {
         return false;
     }
     RecordTable& notes = *record.table;

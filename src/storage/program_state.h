@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "storage/file_signature.h"
@@ -77,6 +78,16 @@ struct BacklinkEntry {
 // A stamp standing for a missing time.
 inline constexpr const char* kMissingStamp = "190001010101";
 
+// Which kind of item the editor shows; the result list keeps the same kinds as the letters "N"
+// and "L".
+enum class ViewKind { kNone, kNote, kReference };
+// "N", "L", or empty for none.
+std::string_view ListKindLetter(ViewKind kind);
+ViewKind ViewKindOfLetter(std::string_view letter);
+
+// The control the refresh gives the focus back to.
+enum class FocusControl { kSuchEingabe, kListe, kFeldInhalt };
+
 // The program-wide tables, counters, flags, folders and current item. The start-up makes one and
 // hands it to what needs it; every test makes a fresh one.
 struct ProgramState {
@@ -120,7 +131,7 @@ struct ProgramState {
     int ChangeCounter = 0;
 
     // Current item of the main window.
-    std::string ViewMode;
+    ViewKind ViewMode = ViewKind::kNone;
     int CurrentNoteRow = 0;
     std::string CurrentNoteNumber;
     int CurrentReferenceRow = 0;
@@ -141,7 +152,7 @@ struct ProgramState {
     // Main window state that the start-up sets and later features read.
     std::vector<std::string> KeywordList;
     std::string RecentThreshold;
-    std::string FocusTarget;
+    FocusControl FocusTarget = FocusControl::kSuchEingabe;
     int AutosaveThreshold = 2500;
     int EditorFontSize = 12;
     std::string EditorFontName;

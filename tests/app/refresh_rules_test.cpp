@@ -36,16 +36,16 @@ TEST(RefreshRulesTest, TakesTheItemOfTheSelectedRow) {
     state.ResultList.Cell(1, kListTitle) = "Autor (2020) Titel";
 
     EXPECT_EQ(TakeResultRow(state, 0), std::optional<std::string>("Eine Notiz"));
-    EXPECT_EQ(state.ViewMode, "N");
+    EXPECT_EQ(state.ViewMode, ViewKind::kNote);
 
     EXPECT_EQ(TakeResultRow(state, 1), std::nullopt);
-    EXPECT_EQ(state.ViewMode, "L");
+    EXPECT_EQ(state.ViewMode, ViewKind::kReference);
     EXPECT_EQ(state.CurrentReferenceId, "17");
 
     // Empty rows and rows outside the list leave the current item as it is.
     for (int row : {2, -1, kResultListRows}) {
         EXPECT_EQ(TakeResultRow(state, row), std::nullopt);
-        EXPECT_EQ(state.ViewMode, "L");
+        EXPECT_EQ(state.ViewMode, ViewKind::kReference);
         EXPECT_EQ(state.CurrentReferenceId, "17");
     }
 }
@@ -102,13 +102,10 @@ TEST(RefreshRulesTest, FocusGoesToTheSearchBoxUnlessSomethingSpeaksAgainstIt) {
 
     FocusSituation elsewhere;
     EXPECT_EQ(ChooseRefreshFocus(elsewhere), RefreshFocus::kUnchanged);
-    elsewhere.focusTarget = "Liste";
+    elsewhere.focusTarget = FocusControl::kListe;
     EXPECT_EQ(ChooseRefreshFocus(elsewhere), RefreshFocus::kSearchBox);
-    elsewhere.focusTarget = "FeldInhalt";
+    elsewhere.focusTarget = FocusControl::kFeldInhalt;
     EXPECT_EQ(ChooseRefreshFocus(elsewhere), RefreshFocus::kEditor);
-    // Compared exactly: another spelling acts like any other value.
-    elsewhere.focusTarget = "Feldinhalt";
-    EXPECT_EQ(ChooseRefreshFocus(elsewhere), RefreshFocus::kUnchanged);
 
     bool FocusSituation::*const vetoes[] = {
         &FocusSituation::searchBoxHidden, &FocusSituation::newNoteDialogVisible,
@@ -119,7 +116,7 @@ TEST(RefreshRulesTest, FocusGoesToTheSearchBoxUnlessSomethingSpeaksAgainstIt) {
         FocusSituation vetoed = onMainPage;
         vetoed.*veto = true;
         EXPECT_EQ(ChooseRefreshFocus(vetoed), RefreshFocus::kUnchanged);
-        vetoed.focusTarget = "FeldInhalt";
+        vetoed.focusTarget = FocusControl::kFeldInhalt;
         EXPECT_EQ(ChooseRefreshFocus(vetoed), RefreshFocus::kEditor);
     }
 }

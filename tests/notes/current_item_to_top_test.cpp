@@ -28,7 +28,7 @@ class CurrentItemToTopTest : public ::testing::Test {
     }
 
     void Show(const std::string& kind, const std::string& key) {
-        state.ViewMode = kind;
+        state.ViewMode = ViewKindOfLetter(kind);
         (kind == "N" ? state.CurrentNoteNumber : state.CurrentReferenceId) = key;
     }
 
@@ -136,7 +136,7 @@ TEST_F(CurrentItemToTopTest, InsertingIntoAFullListDropsItsLastRow) {
 }
 
 TEST_F(CurrentItemToTopTest, WithoutANoteOrReferenceShownTheListStaysAsItIs) {
-    state.ViewMode = "";
+    state.ViewMode = ViewKind::kNone;
     state.CurrentNoteNumber = "1";
 
     EXPECT_EQ(BringCurrentItemToTop(state, "Eins", 5), 5);

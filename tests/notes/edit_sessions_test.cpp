@@ -50,7 +50,7 @@ TEST(EditSession, CountsOncePerClockHourOfTheLastChange) {
     for (const char* mode : {"N", "L"}) {
         for (const SessionCase& c : cases) {
             ProgramState state = StateWithRecords();
-            state.ViewMode = mode;
+            state.ViewMode = ViewKindOfLetter(mode);
             state.CurrentNoteRow = 2;
             state.CurrentReferenceRow = 2;
             RecordTable& counted = *mode == 'N' ? state.NoteTable : state.ReferenceTable;
@@ -91,7 +91,7 @@ TEST(EditSession, LeavesRowsNotInUseAndOtherViewsAlone) {
             }
         }
         const ProgramState before = state;
-        state.ViewMode = c.mode;
+        state.ViewMode = ViewKindOfLetter(c.mode);
         state.CurrentNoteRow = c.row;
         state.CurrentReferenceRow = c.row;
 

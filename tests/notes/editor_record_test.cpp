@@ -29,7 +29,7 @@ class EditorRecordTest : public testing::Test {
     }
 
     void ShowNoteRow(int row, const std::string& key) {
-        state_.ViewMode = "N";
+        state_.ViewMode = ViewKind::kNote;
         state_.CurrentNoteRow = row;
         state_.CurrentItemKey = key;
     }
@@ -55,7 +55,7 @@ TEST_F(EditorRecordTest, TheGuardAcceptsOnlyTheShownRecordInUse) {
         {"no item shown yet", "", 2, "7", false},
     };
     for (const Case& c : cases) {
-        state_.ViewMode = c.viewMode;
+        state_.ViewMode = ViewKindOfLetter(c.viewMode);
         state_.CurrentNoteRow = c.row;
         state_.CurrentReferenceRow = c.row;
         state_.CurrentItemKey = c.key;
@@ -84,7 +84,7 @@ TEST_F(EditorRecordTest, CommitStoresTextStampCaretAndSearchText) {
 }
 
 TEST_F(EditorRecordTest, CommitOfAReferenceWritesTheAnnotation) {
-    state_.ViewMode = "L";
+    state_.ViewMode = ViewKind::kReference;
     state_.CurrentReferenceRow = 1;
     state_.CurrentItemKey = "12";
     ASSERT_TRUE(CommitRecordText(state_, "Neue Anmerkung", 3, kNow));
@@ -254,7 +254,7 @@ TEST_F(EditorRecordTest, TheRefreshTouchesOnlyAChangedRecord) {
 }
 
 TEST_F(EditorRecordTest, AnUnchangedReferenceKeepsItsStamp) {
-    state_.ViewMode = "L";
+    state_.ViewMode = ViewKind::kReference;
     state_.CurrentReferenceRow = 1;
     state_.CurrentItemKey = "12";
     EXPECT_FALSE(CommitRecordText(state_, "Anmerkung", 0, kNow));
@@ -272,7 +272,7 @@ TEST_F(EditorRecordTest, KeysCountChangesAndMarkTheShownTable) {
     EXPECT_TRUE(state_.EditorTextChanged);
     EXPECT_TRUE(state_.NotesModified);
     EXPECT_FALSE(state_.ReferencesModified);
-    state_.ViewMode = "L";
+    state_.ViewMode = ViewKind::kReference;
     CountEditorKey(state_);
     EXPECT_TRUE(state_.ReferencesModified);
     EXPECT_EQ(state_.NoteTable.Cell(2, kNoteText), "alt zwei");
@@ -304,7 +304,7 @@ TEST_F(EditorRecordTest, RenameWithAnEmptyEditorStillFindsTheNewTitle) {
 
 TEST_F(EditorRecordTest, RenameNeedsANoteAndATitle) {
     EXPECT_FALSE(RenameCurrentNote(state_, "", "Text", 0, kNow));
-    state_.ViewMode = "L";
+    state_.ViewMode = ViewKind::kReference;
     state_.CurrentReferenceRow = 1;
     state_.CurrentItemKey = "12";
     EXPECT_FALSE(RenameCurrentNote(state_, "Titel", "Text", 0, kNow));

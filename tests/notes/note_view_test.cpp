@@ -17,7 +17,7 @@ TEST(MakeNoteCurrent, ShowsTheNoteWithItsBacklinksAndSessions) {
     PutNote(state, 2, {"12", "Zwölf", "", "Siehe note://1_Eins"});
     state.NoteTable.Cell(1, kNoteEditSessions) = "12345";
     ASSERT_TRUE(MakeNoteCurrent(state, "Eins"));
-    EXPECT_EQ(state.ViewMode, "N");
+    EXPECT_EQ(state.ViewMode, ViewKind::kNote);
     EXPECT_EQ(state.CurrentNoteRow, 1);
     EXPECT_EQ(state.CurrentItemKey, "1");
     EXPECT_EQ(state.CurrentItemTitle, "Eins");
@@ -45,9 +45,9 @@ TEST(MakeNoteCurrent, AnUnknownTitleShowsNothingAndKeepsRowZeroEmpty) {
 TEST(MakeNoteCurrent, AnEmptyTitleChangesNothing) {
     ProgramState state;
     state.AllocateTables(2);
-    state.ViewMode = "L";
+    state.ViewMode = ViewKind::kReference;
     EXPECT_FALSE(MakeNoteCurrent(state, ""));
-    EXPECT_EQ(state.ViewMode, "L");
+    EXPECT_EQ(state.ViewMode, ViewKind::kReference);
 }
 
 TEST(DateLabels, ChangedWithRelativeTimeAndCreatedWithSessions) {

@@ -36,7 +36,7 @@ void TFenster::IconNeueQuelleClick() {}
 
 void TFenster::ShowReference(const std::string& /*idText*/) {
     ClearBacklinkTable(state_);
-    state_.ViewMode.assign(1, 'L');
+    state_.ViewMode = ViewKind::kReference;
     state_.CurrentItemKey.clear();
     state_.CurrentRecordUnstamped = false;
     state_.CurrentItemTitle.clear();

@@ -119,14 +119,14 @@ void TFenster::TimerTimer() {
 }
 
 void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteTitle) {
-    if (state_.ViewMode == "N") {
+    if (state_.ViewMode == ViewKind::kNote) {
         if (noteTitle) {
             ShowNote(*noteTitle);
             state_.CurrentNoteNumber = NoteNumberByTitle(state_, *noteTitle);
         }
         SetEditorBorderSpacing(kNoteViewBorderSpacing, kNoteViewBorderSpacing);
         PanelVollzitat2->hide();
-    } else if (state_.ViewMode == "L" && !state_.CurrentReferenceId.empty()) {
+    } else if (state_.ViewMode == ViewKind::kReference && !state_.CurrentReferenceId.empty()) {
         ShowReference(state_.CurrentReferenceId);
         const std::string citation = FormatFullCitationPlain();
         QFont citationFont = LabelVollzitat->font();

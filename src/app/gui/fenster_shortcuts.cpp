@@ -51,7 +51,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
             case ShortcutOperation::kResetSearch:
                 RevealLeftPanel();
                 RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
-                state_.FocusTarget = "SuchEingabe";
+                state_.FocusTarget = FocusControl::kSuchEingabe;
                 SuchEingabe->setFocus();
                 AlleAnzeigenClick();
                 break;

@@ -78,7 +78,7 @@ void TFenster::FormCreate() {
         state_.NotesNeedSort = false;
         state_.ReferencesNeedSort = false;
         AnzeigeVersion->setText(QStringLiteral("Einstellungen   (Version: 2024.08)"));
-        state_.FocusTarget = "SuchEingabe";
+        state_.FocusTarget = FocusControl::kSuchEingabe;
         LoadSettingsWithRetry(seams_, state_.Settings,
                               SettingsFilePath(state_.DataFolder, state_.ComputerId));
         PrepareRecordTables(state_);

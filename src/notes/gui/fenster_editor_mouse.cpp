@@ -73,7 +73,7 @@ void TFenster::feldinhaltEnter() {
         CheckSessionLock(seams_, LockPlace());
     } catch (const FileError&) {
     }
-    state_.FocusTarget = "FeldInhalt";
+    state_.FocusTarget = FocusControl::kFeldInhalt;
 }
 
 void TFenster::feldinhaltExit() {

@@ -66,7 +66,7 @@ bool TFenster::FollowLink(const std::string& text) {
         case LinkKind::kReference:
             if (target.row != 0) {
                 state_.CurrentReferenceId = target.key;
-                state_.ViewMode.assign(1, 'L');
+                state_.ViewMode = ViewKind::kReference;
                 ShowReference(target.key);
                 BringCurrentItemToTop(text);
             }

@@ -22,13 +22,13 @@ void TFenster::ConnectNoteRename() {
 }
 
 void TFenster::LabelTitelExit() {
-    if (state_.ViewMode == "N") {
+    if (state_.ViewMode == ViewKind::kNote) {
         FeldTitelDblClick();
     }
 }
 
 void TFenster::LabelTitelKeyUp(int key) {
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && state_.ViewMode == "N") {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && state_.ViewMode == ViewKind::kNote) {
         FeldTitelDblClick();
     }
 }

@@ -134,7 +134,7 @@ void TFenster::AlleAnzeigenClick() {
     if (Registerkarten->currentWidget() == IdeenSeite &&
         RegisterSuche->currentWidget() == SeiteVolltextsuche) {
         SuchEingabe->setFocus();
-        state_.FocusTarget = "SuchEingabe";
+        state_.FocusTarget = FocusControl::kSuchEingabe;
     }
     RestartRefreshTimer();
 }
@@ -153,11 +153,11 @@ void TFenster::ListeClick(Qt::KeyboardModifiers modifiers) {
         // The shown item is still the one from before the click: link it with the clicked one.
         const std::string clicked = state_.ResultList.Cell(selected, kListKind) +
                                     state_.ResultList.Cell(selected, kListTableRow);
-        if (state_.ViewMode == "N") {
+        if (state_.ViewMode == ViewKind::kNote) {
             LinkItemsMutually(
                 "N" + std::to_string(FindNoteRowByNumber(state_, state_.CurrentNoteNumber)),
                 clicked);
-        } else if (state_.ViewMode == "L") {
+        } else if (state_.ViewMode == ViewKind::kReference) {
             LinkItemsMutually(
                 "L" + std::to_string(FindReferenceRowById(state_, state_.CurrentReferenceId)),
                 clicked);
@@ -169,7 +169,7 @@ void TFenster::ListeClick(Qt::KeyboardModifiers modifiers) {
     if (keyless) {
         Liste->SetRow(0);
     }
-    state_.FocusTarget = "Liste";
+    state_.FocusTarget = FocusControl::kListe;
 }
 
 void TFenster::ListeKeyUp(int key) {
@@ -192,7 +192,7 @@ void TFenster::ListeMouseWheelUp() {
 }
 
 void TFenster::ListeMouseEnter() {
-    state_.FocusTarget = "Liste";
+    state_.FocusTarget = FocusControl::kListe;
 }
 
 void TFenster::ListeMouseDown(Qt::MouseButton button, QPoint position) {

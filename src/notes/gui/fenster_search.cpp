@@ -52,7 +52,7 @@ void TFenster::SuchEingabeKeyDown(int key) {
                SuchEingabe->text().toUtf8().size() > 1) {
         SuchEingabeClick();
     }
-    state_.FocusTarget = "Sucheingabe";
+    state_.FocusTarget = FocusControl::kSuchEingabe;
 }
 
 void TFenster::OptionNurMarkierteZeigenChange() {

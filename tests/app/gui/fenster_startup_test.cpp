@@ -69,7 +69,7 @@ TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
     for (auto [column, width] : {std::pair{0, 25}, {1, 0}, {2, 2}, {4, 0}}) {
         EXPECT_EQ(f.Liste->columnWidth(column), width) << "column " << column;
     }
-    EXPECT_EQ(state_.FocusTarget, "SuchEingabe");
+    EXPECT_EQ(state_.FocusTarget, FocusControl::kSuchEingabe);
     EXPECT_EQ(state_.OutlineFileName, "ideen.tree");
     EXPECT_TRUE(f.Startup->isActive());
     EXPECT_FALSE(f.Timer->isActive());

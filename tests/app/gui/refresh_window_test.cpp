@@ -46,7 +46,7 @@ TEST_F(RefreshWindowTest, TheSelectedNoteIsShownWithoutCitationPanel) {
     Select(f, "Kant");
 
     EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft und rechtlich Gebotenes");
-    EXPECT_EQ(state_.ViewMode, "N");
+    EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
     EXPECT_EQ(state_.UndoSnapshot, "Vernunft und rechtlich Gebotenes");
     EXPECT_FALSE(state_.EditorTextChanged);
@@ -104,7 +104,7 @@ TEST_F(RefreshWindowTest, KeywordPanelShowsTheKeywordsInTheText) {
 TEST_F(RefreshWindowTest, AReferenceRowShowsTheCitationPanel) {
     TFenster& f = StartWithItems();
     Select(f, "Rawls (1971) A Theory of Justice");
-    EXPECT_EQ(state_.ViewMode, "L");
+    EXPECT_EQ(state_.ViewMode, ViewKind::kReference);
     EXPECT_EQ(state_.CurrentReferenceId, "3");
     EXPECT_FALSE(f.PanelVollzitat2->isHidden());
     EXPECT_EQ(f.PanelVollzitat2->height(), 110);

@@ -49,7 +49,7 @@ TEST_F(ShortcutsWindowTest, EscapeClearsTheQueryWithoutReachingTheField) {
     QTest::keyClick(f.SuchEingabe, Qt::Key_Escape);
     EXPECT_TRUE(f.SuchEingabe->text().isEmpty());
     EXPECT_EQ(escapesInField, 0);
-    EXPECT_EQ(state_.FocusTarget, "SuchEingabe");
+    EXPECT_EQ(state_.FocusTarget, FocusControl::kSuchEingabe);
     EXPECT_EQ(f.focusWidget(), f.SuchEingabe);
 }
 

@@ -47,7 +47,7 @@ TEST_F(LinksWindowTest, DoubleClickOnANoteLinkShowsThatNoteAtTheTopOfTheList) {
     QTest::mouseDClick(f.Feldinhalt->viewport(), Qt::LeftButton, {}, PointOfCharacter(f, 18));
 
     EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
-    EXPECT_EQ(state_.ViewMode, "N");
+    EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
     EXPECT_EQ(state_.CurrentNoteRow, 1);
     EXPECT_EQ(state_.ResultList.Cell(0, kListKey), "1");
@@ -98,7 +98,7 @@ TEST_F(LinksWindowTest, ALinkToNothingLeavesTheShownNoteWithItsMessage) {
                   *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(seams_.opened,
                   *c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{});
-        EXPECT_EQ(state_.ViewMode, "N");
+        EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
         EXPECT_EQ(state_.CurrentNoteRow, 1);
         EXPECT_EQ(state_.CurrentItemKey, "1");
         EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
@@ -120,11 +120,11 @@ TEST_F(LinksWindowTest, AFileLinkOpensItsDocumentAndAReferenceLinkItsReference) 
 
     f.FollowLink("file://Kapitel/Bild.png");
     EXPECT_EQ(seams_.opened, std::vector<std::string>{(folder + "/Bild.png").toStdString()});
-    EXPECT_EQ(state_.ViewMode, "N");
+    EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
 
     // Eight digits: only the first seven are the id.
     f.FollowLink("ref://12345678_Rawls");
-    EXPECT_EQ(state_.ViewMode, "L");
+    EXPECT_EQ(state_.ViewMode, ViewKind::kReference);
     EXPECT_EQ(state_.CurrentReferenceId, "1234567");
     EXPECT_EQ(state_.ResultList.Cell(0, kListKind), "L");
     EXPECT_EQ(state_.ResultList.Cell(0, kListKey), "1234567");
@@ -157,7 +157,7 @@ TEST_F(LinksWindowTest, ALinkWithoutAProgramForItTellsWhatCouldNotBeOpened) {
         f.FollowLink(c.link);
         EXPECT_EQ(seams_.opened, std::vector<std::string>{c.target});
         EXPECT_EQ(seams_.messages, std::vector<std::string>{CannotOpenMessage(c.target)});
-        EXPECT_EQ(state_.ViewMode, "N");
+        EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
         EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
     }
 }

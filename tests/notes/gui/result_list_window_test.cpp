@@ -111,14 +111,14 @@ TEST_F(ResultListWindowTest, ClickOnEmptyRowSelectsFirstAndArrowKeysMoveSelectio
     f.Liste->SetRow(2);
     f.ListeClick(Qt::NoModifier);
     EXPECT_EQ(f.Liste->Row(), 0);
-    EXPECT_EQ(state_.FocusTarget, "Liste");
+    EXPECT_EQ(state_.FocusTarget, FocusControl::kListe);
     EXPECT_TRUE(f.Timer->isActive());
 
     QTest::keyClick(f.SuchEingabe, Qt::Key_Down);
     EXPECT_EQ(f.Liste->Row(), 1);
     QTest::keyClick(f.SuchEingabe, Qt::Key_Up);
     EXPECT_EQ(f.Liste->Row(), 0);
-    EXPECT_EQ(state_.FocusTarget, "Sucheingabe");
+    EXPECT_EQ(state_.FocusTarget, FocusControl::kSuchEingabe);
 }
 
 TEST_F(ResultListWindowTest, CtrlWheelSizesTheListFontAndIconsPage) {
@@ -164,7 +164,7 @@ TEST_F(ResultListWindowTest, CurrentItemComesToTopMovedOrInserted) {
     f.AlleAnzeigenClick();
     ASSERT_EQ(GridTitles(f), QStringList({"Eins", "Zwei", "Kant (1781) Kritik"}));
 
-    state_.ViewMode = "N";
+    state_.ViewMode = ViewKind::kNote;
     state_.CurrentNoteNumber = "101";
     f.BringCurrentItemToTop("Zwei");
     EXPECT_EQ(GridTitles(f), QStringList({"Zwei", "Eins", "Kant (1781) Kritik"}));
