@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/seams.h"
+#include "base/seams.h"
 
 namespace tq::bench {
 

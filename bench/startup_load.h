@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/seams.h"
+#include "base/seams.h"
 #include "storage/program_state.h"
 
 namespace tq::bench {

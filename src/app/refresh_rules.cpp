@@ -1,8 +1,5 @@
 #include "app/refresh_rules.h"
 
-#include "notes/markers.h"
-#include "notes/result_list.h"
-#include "storage/substring_search.h"
 #include "storage/utf8.h"
 
 namespace tq {
@@ -21,46 +18,10 @@ bool QueryNeedsSearch(std::string_view query, std::string_view lastQuery) {
     return query.size() > 2 && Utf8Lower(query) != Utf8Lower(lastQuery);
 }
 
-std::optional<std::string> TakeResultRow(ProgramState& state, int row) {
-    if (row < 0 || row >= kResultListRows) {
-        return std::nullopt;
-    }
-    const std::string& kind = state.ResultList.Cell(row, kListKind);
-    if (kind == "N") {
-        state.ViewMode = ViewKind::kNote;
-        return state.ResultList.Cell(row, kListTitle);
-    }
-    if (kind == "L") {
-        state.ViewMode = ViewKind::kReference;
-        state.CurrentReferenceId = state.ResultList.Cell(row, kListKey);
-    }
-    return std::nullopt;
-}
-
 CitationPanelSize CitationPanelFor(std::string_view citation) {
     const int height = citation.size() < kShortCitationBytes ? kShortCitationPanelHeight
                                                              : kLongCitationPanelHeight;
     return {height, height + kCitationPanelGap};
-}
-
-TextMarkers MarkersOf(std::string_view text) {
-    return {ContainsBytes(text, PinMarker), ContainsBytes(text, LockMarker),
-            ContainsBytes(text, StarMarker), ContainsBytes(text, NoWrapMarker)};
-}
-
-std::string KeywordsFoundIn(std::string_view text, const std::vector<std::string>& keywords) {
-    std::string found;
-    if (keywords.empty()) {
-        return found;
-    }
-    const std::string lowerText = Utf8Lower(text);
-    for (const std::string& keyword : keywords) {
-        if (ContainsBytes(lowerText, Utf8Lower(keyword))) {
-            found += keyword;
-            found += ' ';
-        }
-    }
-    return found;
 }
 
 RefreshFocus ChooseRefreshFocus(const FocusSituation& s) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/seams.h"
+#include "base/seams.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 #include "app/shutdown_save.h"
 
-#include "app/seams.h"
 #include "app/window_geometry.h"
+#include "base/seams.h"
 #include "storage/record_accessors.h"
 #include "storage/stamp_sort.h"
 

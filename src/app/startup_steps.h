@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/seams.h"
 #include "app/startup_settings.h"
+#include "base/seams.h"
 #include "storage/program_state.h"
 
 namespace tq {

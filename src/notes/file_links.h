@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/seams.h"
+#include "base/seams.h"
 #include "storage/program_state.h"
 
 namespace tq {

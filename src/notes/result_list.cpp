@@ -22,6 +22,22 @@ void ClearResultRows(ProgramState& state, int first, int last) {
     }
 }
 
+std::optional<std::string> TakeResultRow(ProgramState& state, int row) {
+    if (row < 0 || row >= kResultListRows) {
+        return std::nullopt;
+    }
+    const std::string& kind = state.ResultList.Cell(row, kListKind);
+    if (kind == "N") {
+        state.ViewMode = ViewKind::kNote;
+        return state.ResultList.Cell(row, kListTitle);
+    }
+    if (kind == "L") {
+        state.ViewMode = ViewKind::kReference;
+        state.CurrentReferenceId = state.ResultList.Cell(row, kListKey);
+    }
+    return std::nullopt;
+}
+
 std::string ReferenceListTitle(const ProgramState& state, int referenceRow) {
     const RecordTable& table = state.ReferenceTable;
     return table.Cell(referenceRow, kRefFirstAuthorLabel) + " (" +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ inline constexpr int kLastCountedResultRow = 500;
 bool ResultRowInUse(const ProgramState& state, int row);
 // Empties every cell of rows first..last, both included (clamped to the list).
 void ClearResultRows(ProgramState& state, int first, int last);
+
+// Takes the item of a result row: a note's title to show, or a reference id made current with
+// the reference view. A row not in use changes nothing.
+std::optional<std::string> TakeResultRow(ProgramState& state, int row);
 
 // "label (year) title" of a reference row: first-author label, year and title.
 std::string ReferenceListTitle(const ProgramState& state, int referenceRow);

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "storage/program_error.h"
+#include "base/program_error.h"
 #include "storage/safe_str_to_int.h"
 #include "storage/utf8.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/seams.h"
+#include "base/seams.h"
 #include "storage/file_chunks.h"
 #include "storage/program_state.h"
 #include "storage/stored_text_escape.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/seams.h"
+#include "base/seams.h"
 #include "storage/database_format.h"
 #include "storage/file_chunks.h"
 #include "storage/program_state.h"

@@ -2,14 +2,14 @@
 #include <optional>
 #include <vector>
 
-#include "app/slow_system.h"
+#include "base/program_error.h"
+#include "base/slow_system.h"
 #include "storage/file_bytes.h"
 #include "storage/file_chunks.h"
 #include "storage/file_signature.h"
 #include "storage/line_cursor.h"
 #include "storage/notes_database.h"
 #include "storage/pascal_strings.h"
-#include "storage/program_error.h"
 #include "storage/record_accessors.h"
 #include "storage/safe_str_to_int.h"
 #include "storage/text_file.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/slow_system.h"
+#include "base/slow_system.h"
 #include "storage/notes_database.h"
 #include "storage/outside_change_guard.h"
 #include "storage/pascal_strings.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "app/seams.h"
+#include "base/program_error.h"
+#include "base/seams.h"
 #include "storage/file_signature.h"
-#include "storage/program_error.h"
 
 namespace tq {
 

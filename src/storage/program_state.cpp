@@ -2,22 +2,6 @@
 
 namespace tq {
 
-std::string_view ListKindLetter(ViewKind kind) {
-    switch (kind) {
-        case ViewKind::kNote:
-            return "N";
-        case ViewKind::kReference:
-            return "L";
-        case ViewKind::kNone:
-            break;
-    }
-    return {};
-}
-
-ViewKind ViewKindOfLetter(std::string_view letter) {
-    return letter == "N" ? ViewKind::kNote : letter == "L" ? ViewKind::kReference : ViewKind::kNone;
-}
-
 void ProgramState::AllocateTables(int capacity) {
     TableCapacity = capacity;
     NoteTable.Allocate(capacity + 2, kNoteColumns + 1);

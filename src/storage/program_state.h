@@ -8,6 +8,7 @@
 #include "storage/file_signature.h"
 #include "storage/record_table.h"
 #include "storage/settings_store.h"
+#include "storage/shown_item.h"
 
 namespace tq {
 
@@ -77,16 +78,6 @@ struct BacklinkEntry {
 
 // A stamp standing for a missing time.
 inline constexpr const char* kMissingStamp = "190001010101";
-
-// Which kind of item the editor shows; the result list keeps the same kinds as the letters "N"
-// and "L".
-enum class ViewKind { kNone, kNote, kReference };
-// "N", "L", or empty for none.
-std::string_view ListKindLetter(ViewKind kind);
-ViewKind ViewKindOfLetter(std::string_view letter);
-
-// The control the refresh gives the focus back to.
-enum class FocusControl { kSuchEingabe, kListe, kFeldInhalt };
 
 // The program-wide tables, counters, flags, folders and current item. The start-up makes one and
 // hands it to what needs it; every test makes a fresh one.

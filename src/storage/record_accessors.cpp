@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/program_error.h"
 #include "storage/pascal_strings.h"
-#include "storage/program_error.h"
 #include "storage/safe_str_to_int.h"
 #include "storage/utf8.h"
 

@@ -2,11 +2,11 @@
 #include <iterator>
 #include <vector>
 
+#include "base/program_error.h"
 #include "storage/file_bytes.h"
 #include "storage/file_chunks.h"
 #include "storage/file_signature.h"
 #include "storage/line_cursor.h"
-#include "storage/program_error.h"
 #include "storage/record_accessors.h"
 #include "storage/reference_database.h"
 #include "storage/reference_fields.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/busy_cursor.h"
-#include "app/slow_system.h"
+#include "base/busy_cursor.h"
+#include "base/slow_system.h"
 #include "storage/outside_change_guard.h"
 #include "storage/record_accessors.h"
 #include "storage/reference_database.h"

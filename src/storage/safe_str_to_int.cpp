@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "storage/program_error.h"
+#include "base/program_error.h"
 #include "storage/utf8.h"
 
 namespace tq {

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <cstdlib>
 
-#include "app/slow_system.h"
+#include "base/slow_system.h"
 #include "storage/text_file.h"
 
 namespace tq {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/seams.h"
+#include "base/seams.h"
 
 namespace tq {
 

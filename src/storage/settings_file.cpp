@@ -1,6 +1,6 @@
 #include "storage/settings_file.h"
 
-#include "app/slow_system.h"
+#include "base/slow_system.h"
 #include "storage/text_file.h"
 
 namespace tq {

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <algorithm>
 
+#include "base/program_error.h"
 #include "storage/line_cursor.h"
-#include "storage/program_error.h"
 #include "storage/safe_str_to_int.h"
 #include "storage/text_file.h"
 

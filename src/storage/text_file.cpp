@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
+#include "base/program_error.h"
 #include "storage/line_cursor.h"
-#include "storage/program_error.h"
 
 namespace tq {
 

@@ -26,30 +26,6 @@ TEST(RefreshRulesTest, SearchesAgainOnlyForANewQueryOfThreeBytes) {
     }
 }
 
-TEST(RefreshRulesTest, TakesTheItemOfTheSelectedRow) {
-    ProgramState state;
-    state.ResultList.Cell(0, kListKind) = "N";
-    state.ResultList.Cell(0, kListKey) = "4";
-    state.ResultList.Cell(0, kListTitle) = "Eine Notiz";
-    state.ResultList.Cell(1, kListKind) = "L";
-    state.ResultList.Cell(1, kListKey) = "17";
-    state.ResultList.Cell(1, kListTitle) = "Autor (2020) Titel";
-
-    EXPECT_EQ(TakeResultRow(state, 0), std::optional<std::string>("Eine Notiz"));
-    EXPECT_EQ(state.ViewMode, ViewKind::kNote);
-
-    EXPECT_EQ(TakeResultRow(state, 1), std::nullopt);
-    EXPECT_EQ(state.ViewMode, ViewKind::kReference);
-    EXPECT_EQ(state.CurrentReferenceId, "17");
-
-    // Empty rows and rows outside the list leave the current item as it is.
-    for (int row : {2, -1, kResultListRows}) {
-        EXPECT_EQ(TakeResultRow(state, row), std::nullopt);
-        EXPECT_EQ(state.ViewMode, ViewKind::kReference);
-        EXPECT_EQ(state.CurrentReferenceId, "17");
-    }
-}
-
 TEST(RefreshRulesTest, CitationPanelGrowsForLongCitations) {
     const CitationPanelSize shortPanel = CitationPanelFor(std::string(89, 'x'));
     EXPECT_EQ(shortPanel.height, 110);
@@ -63,30 +39,6 @@ TEST(RefreshRulesTest, CitationPanelGrowsForLongCitations) {
         umlauts += "ä";
     }
     EXPECT_EQ(CitationPanelFor(umlauts).height, 150);
-}
-
-TEST(RefreshRulesTest, MarkersAreFoundExactly) {
-    const TextMarkers all = MarkersOf("Text #pin# #lock# #tag# #nowordwrap#");
-    EXPECT_TRUE(all.pinned && all.locked && all.starred && all.noWordWrap);
-    const TextMarkers none = MarkersOf("#PIN# #Lock# tag #nowordwrap");
-    EXPECT_FALSE(none.pinned || none.locked || none.starred || none.noWordWrap);
-}
-
-TEST(RefreshRulesTest, KeywordPanelListsKeywordsFoundIgnoringCase) {
-    struct Case {
-        const char* text;
-        std::vector<std::string> keywords;
-        const char* found;
-    } cases[] = {
-        {"rechtlich gesehen", {"Recht"}, "Recht "},
-        {"Ärger und Politik", {"Politik", "ärger", "Staat"}, "Politik ärger "},
-        {"nichts davon", {"Recht", "Staat"}, ""},
-        {"leer", {""}, ""},
-        {"", {"Recht"}, ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(KeywordsFoundIn(c.text, c.keywords), c.found) << c.text;
-    }
 }
 
 TEST(RefreshRulesTest, AutosaveOnlyAboveTheThreshold) {

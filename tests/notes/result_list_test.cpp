@@ -97,5 +97,28 @@ TEST_F(ResultListTest, ClearingEmptiesWholeRowsWithinTheList) {
     EXPECT_FALSE(ResultRowInUse(state, kLastResultRow));
 }
 
+TEST_F(ResultListTest, TakesTheItemOfTheSelectedRow) {
+    state.ResultList.Cell(0, kListKind) = "N";
+    state.ResultList.Cell(0, kListKey) = "4";
+    state.ResultList.Cell(0, kListTitle) = "Eine Notiz";
+    state.ResultList.Cell(1, kListKind) = "L";
+    state.ResultList.Cell(1, kListKey) = "17";
+    state.ResultList.Cell(1, kListTitle) = "Autor (2020) Titel";
+
+    EXPECT_EQ(TakeResultRow(state, 0), std::optional<std::string>("Eine Notiz"));
+    EXPECT_EQ(state.ViewMode, ViewKind::kNote);
+
+    EXPECT_EQ(TakeResultRow(state, 1), std::nullopt);
+    EXPECT_EQ(state.ViewMode, ViewKind::kReference);
+    EXPECT_EQ(state.CurrentReferenceId, "17");
+
+    // Empty rows and rows outside the list leave the current item as it is.
+    for (int row : {2, -1, kResultListRows}) {
+        EXPECT_EQ(TakeResultRow(state, row), std::nullopt);
+        EXPECT_EQ(state.ViewMode, ViewKind::kReference);
+        EXPECT_EQ(state.CurrentReferenceId, "17");
+    }
+}
+
 }  // namespace
 }  // namespace tq

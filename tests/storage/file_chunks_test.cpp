@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "base/program_error.h"
 #include "storage/file_bytes.h"
 #include "storage/file_chunks.h"
 #include "storage/notes_database.h"
-#include "storage/program_error.h"
 #include "storage/reference_database.h"
 #include "storage/text_file.h"
 #include "support/fake_seams.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/program_error.h"
+#include "base/program_error.h"
 #include "storage/text_file.h"
 #include "support/temp_folder.h"
 #include "support/unwritable_files.h"

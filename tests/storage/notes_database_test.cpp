@@ -2,8 +2,8 @@
 
 #include <QDir>
 
+#include "base/program_error.h"
 #include "storage/notes_database.h"
-#include "storage/program_error.h"
 #include "storage/stored_text_escape.h"
 #include "storage/text_file.h"
 #include "support/fake_seams.h"

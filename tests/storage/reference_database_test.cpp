@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "storage/program_error.h"
+#include "base/program_error.h"
 #include "storage/reference_database.h"
 #include "storage/stored_text_escape.h"
 #include "storage/text_file.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "storage/program_error.h"
+#include "base/program_error.h"
 #include "storage/session_lock.h"
 #include "storage/text_file.h"
 #include "support/fake_seams.h"

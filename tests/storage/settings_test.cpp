@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "storage/program_error.h"
+#include "base/program_error.h"
 #include "storage/settings_file.h"
 #include "storage/text_file.h"
 #include "support/fake_seams.h"

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "storage/program_error.h"
+#include "base/program_error.h"
 #include "storage/safe_str_to_int.h"
 #include "storage/umlauts.h"
 #include "storage/words.h"

@@ -3,9 +3,9 @@
 #include <span>
 #include <string>
 
+#include "base/program_error.h"
 #include "storage/pascal_strings.h"
 #include "storage/platform_paths.h"
-#include "storage/program_error.h"
 #include "storage/safe_str_to_int.h"
 #include "storage/umlauts.h"
 #include "storage/utf8.h"

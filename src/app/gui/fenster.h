@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "app/icon_bar_layout.h"
-#include "app/seams.h"
 #include "app/shutdown_save.h"
 #include "app/startup_settings.h"
+#include "base/seams.h"
 #include "storage/program_state.h"
 #include "storage/session_lock.h"
 

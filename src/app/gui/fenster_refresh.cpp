@@ -9,6 +9,8 @@
 #include "app/gui/fenster.h"
 #include "app/refresh_rules.h"
 #include "notes/gui/form_neu.h"
+#include "notes/result_list.h"
+#include "notes/text_markers_found.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 #include "storage/editor_text.h"

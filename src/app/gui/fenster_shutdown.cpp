@@ -7,9 +7,9 @@
 
 #include "app/gui/fenster.h"
 #include "app/shutdown_save.h"
+#include "base/program_error.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
-#include "storage/program_error.h"
 #include "storage/session_lock.h"
 #include "storage/settings_file.h"
 

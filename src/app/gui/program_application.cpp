@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "storage/program_error.h"
+#include "base/program_error.h"
 
 namespace tq {
 

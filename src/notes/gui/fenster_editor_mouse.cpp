@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "app/gui/fenster.h"
+#include "base/program_error.h"
 #include "notes/editor_record.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 #include "platform/widget_events.h"
-#include "storage/program_error.h"
 #include "storage/session_lock.h"
 
 namespace tq {

@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <stdexcept>
 
-#include "storage/program_error.h"
+#include "base/program_error.h"
 
 namespace tq {
 namespace {

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "app/seams.h"
+#include "base/seams.h"
 
 namespace tq {
 

@@ -1,4 +1,4 @@
-#include "app/slow_system.h"
+#include "base/slow_system.h"
 
 namespace tq {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/slow_system.h"
+#include "base/slow_system.h"
 #include "support/fake_seams.h"
 
 namespace tq {
