@@ -6,9 +6,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "app/gui/form_building.h"
+#include "platform/form_building.h"
 #include "platform/single_instance.h"
 #include "platform/widget_events.h"
+#include "references/gui/style_page.h"
 
 namespace tq {
 
@@ -27,7 +28,8 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     Registerkarten->setDocumentMode(true);
 
     BuildMainPage();
-    BuildStylePage();
+    StyleSeite = new StylePage(Registerkarten);
+    Registerkarten->addTab(StyleSeite, QStringLiteral("Styles"));
     BuildRestPage();
     BuildSettingsPage();
     BuildIconBar();

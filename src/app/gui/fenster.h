@@ -31,12 +31,10 @@ class QMenu;
 class QMenuBar;
 class QNetworkAccessManager;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTabWidget;
-class QTableWidget;
 class QTextEdit;
 class QTimer;
 class QTreeWidget;
@@ -46,6 +44,7 @@ namespace tq {
 class RichTextMemo;
 class SingleInstance;
 class StringGrid;
+class StylePage;
 struct ResultListLook;
 class TFormNeu;
 class TFormSplash;
@@ -69,7 +68,9 @@ struct CompanionForms {
 };
 
 // The main window: every page of the program in one form. Its controls keep their names as
-// members and object names; its handlers are defined beside the feature they belong to.
+// members and object names; its handlers are defined beside the feature they belong to. A page
+// with a class of its own (the style page) owns its controls and their handlers; the window
+// only places it and wires it.
 class TFenster : public QMainWindow {
     Q_OBJECT
 
@@ -106,8 +107,6 @@ class TFenster : public QMainWindow {
     void MenuHilfeClick();
     void Label2Click();
     void Image4Click();
-    void DiyButtonEnter(QWidget* sender);
-    void DIYButtonLeave(QWidget* sender);
 
     bool ArrangeMainLayout();
     bool SetIconBarPosition(std::string_view position);
@@ -264,7 +263,7 @@ class TFenster : public QMainWindow {
     QWidget* Client = nullptr;
     QTabWidget* Registerkarten = nullptr;
     QWidget* IdeenSeite = nullptr;
-    QWidget* StyleSeite = nullptr;
+    StylePage* StyleSeite = nullptr;
     QWidget* Resteseite = nullptr;
     QWidget* EinstellSeite = nullptr;
 
@@ -405,30 +404,6 @@ class TFenster : public QMainWindow {
     QTreeWidget* BaumVerweise3 = nullptr;
     QFrame* IconResizeVerweise1 = nullptr;
 
-    // Style page.
-    QLabel* VorschlagFensterWeg3 = nullptr;
-    QLabel* LabelNameRichtlinie = nullptr;
-    QComboBox* NamensFormat = nullptr;
-    QComboBox* Herausgeberformat = nullptr;
-    QTabWidget* RegisterPtyp = nullptr;
-    QTableWidget* Tabelle = nullptr;
-    QComboBox* QuellenHinweisTyp = nullptr;
-    QLabel* LabelVorschau = nullptr;
-    QLabel* Image18 = nullptr;
-    QLabel* Image22 = nullptr;
-    QLabel* Image39 = nullptr;
-    QLabel* Image28 = nullptr;
-    QLabel* Label83 = nullptr;
-    QCheckBox* OptionLangesTMPZitat = nullptr;
-    QLabel* LabelOriginaldatei = nullptr;
-    QLabel* Image16 = nullptr;
-    QLabel* Label77 = nullptr;
-    QLabel* Image17 = nullptr;
-    QLabel* Label78 = nullptr;
-    QLabel* Image44 = nullptr;
-    QLabel* Label96 = nullptr;
-    QProgressBar* Fortschritt = nullptr;
-
     // Never shown: marker pictures and helpers for small files.
     QLabel* ImageSternLeer = nullptr;
     QLabel* ImageSternVoll = nullptr;
@@ -504,7 +479,6 @@ class TFenster : public QMainWindow {
     QWidget* BuildOutlineTab();
     void BuildKeywordPicker();
     QFrame* BuildEditorPanel();
-    void BuildStylePage();
     void BuildRestPage();
     void BuildSettingsPage();
     QWidget* BuildDisplayTab();
@@ -574,8 +548,6 @@ class TFenster : public QMainWindow {
     // to the search tab expect to find it.
     void RevealLeftPanel();
     int SearchPagesHeight() const;
-    // Gives a tool image or label the hover highlight of its panel.
-    void AddHoverHighlight(QWidget* tool);
 
     ProgramState& state_;
     Seams& seams_;

@@ -7,7 +7,7 @@
 #include "platform/rich_text_memo.h"
 
 #include "app/gui/fenster.h"
-#include "app/gui/form_building.h"
+#include "platform/form_building.h"
 
 namespace tq {
 

@@ -3,16 +3,15 @@
 #include <QMenuBar>
 
 #include "app/gui/fenster.h"
-#include "app/gui/form_building.h"
 #include "app/icon_bar_layout.h"
-#include "platform/widget_events.h"
+#include "platform/form_building.h"
+#include "platform/hover_highlight.h"
 
 namespace tq {
 
 namespace {
 
 constexpr QSize kToolPanelSize{44, 30};
-const QColor kHoverColour(0xCE, 0xCE, 0xCE);
 
 QFrame* MakeToolPanel(QWidget* bar, const char* name) {
     QFrame* panel = MakePanel(bar, name);
@@ -26,12 +25,6 @@ QLabel* MakeToolImage(QFrame* panel, const char* name, const char* icon, const c
     image->setGeometry(0, 0, kToolPanelSize.width(), 22);
     panel->setToolTip(image->toolTip());
     return image;
-}
-
-void SetBackground(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
 }
 
 }  // namespace
@@ -93,25 +86,6 @@ void TFenster::BuildIconBar() {
     }
     PanelIconSpeichern->move(kSavePanelStart);
     UpdateUnsavedChangesBar();
-}
-
-void TFenster::AddHoverHighlight(QWidget* tool) {
-    OnHover(
-        tool, [this, tool] { DiyButtonEnter(tool); }, [this, tool] { DIYButtonLeave(tool); });
-}
-
-void TFenster::DiyButtonEnter(QWidget* sender) {
-    if (QWidget* panel = sender->parentWidget()) {
-        panel->setAutoFillBackground(true);
-        SetBackground(panel, kHoverColour);
-    }
-}
-
-void TFenster::DIYButtonLeave(QWidget* sender) {
-    QWidget* panel = sender->parentWidget();
-    if (panel != nullptr && panel->parentWidget() != nullptr) {
-        SetBackground(panel, panel->parentWidget()->palette().color(QPalette::Window));
-    }
 }
 
 bool TFenster::SetIconBarPosition(std::string_view position) {

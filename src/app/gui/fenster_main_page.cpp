@@ -11,7 +11,8 @@
 #include <QTreeWidget>
 
 #include "app/gui/fenster.h"
-#include "app/gui/form_building.h"
+#include "platform/form_building.h"
+#include "platform/hover_highlight.h"
 #include "platform/string_grid.h"
 
 namespace tq {

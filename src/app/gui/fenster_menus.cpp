@@ -6,7 +6,7 @@
 #include <QMenuBar>
 
 #include "app/gui/fenster.h"
-#include "app/gui/form_building.h"
+#include "platform/form_building.h"
 
 namespace tq {
 

@@ -10,6 +10,7 @@
 
 #include "app/gui/fenster.h"
 #include "platform/widget_events.h"
+#include "references/gui/style_page.h"
 
 namespace tq {
 
@@ -35,10 +36,8 @@ void TFenster::ConnectPageSwitches() {
     connect(MenuItem4, &QAction::triggered, this, [this] { ImageQuelleClick(); });
     OnClick(IconEinstellungenKlein, [this] { ImageEinstellungenClick(); });
     connect(MenuItem8, &QAction::triggered, this, [this] { ImageEinstellungenClick(); });
-    for (QWidget* close :
-         std::initializer_list<QWidget*>{VorschlagFensterWeg3, VorschlagFensterWeg4}) {
-        OnClick(close, [this] { ButtonDialogAbbruchClick(); });
-    }
+    connect(StyleSeite, &StylePage::CloseRequested, this, [this] { ButtonDialogAbbruchClick(); });
+    OnClick(VorschlagFensterWeg4, [this] { ButtonDialogAbbruchClick(); });
     OnClick(IconHilfeKlein, [this] { MenuHilfeClick(); });
     connect(MenuHilfe, &QAction::triggered, this, [this] { MenuHilfeClick(); });
     OnClick(Label2, [this] { Label2Click(); });

@@ -4,7 +4,7 @@
 #include <QTabWidget>
 
 #include "app/gui/fenster.h"
-#include "app/gui/form_building.h"
+#include "platform/form_building.h"
 
 namespace tq {
 

@@ -10,6 +10,7 @@
 #include "base/program_error.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
+#include "references/gui/style_page.h"
 #include "storage/session_lock.h"
 #include "storage/settings_file.h"
 
@@ -100,7 +101,7 @@ ShutdownSettings TFenster::CurrentShutdownSettings() const {
     } else if (OptionLeisteLinks->isChecked()) {
         values.iconBar = "links";
     }
-    values.longCitationMark = OptionLangesTMPZitat->isChecked();
+    values.longCitationMark = StyleSeite->LongCitationMark();
     values.listFontSize = Liste->font().pointSize();
     values.editorFontSize = Feldinhalt->font().pointSize();
     values.showMenu = OptionMenu->isChecked();

@@ -22,6 +22,7 @@
 #include "base/program_error.h"
 #include "platform/single_instance.h"
 #include "platform/string_grid.h"
+#include "references/gui/style_page.h"
 #include "storage/platform_paths.h"
 #include "storage/session_lock.h"
 #include "storage/settings_file.h"
@@ -95,15 +96,14 @@ void TFenster::FormCreate() {
                 EndFailedStartup();
                 return;
             }
-            OptionLangesTMPZitat->setChecked(settings.longCitationMark);
-            state_.LongCitationMarkFlag = OptionLangesTMPZitat->isChecked();
+            StyleSeite->SetLongCitationMark(settings.longCitationMark);
+            state_.LongCitationMarkFlag = StyleSeite->LongCitationMark();
             const std::string stylePath = CitationStylePath(state_, settings);
             if (FileExists(stylePath)) {
                 LoadCitationStyle(stylePath);
             }
             OptionAlphaSortIdee->setChecked(settings.alphabeticalNotes);
-            LabelOriginaldatei->setText(QString::fromStdString(
-                "Manuskript: " +
+            StyleSeite->ShowManuscriptFile(QString::fromStdString(
                 FileNamePart(settings.manuscriptFile, PathDelimiterFor(state_.PlatformTag))));
         }
 

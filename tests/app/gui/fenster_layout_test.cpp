@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "app/gui/fenster_fixture.h"
@@ -16,9 +17,11 @@
 #include "app/maker_pages.h"
 #include "app/shell_open.h"
 #include "notes/gui/form_querverweis.h"
+#include "platform/hover_highlight.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 #include "references/gui/form_titeldaten.h"
+#include "references/gui/style_page.h"
 #include "storage/safe_str_to_int.h"
 
 namespace tq {
@@ -211,6 +214,17 @@ TEST_F(FensterLayoutTest, PageSwitches) {
     EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
 }
 
+TEST_F(FensterLayoutTest, TheStylePagesCloseButtonGoesBackToTheMainPage) {
+    TFenster& f = Started();
+    f.ImageQuelleClick();
+    f.SuchEingabe->setText(QStringLiteral("Suche"));
+    QTest::mouseClick(f.StyleSeite->findChild<QLabel*>(QStringLiteral("VorschlagFensterWeg3")),
+                      Qt::LeftButton);
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_TRUE(f.SuchEingabe->text().isEmpty());
+    EXPECT_TRUE(f.Timer->isActive());
+}
+
 TEST_F(FensterLayoutTest, ShellActionsOpenTheManualAndTheMakersPages) {
     TFenster& f = Started();
     const MakerPages pages = MakerPagesFromSettings(state_.Settings);
@@ -249,9 +263,9 @@ TEST_F(FensterLayoutTest, ShellActionsWithoutAProgramTellWhatCouldNotBeOpened) {
 
 TEST_F(FensterLayoutTest, HoverHighlightsTheToolsPanel) {
     TFenster& f = Started();
-    f.DiyButtonEnter(f.IconNeuKlein);
+    DiyButtonEnter(f.IconNeuKlein);
     EXPECT_EQ(f.PanelIconNeu->palette().color(QPalette::Window), QColor(0xCE, 0xCE, 0xCE));
-    f.DIYButtonLeave(f.IconNeuKlein);
+    DIYButtonLeave(f.IconNeuKlein);
     EXPECT_EQ(f.PanelIconNeu->palette().color(QPalette::Window),
               f.IconLeiste->palette().color(QPalette::Window));
 }

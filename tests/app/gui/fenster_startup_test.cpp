@@ -17,11 +17,17 @@
 #include "platform/rich_text_memo.h"
 #include "platform/single_instance.h"
 #include "platform/string_grid.h"
+#include "references/gui/style_page.h"
 
 namespace tq {
 namespace {
 
 using test::FensterFixture;
+
+// The style page shows the manuscript's name; the window itself has no call for reading it back.
+QLabel* ManuscriptLabel(TFenster& f) {
+    return f.StyleSeite->findChild<QLabel*>(QStringLiteral("LabelOriginaldatei"));
+}
 
 QStringList FilesIn(const std::string& folder) {
     return QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -61,7 +67,7 @@ TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
     EXPECT_EQ(f.FontBeispiel->text(), "Arial");
     EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
     EXPECT_EQ(f.AnzeigeVersion->text(), "Einstellungen   (Version: 2024.08)");
-    EXPECT_EQ(f.LabelOriginaldatei->text(), "Manuskript: ");
+    EXPECT_EQ(ManuscriptLabel(f)->text(), "Manuskript: ");
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
     EXPECT_TRUE(f.Registerkarten->tabBar()->isHidden());
     EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
@@ -138,14 +144,14 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
          [](TFenster& f, const ProgramState&) { EXPECT_EQ(f.PanelIdeenLinks->width(), 412); }},
         {"langestmpzitat", "true",
          [](TFenster& f, const ProgramState& s) {
-             EXPECT_TRUE(f.OptionLangesTMPZitat->isChecked());
+             EXPECT_TRUE(f.StyleSeite->LongCitationMark());
              EXPECT_TRUE(s.LongCitationMarkFlag);
          }},
         {"optionalphasortidee", "true",
          [](TFenster& f, const ProgramState&) { EXPECT_TRUE(f.OptionAlphaSortIdee->isChecked()); }},
         {"Manuskriptdatei", "/home/a/Kapitel 1.odt",
          [](TFenster& f, const ProgramState&) {
-             EXPECT_EQ(f.LabelOriginaldatei->text(), "Manuskript: Kapitel 1.odt");
+             EXPECT_EQ(ManuscriptLabel(f)->text(), "Manuskript: Kapitel 1.odt");
          }},
         {"fensterlinks", "1800",
          [](TFenster& f, const ProgramState&) { EXPECT_EQ(f.pos(), QPoint(695, 50)); }},

@@ -7,6 +7,7 @@
 
 #include "app/gui/fenster_fixture.h"
 #include "platform/rich_text_memo.h"
+#include "references/gui/style_page.h"
 #include "storage/record_accessors.h"
 #include "support/unwritable_files.h"
 
@@ -135,6 +136,15 @@ TEST_F(SavingWindowTest, ClosingMaximisedKeepsTheStoredGeometry) {
     EXPECT_EQ(stored.GetSetting("fensteroben", ""), "30");
     EXPECT_EQ(stored.GetSetting("fensterbreite", ""), "1000");
     EXPECT_EQ(stored.GetSetting("fensterhoehe", ""), "650");
+}
+
+TEST_F(SavingWindowTest, ClosingKeepsTheStylePagesLongCitationMark) {
+    TFenster& f = StartWithNote();
+    f.StyleSeite->SetLongCitationMark(true);
+    EXPECT_TRUE(f.close());
+    SettingsStore stored;
+    LoadSettings(stored, SettingsPath());
+    EXPECT_EQ(stored.GetSetting("langestmpzitat", ""), "true");
 }
 
 TEST_F(SavingWindowTest, ARefusedTakeoverAtCloseWritesNothing) {

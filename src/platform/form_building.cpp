@@ -1,7 +1,8 @@
-#include "app/gui/form_building.h"
+#include "platform/form_building.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QColor>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -49,6 +50,12 @@ QBoxLayout* MakeRow(std::initializer_list<QWidget*> widgets) {
     }
     row->addStretch();
     return row;
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
 }
 
 }  // namespace tq

@@ -4,6 +4,7 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QColor;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -36,5 +37,8 @@ QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const char* cap
 
 // A row of controls with a stretch after them.
 QBoxLayout* MakeRow(std::initializer_list<QWidget*> widgets);
+
+// The colour a panel fills its background with, where it fills it.
+void SetBackground(QWidget* widget, const QColor& colour);
 
 }  // namespace tq

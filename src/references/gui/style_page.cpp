@@ -1,0 +1,153 @@
+#include "references/gui/style_page.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "platform/form_building.h"
+#include "platform/hover_highlight.h"
+#include "platform/widget_events.h"
+
+namespace tq {
+
+namespace {
+
+const QStringList kNamePatterns = {
+    QStringLiteral("Kestrin, Harald A."), QStringLiteral("Kestrin, H. A."),
+    QStringLiteral("Kestrin, H.A."),      QStringLiteral("Kestrin, HA"),
+    QStringLiteral("Kestrin HA"),         QStringLiteral("Harald A. Kestrin"),
+    QStringLiteral("H. A. Kestrin"),      QStringLiteral("H.A. Kestrin"),
+    QStringLiteral("HA Kestrin"),         QStringLiteral("Kestrin Harald A"),
+};
+
+// An image that carries the click, with its caption beside it.
+QBoxLayout* ToolWithCaption(QLabel* image, QLabel* caption) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(image);
+    row->addWidget(caption);
+    row->addSpacing(16);
+    return row;
+}
+
+}  // namespace
+
+StylePage::StylePage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("StyleSeite"));
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(20, 16, 20, kPageBottomHidden);
+
+    LabelNameRichtlinie = MakeLabel(this, "LabelNameRichtlinie", "Zitierrichtlinie: ");
+    QFont bold = LabelNameRichtlinie->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    LabelNameRichtlinie->setFont(bold);
+    QLabel* close = MakeImage(this, "VorschlagFensterWeg3", "close", "", 18);
+    OnClick(close, [this] { Q_EMIT CloseRequested(); });
+    auto* heading = MakeRow({LabelNameRichtlinie});
+    heading->addWidget(close);
+    page->addLayout(heading);
+
+    QLabel* open = MakeImage(this, "Image18", "open");
+    QLabel* create = MakeImage(this, "Image22", "new");
+    QLabel* save = MakeImage(this, "Image39", "save");
+    QLabel* refresh = MakeImage(this, "Image28", "refresh");
+    QLabel* refreshCaption = MakeLabel(this, "Label83", "Exakt");
+    QLabel* openCaption = MakeLabel(this, "LabelOeffnen", "Öffnen");
+    QLabel* newCaption = MakeLabel(this, "LabelNeu", "Neu");
+    QLabel* saveCaption = MakeLabel(this, "LabelSpeichern", "Speichern");
+    auto* files = new QHBoxLayout;
+    files->addLayout(ToolWithCaption(open, openCaption));
+    files->addLayout(ToolWithCaption(create, newCaption));
+    files->addLayout(ToolWithCaption(save, saveCaption));
+    files->addLayout(ToolWithCaption(refresh, refreshCaption));
+    files->addStretch();
+    page->addLayout(files);
+
+    NamensFormat = Named(new QComboBox(this), "NamensFormat");
+    NamensFormat->addItems(kNamePatterns);
+    Herausgeberformat = Named(new QComboBox(this), "Herausgeberformat");
+    Herausgeberformat->addItems(kNamePatterns);
+    QuellenHinweisTyp = Named(new QComboBox(this), "QuellenHinweisTyp");
+    QuellenHinweisTyp->addItems({QStringLiteral("Kestrin 1970"), QStringLiteral("Kestrin (1970)"),
+                                 QStringLiteral("(Kestrin 1970)"), QStringLiteral("[1]")});
+    auto* formats = new QGridLayout;
+    formats->addWidget(MakeLabel(this, "", "Format der Autorennamen"), 0, 0);
+    formats->addWidget(NamensFormat, 1, 0);
+    formats->addWidget(MakeLabel(this, "", "Format der Herausgebernamen"), 0, 1);
+    formats->addWidget(Herausgeberformat, 1, 1);
+    formats->addWidget(MakeLabel(this, "", "Format der Quellenhinweise"), 0, 2);
+    formats->addWidget(QuellenHinweisTyp, 1, 2);
+    formats->setColumnStretch(3, 1);
+    page->addLayout(formats);
+
+    page->addWidget(MakeLabel(this, "", "Format des Anhangs"));
+    RegisterPtyp = Named(new QTabWidget(this), "RegisterPtyp");
+    const char* const types[][2] = {{"SeiteBuch", "Buch"},
+                                    {"SeiteArtikel", "Artikel"},
+                                    {"SeiteKapitel", "Kapitel"},
+                                    {"SeiteWebseite", "Webseite"}};
+    for (const auto& type : types) {
+        RegisterPtyp->addTab(Named(new QWidget, type[0]), QString::fromUtf8(type[1]));
+    }
+    RegisterPtyp->setFixedHeight(RegisterPtyp->tabBar()->sizeHint().height());
+    page->addWidget(RegisterPtyp);
+    Tabelle = Named(new QTableWidget(11, 5, this), "Tabelle");
+    Tabelle->setHorizontalHeaderLabels({QString(), QStringLiteral("Format"), QStringLiteral("Text"),
+                                        QStringLiteral("Feld"), QStringLiteral("Text")});
+    Tabelle->verticalHeader()->hide();
+    Tabelle->setColumnWidth(0, 5);
+    for (int column = 1; column <= 4; ++column) {
+        Tabelle->setColumnWidth(column, 80);
+    }
+    page->addWidget(Tabelle, 1);
+    page->addWidget(MakeLabel(this, "", "(Schnellvorschau ohne Formatierung)"));
+    LabelVorschau = MakeLabel(this, "LabelVorschau", "");
+    LabelVorschau->setWordWrap(true);
+    page->addWidget(LabelVorschau);
+
+    OptionLangesTMPZitat =
+        MakeCheckBox(this, "OptionLangesTMPZitat", "[=Autor (Jahr) Titelanfang=]");
+    LabelOriginaldatei = MakeLabel(this, "LabelOriginaldatei", "Manuskript");
+    QLabel* choose = MakeImage(this, "Image16", "open");
+    QLabel* chooseCaption = MakeLabel(this, "Label77", "Auswahl");
+    QLabel* compile = MakeImage(this, "Image17", "bibliography");
+    QLabel* compileCaption = MakeLabel(this, "Label78", "Kompilieren");
+    QLabel* edit = MakeImage(this, "Image44", "new_note");
+    QLabel* editCaption = MakeLabel(this, "Label96", "Bearbeiten");
+    page->addWidget(OptionLangesTMPZitat);
+    page->addWidget(LabelOriginaldatei);
+    auto* manuscript = new QHBoxLayout;
+    manuscript->addLayout(ToolWithCaption(choose, chooseCaption));
+    manuscript->addLayout(ToolWithCaption(compile, compileCaption));
+    manuscript->addLayout(ToolWithCaption(edit, editCaption));
+    manuscript->addStretch();
+    page->addLayout(manuscript);
+    Fortschritt = Named(new QProgressBar(this), "Fortschritt");
+    Fortschritt->hide();
+    page->addWidget(Fortschritt);
+
+    for (QWidget* tool : std::initializer_list<QWidget*>{
+             open, openCaption, create, newCaption, save, saveCaption, refresh, refreshCaption,
+             choose, chooseCaption, compile, compileCaption, edit, editCaption}) {
+        AddHoverHighlight(tool);
+    }
+}
+
+bool StylePage::LongCitationMark() const {
+    return OptionLangesTMPZitat->isChecked();
+}
+
+void StylePage::SetLongCitationMark(bool on) {
+    OptionLangesTMPZitat->setChecked(on);
+}
+
+void StylePage::ShowManuscriptFile(const QString& fileName) {
+    LabelOriginaldatei->setText(QStringLiteral("Manuskript: ") + fileName);
+}
+
+}  // namespace tq
