@@ -27,11 +27,11 @@ std::optional<std::string> TakeResultRow(ProgramState& state, int row) {
     }
     const std::string& kind = state.ResultList.Cell(row, kListKind);
     if (kind == "N") {
-        state.ViewMode = "N";
+        state.ViewMode.assign(1, 'N');
         return state.ResultList.Cell(row, kListTitle);
     }
     if (kind == "L") {
-        state.ViewMode = "L";
+        state.ViewMode.assign(1, 'L');
         state.CurrentReferenceId = state.ResultList.Cell(row, kListKey);
     }
     return std::nullopt;

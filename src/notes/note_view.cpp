@@ -13,7 +13,7 @@ bool MakeNoteCurrent(ProgramState& state, std::string_view title) {
     ClearBacklinkTable(state);
     // An unstamped insertion belongs to the record shown so far.
     state.CurrentRecordUnstamped = false;
-    state.ViewMode = "N";
+    state.ViewMode.assign(1, 'N');
     const int row = FindNoteRowByTitle(state, title);
     state.CurrentNoteRow = row;
     if (row == 0) {

@@ -14,16 +14,16 @@ TEST(ItemHeadingTest, NoteTitleOrReferenceCaption) {
     state.ReferenceTable.Cell(4, kRefTitle) = "Über Notizen";
     state.CurrentNoteRow = 3;
     state.CurrentReferenceRow = 4;
-    state.ViewMode = "N";
+    state.ViewMode = 'N';
     EXPECT_EQ(CurrentItemHeading(state), "Eine Notiz");
-    state.ViewMode = "L";
+    state.ViewMode = 'L';
     EXPECT_EQ(CurrentItemHeading(state), "Müller (2019) Über Notizen");
     // Before anything is shown there is no current row to read.
     state.CurrentReferenceRow = 0;
     EXPECT_EQ(CurrentItemHeading(state), "");
     state.CurrentReferenceRow = 99;
     EXPECT_EQ(CurrentItemHeading(state), "");
-    state.ViewMode = "N";
+    state.ViewMode = 'N';
     state.CurrentNoteRow = 0;
     EXPECT_EQ(CurrentItemHeading(state), "");
 }

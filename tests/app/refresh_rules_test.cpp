@@ -28,10 +28,10 @@ TEST(RefreshRulesTest, SearchesAgainOnlyForANewQueryOfThreeBytes) {
 
 TEST(RefreshRulesTest, TakesTheItemOfTheSelectedRow) {
     ProgramState state;
-    state.ResultList.Cell(0, kListKind) = "N";
-    state.ResultList.Cell(0, kListKey) = "4";
+    state.ResultList.Cell(0, kListKind) = 'N';
+    state.ResultList.Cell(0, kListKey) = '4';
     state.ResultList.Cell(0, kListTitle) = "Eine Notiz";
-    state.ResultList.Cell(1, kListKind) = "L";
+    state.ResultList.Cell(1, kListKind) = 'L';
     state.ResultList.Cell(1, kListKey) = "17";
     state.ResultList.Cell(1, kListTitle) = "Autor (2020) Titel";
 

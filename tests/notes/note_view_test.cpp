@@ -45,7 +45,7 @@ TEST(MakeNoteCurrent, AnUnknownTitleShowsNothingAndKeepsRowZeroEmpty) {
 TEST(MakeNoteCurrent, AnEmptyTitleChangesNothing) {
     ProgramState state;
     state.AllocateTables(2);
-    state.ViewMode = "L";
+    state.ViewMode = 'L';
     EXPECT_FALSE(MakeNoteCurrent(state, ""));
     EXPECT_EQ(state.ViewMode, "L");
 }
