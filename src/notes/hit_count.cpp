@@ -37,7 +37,7 @@ std::string HitCountText(int count) {
     std::string text = std::to_string(count);
     // One dot before the last three digits, also for counts of a million and more.
     if (text.size() > 3) {
-        text.insert(text.size() - 3, ".");
+        text.insert(text.size() - 3, 1, '.');
     }
     return text;
 }

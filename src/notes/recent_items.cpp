@@ -54,7 +54,7 @@ std::string ThresholdFromTables(const ProgramState& state) {
 void UpdateRecentThreshold(ProgramState& state) {
     const int records = CountUsedRows(state, "daten") + CountUsedRows(state, "literatur");
     if (records < kRecordsForThreshold) {
-        state.RecentThreshold = "0";
+        state.RecentThreshold.assign(1, '0');
     }
     if (state.RecentThreshold.empty()) {
         state.RecentThreshold = ThresholdFromTables(state);
@@ -67,12 +67,12 @@ std::string NoteExcerptSource(std::string_view text) {
     return source;
 }
 
-void FillListRow(ProgramState& state, int listRow, std::string_view kind, const RecordTable& table,
+void FillListRow(ProgramState& state, int listRow, char kind, const RecordTable& table,
                  int tableRow, std::string title, std::string excerptSource) {
     const std::string& text = table.Cell(tableRow, kNoteText);
     RecordRow& cells = state.ResultList.Row(listRow);
-    cells[kListStar] = Holds(text, StarMarker) ? "*" : "";
-    cells[kListKind] = kind;
+    cells[kListStar].assign(Holds(text, StarMarker) ? 1 : 0, '*');
+    cells[kListKind].assign(1, kind);
     cells[kListKey] = table.Cell(tableRow, kNoteNumber);
     cells[kListTableRow] = std::to_string(tableRow);
     cells[kListTitle] = std::move(title);
@@ -101,7 +101,7 @@ int ListRecentNotes(ProgramState& state, bool onlyStarred, int n) {
         const bool taken =
             Holds(text, PinMarker) || (candidate && !title.empty() && Shown(text, onlyStarred));
         if (taken) {
-            FillListRow(state, n, "N", notes, i, title, NoteExcerptSource(text));
+            FillListRow(state, n, 'N', notes, i, title, NoteExcerptSource(text));
             ++n;
         }
     }
@@ -120,7 +120,7 @@ int ListRecentReferences(ProgramState& state, bool onlyStarred, int n) {
                            (!references.Cell(i, kRefYear).empty() &&
                             !(older && n > kOlderReferencesCap) && Shown(text, onlyStarred));
         if (taken) {
-            FillListRow(state, n, "L", references, i, ReferenceListTitle(state, i),
+            FillListRow(state, n, 'L', references, i, ReferenceListTitle(state, i),
                         std::string(Utf8SafePrefix(text, kExcerptSourceBytes)));
             ++n;
         }

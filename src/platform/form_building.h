@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class QBoxLayout;
@@ -18,6 +19,9 @@ namespace tq {
 // The main window's page control reaches below the window's bottom edge; a page keeps its own
 // controls this far above its bottom.
 inline constexpr int kPageBottomHidden = 48;
+
+// Links drawn as text, e.g. the nodes of the back-link trees.
+inline const QColor kLinkColour = Qt::blue;
 
 template <class Widget>
 Widget* Named(Widget* widget, const char* name) {

@@ -1,5 +1,6 @@
 #include "platform/string_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -175,7 +176,19 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
         event->accept();
         return;
     }
-    QTableView::wheelEvent(event);
+    // Like the arrow keys, the wheel moves the selected row, by as many rows as it scrolls; the
+    // row keeps its place in the view while the rows scroll past. A part of a step only scrolls.
+    const int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    if (steps == 0 || RowCount() == 0) {
+        QTableView::wheelEvent(event);
+        return;
+    }
+    const int rows = -steps * QApplication::wheelScrollLines();
+    const int top = TopRow();
+    SetRow(std::clamp(Row() + rows, 0, RowCount() - 1));
+    SetTopRow(top + rows);
+    scrollTo(currentIndex());
+    event->accept();
 }
 
 }  // namespace tq

@@ -40,8 +40,8 @@ class StringGridModel : public QAbstractTableModel {
 };
 
 // A grid of text cells in the manner of a classic string grid: rows set by the program, one
-// selected row, a top row, scrolling row by row; a delegate draws the cells. Mouse, key and
-// wheel events are handed out as signals so the window decides what they do.
+// selected row that the wheel moves, a top row, scrolling row by row; a delegate draws the cells.
+// Mouse, key and wheel events are handed out as signals so the window decides what they do.
 class StringGrid : public QTableView {
     Q_OBJECT
 

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <vector>
 
+#include "platform/file_drag.h"
+
 namespace tq {
 
 namespace {
@@ -63,6 +65,40 @@ class DragGate : public QObject {
 
   private:
     Welcome welcome_;
+};
+
+// Takes the file drags of one widget away from it and hands them to a handler.
+class FileDragHook : public QObject {
+  public:
+    using Handler = std::function<void(QDropEvent*)>;
+
+    FileDragHook(QWidget* widget, Handler handler) : QObject(widget), handler_(std::move(handler)) {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent()) {
+            return false;
+        }
+        switch (event->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop: {
+                auto* drop = static_cast<QDropEvent*>(event);
+                if (DroppedLocalFiles(drop->mimeData()).isEmpty()) {
+                    return false;
+                }
+                handler_(drop);
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+
+  private:
+    Handler handler_;
 };
 
 bool IsLeftButtonRelease(QEvent* event, QWidget* widget) {
@@ -140,11 +176,16 @@ void AcceptDragsWhen(QWidget* widget, std::function<bool(const QObject* source)>
     new DragGate(widget, std::move(welcome));
 }
 
+void HandFileDragsTo(QWidget* widget, std::function<void(QDropEvent* event)> handler) {
+    new FileDragHook(widget, std::move(handler));
+}
+
 void DropEventHandlers(QWidget* root) {
     std::vector<QObject*> handlers;
     for (QObject* object : root->findChildren<QObject*>()) {
         if (dynamic_cast<EventHook*>(object) != nullptr ||
-            dynamic_cast<DragGate*>(object) != nullptr) {
+            dynamic_cast<DragGate*>(object) != nullptr ||
+            dynamic_cast<FileDragHook*>(object) != nullptr) {
             handlers.push_back(object);
         }
     }

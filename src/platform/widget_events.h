@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QObject>
 #include <QWidget>
@@ -22,6 +23,10 @@ void OnKeyUp(QWidget* widget, std::function<void(int key)> handler);
 // Drags over the widget are accepted only when `welcome` says so of their source; drops on it
 // do nothing. For a scroll area, pass its viewport.
 void AcceptDragsWhen(QWidget* widget, std::function<bool(const QObject* source)> welcome);
+// Drags of local files over the widget (a text box, which would take them as their paths) go to
+// `handler` instead: the drag enter, drag move and drop events, for it to accept or ignore. Other
+// drags stay with the widget. For a scroll area, pass its viewport.
+void HandFileDragsTo(QWidget* widget, std::function<void(QDropEvent* event)> handler);
 
 // Removes every handler above from the widget and all widgets inside it, e.g. before a window's
 // own part is destroyed while its controls still get events.

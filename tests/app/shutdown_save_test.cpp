@@ -80,9 +80,9 @@ TEST(ShutdownSaveTest, SortingKeepsTheCurrentRecordsByKey) {
 TEST(ShutdownSaveTest, SortingLeavesARowWithoutRecordAlone) {
     ProgramState state;
     state.AllocateTables(10);
-    state.NoteTable.Cell(1, kNoteNumber) = "1";
+    state.NoteTable.Cell(1, kNoteNumber) = '1';
     state.NoteTable.Cell(1, kNoteChanged) = "202612141000";
-    state.NoteTable.Cell(2, kNoteNumber) = "2";
+    state.NoteTable.Cell(2, kNoteNumber) = '2';
     state.NoteTable.Cell(2, kNoteChanged) = "202612120800";
     state.CurrentNoteRow = 0;
     state.NotesNeedSort = true;

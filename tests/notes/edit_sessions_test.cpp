@@ -20,9 +20,9 @@ ProgramState StateWithRecords() {
     ProgramState state;
     state.AllocateTables(kCapacity);
     for (RecordTable* table : {&state.NoteTable, &state.ReferenceTable}) {
-        table->Cell(2, kNoteNumber) = "7";
+        table->Cell(2, kNoteNumber) = '7';
         table->Cell(2, kNoteChanged) = "202403151030";
-        table->Cell(2, kNoteEditSessions) = "3";
+        table->Cell(2, kNoteEditSessions) = '3';
     }
     return state;
 }
@@ -87,7 +87,7 @@ TEST(EditSession, LeavesRowsNotInUseAndOtherViewsAlone) {
             // Rows that hold a count but no number, as a cleared row may.
             for (const int row : {0, 3, kCapacity + 1}) {
                 table->Cell(row, kNoteChanged) = "202401010000";
-                table->Cell(row, kNoteEditSessions) = "5";
+                table->Cell(row, kNoteEditSessions) = '5';
             }
         }
         const ProgramState before = state;

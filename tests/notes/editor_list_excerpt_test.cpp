@@ -29,8 +29,8 @@ TEST(FollowEditorWithListExcerpt, TakesTheFirstCharactersOfTheShownItemOnly) {
     };
     for (const Case& c : cases) {
         ProgramState state;
-        state.CurrentNoteNumber = "7";
-        state.CurrentReferenceId = "4";
+        state.CurrentNoteNumber = '7';
+        state.CurrentReferenceId = '4';
         PutListRow(state, 3, {c.kind, c.key, "Titel"});
         EXPECT_EQ(FollowEditorWithListExcerpt(state, 3, c.caret, text), c.follows) << c.what;
         EXPECT_EQ(state.ResultList.Cell(3, kListExcerptSource), c.follows ? expected : "")
@@ -40,7 +40,7 @@ TEST(FollowEditorWithListExcerpt, TakesTheFirstCharactersOfTheShownItemOnly) {
 
 TEST(FollowEditorWithListExcerpt, AnExcerptThatAlreadyBeginsWithItStays) {
     ProgramState state;
-    state.CurrentNoteNumber = "7";
+    state.CurrentNoteNumber = '7';
     PutListRow(state, 0, {"N", "7", "Titel"});
     state.ResultList.Cell(0, kListExcerptSource) = "Kurz und mehr";
     EXPECT_FALSE(FollowEditorWithListExcerpt(state, 0, 2, QStringLiteral("Kurz")));

@@ -250,11 +250,11 @@ TEST_F(SearchCapsTest, PinnedItemsAreTakenPastTheCaps) {
     // then only the pinned ones.
     std::multiset<std::string> expected;
     for (int row = 300; row > 300 - 249; --row) {
-        expected.insert("N" + std::to_string(row));
+        expected.insert('N' + std::to_string(row));
     }
     expected.insert({"N2", "N1"});
     for (int row = 600; row > 600 - (499 - 251); --row) {
-        expected.insert("L" + std::to_string(row));
+        expected.insert('L' + std::to_string(row));
     }
     expected.insert({"L2", "L1"});
     EXPECT_EQ(r, 1 + static_cast<int>(expected.size()));

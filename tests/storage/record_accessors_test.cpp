@@ -85,7 +85,7 @@ TEST_F(RecordAccessorsTest, ImportTableTakesTheReferenceLayoutWhenRowsAreAskedFo
     EXPECT_EQ(FirstFreeRow(state, "literatur2"), 1);
     EXPECT_EQ(state.ImportTable.RowCount(), 12);
     EXPECT_EQ(state.ImportTable.ColumnCount(), 27);
-    state.ImportTable.Cell(1, kRefId) = "1";
+    state.ImportTable.Cell(1, kRefId) = '1';
     EXPECT_EQ(FirstFreeRow(state, "LITERATUR2"), 2);
 }
 
@@ -192,10 +192,10 @@ TEST(SortTableByStamp, SortsUsedRowsOldestFirstAndLeavesFreeRowsInPlace) {
 TEST(SortTableByStamp, NamesAreExactAndReferencesAreMarkedForSaving) {
     ProgramState state;
     state.AllocateTables(5);
-    state.NoteTable.Cell(1, 1) = "1";
-    state.NoteTable.Cell(1, 6) = "2";
-    state.NoteTable.Cell(2, 1) = "2";
-    state.NoteTable.Cell(2, 6) = "1";
+    state.NoteTable.Cell(1, 1) = '1';
+    state.NoteTable.Cell(1, 6) = '2';
+    state.NoteTable.Cell(2, 1) = '2';
+    state.NoteTable.Cell(2, 6) = '1';
 
     SortTableByStamp(state, "Notizen", 1);
     EXPECT_EQ(state.NoteTable.Cell(1, 1), "1");

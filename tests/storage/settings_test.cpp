@@ -81,7 +81,7 @@ TEST(SettingsFile, ValueRunsFromThePairToTheLastQuote) {
 TEST(SettingsFile, HeaderLineAndLinesPastTheLastSlotAreIgnored) {
     std::string bytes = "fontsize=\"9\"\r\n";
     for (int slot = 1; slot <= SettingsStore::kSlotCount + 2; ++slot) {
-        bytes += "k" + std::to_string(slot) + "=\"" + std::to_string(slot) + "\"\r\n";
+        bytes += 'k' + std::to_string(slot) + "=\"" + std::to_string(slot) + "\"\r\n";
     }
     const SettingsStore store = StoreFromFile(bytes);
     EXPECT_EQ(store.GetSetting("fontsize", "12"), "12");
@@ -157,7 +157,7 @@ TEST(SettingsStore, ChangingAKeyMovesItToTheFirstFreeSlot) {
 TEST(SettingsStore, AFullStoreDropsNewKeysButChangesExistingOnes) {
     SettingsStore store;
     for (int slot = 1; slot <= SettingsStore::kSlotCount; ++slot) {
-        store.SetSetting("k" + std::to_string(slot), "v");
+        store.SetSetting('k' + std::to_string(slot), "v");
     }
     store.SetSetting("neu", "x");
     EXPECT_EQ(store.GetSetting("neu", "fehlt"), "fehlt");

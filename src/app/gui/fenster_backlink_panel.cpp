@@ -5,6 +5,7 @@
 
 #include "app/backlink_layout.h"
 #include "app/gui/fenster.h"
+#include "platform/form_building.h"
 
 namespace tq {
 
@@ -14,7 +15,9 @@ void TFenster::ShowBacklinkPanel() {
     for (int i = 0; i < kBacklinkTrees; ++i) {
         trees[i]->clear();
         for (const std::string& text : layout.trees[i]) {
-            new QTreeWidgetItem(trees[i], QStringList{QString::fromStdString(text)});
+            auto* node = new QTreeWidgetItem(trees[i], QStringList{QString::fromStdString(text)});
+            // A style may draw item text in its own colour; a link stays blue.
+            node->setForeground(0, kLinkColour);
         }
         if (layout.treeWidths[i]) {
             trees[i]->setFixedWidth(*layout.treeWidths[i]);

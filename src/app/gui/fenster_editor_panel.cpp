@@ -20,6 +20,16 @@ QTreeWidget* MakeLinkTree(QWidget* parent, const char* name) {
     tree->setIndentation(0);
     tree->setFrameShape(QFrame::NoFrame);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setItemsExpandable(false);
+    // The nodes are links: blue, underlined, and marked under the mouse.
+    QPalette palette = tree->palette();
+    palette.setColor(QPalette::Text, kLinkColour);
+    tree->setPalette(palette);
+    QFont font = tree->font();
+    font.setUnderline(true);
+    tree->setFont(font);
+    tree->setMouseTracking(true);
+    tree->viewport()->setCursor(Qt::PointingHandCursor);
     return tree;
 }
 

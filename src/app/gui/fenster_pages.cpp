@@ -32,6 +32,7 @@ void TFenster::ConnectPageSwitches() {
               [this](const QMouseEvent&) { OptionZwischenspeichernMouseUp(); });
 
     connect(MenuItem2, &QAction::triggered, this, [this] { IconVolltextSucheKleinClick(); });
+    connect(MenuItem3, &QAction::triggered, this, [this] { IconGliederungKleinClick(); });
     OnClick(IconZitatKlein, [this] { ImageQuelleClick(); });
     connect(MenuItem4, &QAction::triggered, this, [this] { ImageQuelleClick(); });
     OnClick(IconEinstellungenKlein, [this] { ImageEinstellungenClick(); });

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "app/gui/fenster.h"
@@ -29,6 +31,20 @@ void TFenster::ConnectFileLinks() {
     connect(MenuDateiverweis, &QAction::triggered, this, [this] { DateiverweisClick(); });
     connect(DragDropTimer, &QTimer::timeout, this, [this] { DragDropTimerTimer(); });
     setAcceptDrops(true);
+    // A file dropped on a text box is linked like one dropped anywhere else on the window.
+    const auto toWindow = [this](QDropEvent* event) {
+        if (event->type() == QEvent::Drop) {
+            dropEvent(event);
+        } else {
+            dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+        }
+    };
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        HandFileDragsTo(box, toWindow);
+    }
+    for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>()) {
+        HandFileDragsTo(box->viewport(), toWindow);
+    }
 }
 
 void TFenster::DateiverweisClick() {
@@ -60,7 +76,7 @@ void TFenster::InsertFileLink(const std::string& path, bool moveWithoutAsking) {
     Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
     InsertTextAtCaret(QString::fromStdString(*link));
     CommitEditorText();
-    RestartRefreshTimer();
+    EnableRefreshTimer();
 }
 
 }  // namespace tq

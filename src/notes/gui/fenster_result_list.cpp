@@ -153,14 +153,13 @@ void TFenster::ListeClick(Qt::KeyboardModifiers modifiers) {
         // The shown item is still the one from before the click: link it with the clicked one.
         const std::string clicked = state_.ResultList.Cell(selected, kListKind) +
                                     state_.ResultList.Cell(selected, kListTableRow);
-        if (state_.ViewMode == ViewKind::kNote) {
-            LinkItemsMutually(
-                "N" + std::to_string(FindNoteRowByNumber(state_, state_.CurrentNoteNumber)),
-                clicked);
-        } else if (state_.ViewMode == ViewKind::kReference) {
-            LinkItemsMutually(
-                "L" + std::to_string(FindReferenceRowById(state_, state_.CurrentReferenceId)),
-                clicked);
+        const bool noteShown = state_.ViewMode == ViewKind::kNote;
+        if (noteShown || state_.ViewMode == ViewKind::kReference) {
+            std::string shown(ListKindLetter(state_.ViewMode));
+            shown +=
+                std::to_string(noteShown ? FindNoteRowByNumber(state_, state_.CurrentNoteNumber)
+                                         : FindReferenceRowById(state_, state_.CurrentReferenceId));
+            LinkItemsMutually(shown, clicked);
         }
     }
     EnableRefreshTimer();

@@ -71,6 +71,24 @@ TEST_F(BacklinkPanelWindowTest, SevenLinksFillThreeTrees) {
     EXPECT_EQ(f.IconResizeVerweise->frameShape(), QFrame::HLine);
 }
 
+TEST_F(BacklinkPanelWindowTest, TheTreesLookLikeLinks) {
+    TFenster& f = Started();
+    SetSevenLinks();
+    f.ShowBacklinkPanel();
+    for (const QTreeWidget* tree : {f.BaumVerweise, f.BaumVerweise2, f.BaumVerweise3}) {
+        SCOPED_TRACE(tree->objectName().toStdString());
+        EXPECT_EQ(tree->palette().color(QPalette::Text), QColor(Qt::blue));
+        EXPECT_TRUE(tree->font().underline());
+        EXPECT_TRUE(tree->hasMouseTracking());
+        EXPECT_FALSE(tree->rootIsDecorated());
+        EXPECT_FALSE(tree->itemsExpandable());
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            EXPECT_EQ(tree->topLevelItem(i)->foreground(0).color(), QColor(Qt::blue));
+        }
+    }
+}
+
 TEST_F(BacklinkPanelWindowTest, FewerLinksEmptyTheTreesAndKeepTheOtherWidths) {
     TFenster& f = Started();
     SetSevenLinks();

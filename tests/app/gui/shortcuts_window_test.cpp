@@ -39,6 +39,15 @@ TEST_F(ShortcutsWindowTest, F4SwitchesTheTabOncePerPress) {
     EXPECT_EQ(switches.count(), 2);
 }
 
+TEST_F(ShortcutsWindowTest, AnsichtGliederungShowsTheOutlineTabAndKeepsIt) {
+    TFenster& f = Shown();
+    f.MenuItem3->trigger();
+    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteGliederung);
+    // Unlike F4, the menu item does not switch back.
+    f.MenuItem3->trigger();
+    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteGliederung);
+}
+
 TEST_F(ShortcutsWindowTest, EscapeClearsTheQueryWithoutReachingTheField) {
     TFenster& f = Shown();
     QTest::keyClicks(f.SuchEingabe, QStringLiteral("abc"));

@@ -2,7 +2,9 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QProperty>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextCursor>
@@ -136,6 +138,67 @@ TEST_F(FileLinksWindowTest, DroppedFilesLinkOnlyTheFirstAndShowTheNotesPage) {
     EXPECT_FALSE(QFileInfo::exists(FilesFolder() + "zwei.txt"));
     EXPECT_TRUE(QFileInfo::exists(dropped[1]));
     EXPECT_EQ(f.focusWidget(), f.Feldinhalt);
+}
+
+TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
+    TFenster& f = StartWithNote("Anhang ");
+    struct Case {
+        const char* box;
+        QWidget* target;
+        QString (*text)(const TFenster&);
+    } cases[] = {
+        {"SuchEingabe", f.SuchEingabe, [](const TFenster& w) { return w.SuchEingabe->text(); }},
+        {"LabelTitel", f.LabelTitel, [](const TFenster& w) { return w.LabelTitel->text(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        const QString before = c.text(f);
+        const std::string noteBefore = f.Feldinhalt->Text().toStdString();
+        const QString file = MakeFile(elsewhere_.path() + "/" + c.box + ".txt");
+        // A file manager offers the path as text as well.
+        const std::unique_ptr<QMimeData> data = FileDragMimeData({file});
+        data->setText(file);
+        const QPoint point = c.target->rect().center();
+
+        QDragEnterEvent enter(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(c.target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(c.target, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return f.Feldinhalt->Text().toStdString() != noteBefore; }));
+
+        EXPECT_EQ(f.Feldinhalt->Text().toStdString(), noteBefore + "file://" + c.box + ".txt ");
+        EXPECT_EQ(c.text(f), before);
+    }
+
+    // Text is still the text box's own.
+    QMimeData text;
+    text.setText("Vernunft");
+    const QPoint point = f.SuchEingabe->rect().center();
+    QDragEnterEvent enter(point, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.SuchEingabe, &enter);
+    QDropEvent drop(point, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.SuchEingabe, &drop);
+    EXPECT_EQ(f.SuchEingabe->text(), "Vernunft");
+}
+
+TEST_F(FileLinksWindowTest, ALinkLeavesARunningRefreshTimerRunning) {
+    TFenster& f = StartWithNote("Bild: ");
+    const QString picture = MakeFile(FilesFolder() + "Bild.png");
+    seams_.pickedFile = {picture.toStdString(), FilesFolder().toStdString()};
+    f.Feldinhalt->SetCaretPosition(6);
+    f.Timer->start();
+    // A restart stops the timer and starts it again; enabling a running one leaves it alone.
+    int activeChanges = 0;
+    const auto watch = f.Timer->bindableActive().addNotifier([&activeChanges] { ++activeChanges; });
+
+    f.DateiverweisClick();
+
+    ASSERT_EQ(f.Feldinhalt->Text(), "Bild: file://Bild.png");
+    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_EQ(activeChanges, 0);
 }
 
 TEST_F(FileLinksWindowTest, DataWithoutFilesIsNoDropForTheWindow) {

@@ -156,6 +156,43 @@ TEST_F(ResultListWindowTest, CtrlWheelSizesTheListFontAndIconsPage) {
     EXPECT_EQ(f.Liste->TopRow(), 0);
 }
 
+TEST_F(ResultListWindowTest, TheWheelMovesTheSelectedRowThatTheRefreshShows) {
+    TFenster& f = StartEmpty();
+    for (int row = 100; row < 160; ++row) {
+        AddNote(row, "Notiz " + std::to_string(row), "Text " + std::to_string(row),
+                "2024010101" + std::to_string(row - 100 + 10));
+    }
+    f.AlleAnzeigenClick();
+    f.show();
+    f.Liste->SetRow(5);
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(20, 20), f.Liste->viewport()->mapToGlobal(QPointF(20, 20)),
+                          QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(f.Liste->viewport(), &event);
+    };
+    const int lines = QApplication::wheelScrollLines();
+    ASSERT_GT(lines, 0);
+    struct Step {
+        int delta;
+        int row;
+    } steps[] = {{-120, 5 + lines}, {-240, 5 + 3 * lines}, {120, 5 + 2 * lines}, {1200, 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.delta);
+        f.Timer->stop();
+        wheel(step.delta);
+        EXPECT_EQ(f.Liste->Row(), step.row);
+        // The row keeps its place in the view while the rows scroll past, up to the first row.
+        EXPECT_EQ(f.Liste->TopRow(), std::max(step.row - 5, 0));
+        EXPECT_TRUE(f.Timer->isActive());
+    }
+
+    wheel(-120);
+    f.TimerTimer();
+    const std::string title = state_.ResultList.Cell(lines, kListTitle);
+    EXPECT_EQ(f.LabelTitel->text().toStdString(), title);
+}
+
 TEST_F(ResultListWindowTest, CurrentItemComesToTopMovedOrInserted) {
     TFenster& f = StartEmpty();
     AddNote(100, "Eins", "x", "202401010101");
