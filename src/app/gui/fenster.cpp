@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "app/gui/settings_page.h"
 #include "platform/form_building.h"
 #include "platform/single_instance.h"
 #include "platform/widget_events.h"
@@ -31,7 +32,8 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     StyleSeite = new StylePage(Registerkarten);
     Registerkarten->addTab(StyleSeite, QStringLiteral("Styles"));
     BuildRestPage();
-    BuildSettingsPage();
+    EinstellSeite = new SettingsPage(Registerkarten);
+    Registerkarten->addTab(EinstellSeite, QStringLiteral("Einstellungen"));
     BuildIconBar();
     BuildMenus();
 

@@ -32,8 +32,6 @@ class QMenuBar;
 class QNetworkAccessManager;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
-class QSlider;
 class QTabWidget;
 class QTextEdit;
 class QTimer;
@@ -42,6 +40,7 @@ class QTreeWidget;
 namespace tq {
 
 class RichTextMemo;
+class SettingsPage;
 class SingleInstance;
 class StringGrid;
 class StylePage;
@@ -69,8 +68,8 @@ struct CompanionForms {
 
 // The main window: every page of the program in one form. Its controls keep their names as
 // members and object names; its handlers are defined beside the feature they belong to. A page
-// with a class of its own (the style page) owns its controls and their handlers; the window
-// only places it and wires it.
+// with a class of its own (the style page, the settings page) owns its controls and their
+// handlers; the window only places it and wires it.
 class TFenster : public QMainWindow {
     Q_OBJECT
 
@@ -265,7 +264,7 @@ class TFenster : public QMainWindow {
     QWidget* IdeenSeite = nullptr;
     StylePage* StyleSeite = nullptr;
     QWidget* Resteseite = nullptr;
-    QWidget* EinstellSeite = nullptr;
+    SettingsPage* EinstellSeite = nullptr;
 
     // Icon bar.
     QFrame* IconLeiste = nullptr;
@@ -413,46 +412,6 @@ class TFenster : public QMainWindow {
     QPlainTextEdit* MemoZwischenablage = nullptr;
     QListWidget* Dateiliste = nullptr;
 
-    // Settings page.
-    QLabel* AnzeigeVersion = nullptr;
-    QLabel* VorschlagFensterWeg4 = nullptr;
-    QTabWidget* RegisterOptionen = nullptr;
-    QWidget* SeiteOptionenAnzeige = nullptr;
-    QRadioButton* OptionLeisteOben = nullptr;
-    QRadioButton* OptionLeisteLinks = nullptr;
-    QCheckBox* OptionMenu = nullptr;
-    QComboBox* FontListe = nullptr;
-    QComboBox* FontSizes = nullptr;
-    QLabel* FontBeispiel = nullptr;
-    QSlider* OptionZwischenspeichern = nullptr;
-    QRadioButton* OptionEineSeiteDrucken = nullptr;
-    QRadioButton* OptionAlleSeiten = nullptr;
-    QRadioButton* OptionGliederungDrucken = nullptr;
-    QCheckBox* OptionNotizenDrucken = nullptr;
-    QCheckBox* OptionLiteraturDrucken = nullptr;
-    QCheckBox* OptionAnmerkungenDrucken1 = nullptr;
-    QCheckBox* OptionAnmerkungenDrucken = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QRadioButton* OptionRISExport = nullptr;
-    QRadioButton* OptionReferExport = nullptr;
-    QRadioButton* OptionBibtexExport = nullptr;
-    QRadioButton* OptionWordExport = nullptr;
-    QRadioButton* OptionBibTeX = nullptr;
-    QRadioButton* OptionRTF = nullptr;
-    QPushButton* ExportObsidian = nullptr;
-    QPushButton* Button8 = nullptr;
-    QLineEdit* FeldSuchText = nullptr;
-    QLineEdit* ErsatzText = nullptr;
-    QCheckBox* OptionSucheNotizen = nullptr;
-    QCheckBox* OptionSucheLiteratur = nullptr;
-    QComboBox* AuswahlFeld = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Image4 = nullptr;
-
     // Timers.
     QTimer* Timer = nullptr;
     QTimer* AutoSave = nullptr;
@@ -480,13 +439,6 @@ class TFenster : public QMainWindow {
     void BuildKeywordPicker();
     QFrame* BuildEditorPanel();
     void BuildRestPage();
-    void BuildSettingsPage();
-    QWidget* BuildDisplayTab();
-    QWidget* BuildPrintTab();
-    QWidget* BuildExchangeTab();
-    QWidget* BuildReplaceTab();
-    QWidget* BuildUpdateTab();
-    QWidget* BuildSupportTab();
     void ConnectHandlers();
     void ConnectPageSwitches();
     void ConnectResultList();

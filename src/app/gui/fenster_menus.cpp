@@ -1,11 +1,11 @@
 #include <QAction>
-#include <QCheckBox>
 #include <QFrame>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/gui/fenster.h"
+#include "app/gui/settings_page.h"
 #include "platform/form_building.h"
 
 namespace tq {
@@ -102,7 +102,7 @@ void TFenster::ShowMainMenu(bool shown) {
 }
 
 void TFenster::OptionMenuClick() {
-    ShowMainMenu(OptionMenu->isChecked());
+    ShowMainMenu(EinstellSeite->MenuShown());
     FormResize();
 }
 

@@ -1,14 +1,12 @@
 #include <QAction>
-#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QSlider>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "app/gui/fenster.h"
+#include "app/gui/settings_page.h"
 #include "platform/widget_events.h"
 #include "references/gui/style_page.h"
 
@@ -25,11 +23,16 @@ void TFenster::ConnectPageSwitches() {
              PanelSizer, PanelFeldInhalt, IconResizeVerweise, IconResizeVerweise1}) {
         OnMouseUp(sizer, [this](const QMouseEvent&) { SizerRechtsMouseUp(); });
     }
-    connect(OptionLeisteOben, &QRadioButton::clicked, this, [this] { OptionLeisteObenClick(); });
-    connect(OptionLeisteLinks, &QRadioButton::clicked, this, [this] { OptionLeisteLinksClick(); });
-    connect(OptionMenu, &QCheckBox::clicked, this, [this] { OptionMenuClick(); });
-    OnMouseUp(OptionZwischenspeichern,
-              [this](const QMouseEvent&) { OptionZwischenspeichernMouseUp(); });
+    connect(EinstellSeite, &SettingsPage::IconBarPositionChosen, this, [this](IconBarSide side) {
+        if (side == IconBarSide::kTop) {
+            OptionLeisteObenClick();
+        } else {
+            OptionLeisteLinksClick();
+        }
+    });
+    connect(EinstellSeite, &SettingsPage::MenuSwitched, this, [this] { OptionMenuClick(); });
+    connect(EinstellSeite, &SettingsPage::AutosaveThresholdChosen, this,
+            [this] { OptionZwischenspeichernMouseUp(); });
 
     connect(MenuItem2, &QAction::triggered, this, [this] { IconVolltextSucheKleinClick(); });
     connect(MenuItem3, &QAction::triggered, this, [this] { IconGliederungKleinClick(); });
@@ -38,11 +41,12 @@ void TFenster::ConnectPageSwitches() {
     OnClick(IconEinstellungenKlein, [this] { ImageEinstellungenClick(); });
     connect(MenuItem8, &QAction::triggered, this, [this] { ImageEinstellungenClick(); });
     connect(StyleSeite, &StylePage::CloseRequested, this, [this] { ButtonDialogAbbruchClick(); });
-    OnClick(VorschlagFensterWeg4, [this] { ButtonDialogAbbruchClick(); });
+    connect(EinstellSeite, &SettingsPage::CloseRequested, this,
+            [this] { ButtonDialogAbbruchClick(); });
     OnClick(IconHilfeKlein, [this] { MenuHilfeClick(); });
     connect(MenuHilfe, &QAction::triggered, this, [this] { MenuHilfeClick(); });
-    OnClick(Label2, [this] { Label2Click(); });
-    OnClick(Image4, [this] { Image4Click(); });
+    connect(EinstellSeite, &SettingsPage::HomePageClicked, this, [this] { Label2Click(); });
+    connect(EinstellSeite, &SettingsPage::DonationPageClicked, this, [this] { Image4Click(); });
 }
 
 void TFenster::OptionLeisteObenClick() {
@@ -56,7 +60,7 @@ void TFenster::OptionLeisteLinksClick() {
 }
 
 void TFenster::OptionZwischenspeichernMouseUp() {
-    const int threshold = OptionZwischenspeichern->value();
+    const int threshold = EinstellSeite->AutosaveThreshold();
     state_.Settings.SetSettingInt("aenderungenmax", threshold);
     state_.AutosaveThreshold = threshold;
 }
@@ -76,7 +80,7 @@ void TFenster::ImageEinstellungenClick() {
         ButtonDialogAbbruchClick();
         return;
     }
-    RegisterOptionen->setCurrentWidget(SeiteOptionenAnzeige);
+    EinstellSeite->ShowDisplayTab();
     Registerkarten->setCurrentWidget(EinstellSeite);
 }
 

@@ -1,4 +1,3 @@
-#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -7,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "app/gui/fenster.h"
+#include "app/gui/settings_page.h"
 #include "app/refresh_rules.h"
 #include "notes/gui/form_neu.h"
 #include "notes/result_list.h"
@@ -132,7 +132,7 @@ void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteTitle) {
         ShowReference(state_.CurrentReferenceId);
         const std::string citation = FormatFullCitationPlain();
         QFont citationFont = LabelVollzitat->font();
-        citationFont.setFamily(FontListe->currentText());
+        citationFont.setFamily(EinstellSeite->EditorFontName());
         citationFont.setPointSize(state_.EditorFontSize);
         LabelVollzitat->setFont(citationFont);
         LabelVollzitat->setText(QString::fromStdString(citation));

@@ -1,10 +1,10 @@
 #include <QAction>
 #include <QLabel>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "app/gui/fenster.h"
+#include "app/gui/settings_page.h"
 #include "platform/rich_text_memo.h"
 #include "platform/widget_events.h"
 #include "storage/notes_database.h"
@@ -61,7 +61,7 @@ void TFenster::AutoSaveTimer() {
 
 void TFenster::SaveReferences() {
     std::function<void()> exportBibTeXFirst;
-    if (OptionBibTeX->isChecked()) {
+    if (EinstellSeite->Appendix() == AppendixFormat::kBibTeX) {
         exportBibTeXFirst = [this] { ExportBibTeX("alle"); };
     }
     SaveReferenceDatabase(state_, seams_, exportBibTeXFirst);

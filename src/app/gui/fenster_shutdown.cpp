@@ -1,11 +1,10 @@
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QNetworkAccessManager>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "app/gui/fenster.h"
+#include "app/gui/settings_page.h"
 #include "app/shutdown_save.h"
 #include "base/program_error.h"
 #include "platform/rich_text_memo.h"
@@ -90,21 +89,17 @@ ShutdownSettings TFenster::CurrentShutdownSettings() const {
     values.normalWindow =
         (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) == 0;
     values.geometry = QRect(pos(), size());
-    if (OptionBibTeX->isChecked()) {
-        values.appendix = "bibtex";
-    } else if (OptionRTF->isChecked()) {
-        values.appendix = "rtf";
+    if (const std::optional<AppendixFormat> appendix = EinstellSeite->Appendix()) {
+        values.appendix = *appendix == AppendixFormat::kBibTeX ? "bibtex" : "rtf";
     }
     values.leftPanelWidth = PanelIdeenLinks->width();
-    if (OptionLeisteOben->isChecked()) {
-        values.iconBar = "oben";
-    } else if (OptionLeisteLinks->isChecked()) {
-        values.iconBar = "links";
+    if (const std::optional<IconBarSide> side = EinstellSeite->IconBarPosition()) {
+        values.iconBar = *side == IconBarSide::kTop ? "oben" : "links";
     }
     values.longCitationMark = StyleSeite->LongCitationMark();
     values.listFontSize = Liste->font().pointSize();
     values.editorFontSize = Feldinhalt->font().pointSize();
-    values.showMenu = OptionMenu->isChecked();
+    values.showMenu = EinstellSeite->MenuShown();
     return values;
 }
 

@@ -1,13 +1,10 @@
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QNetworkAccessManager>
-#include <QRadioButton>
 #include <QSessionManager>
-#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -15,6 +12,7 @@
 #include "platform/rich_text_memo.h"
 
 #include "app/gui/fenster.h"
+#include "app/gui/settings_page.h"
 #include "app/maker_pages.h"
 #include "app/startup_settings.h"
 #include "app/startup_steps.h"
@@ -78,7 +76,7 @@ void TFenster::FormCreate() {
         state_.ReferencesModified = false;
         state_.NotesNeedSort = false;
         state_.ReferencesNeedSort = false;
-        AnzeigeVersion->setText(QStringLiteral("Einstellungen   (Version: 2024.08)"));
+        EinstellSeite->ShowVersion(QStringLiteral("Einstellungen   (Version: 2024.08)"));
         state_.FocusTarget = FocusControl::kSuchEingabe;
         LoadSettingsWithRetry(seams_, state_.Settings,
                               SettingsFilePath(state_.DataFolder, state_.ComputerId));
@@ -151,37 +149,32 @@ void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
     Liste->setPalette(listColours);
     Liste->setStyleSheet(QStringLiteral("QTableView { outline: 0; }"));
 
-    OptionMenu->setChecked(settings.showMenu);
+    EinstellSeite->SetMenuShown(settings.showMenu);
     ShowMainMenu(settings.showMenu);
     if (settings.iconBar == "oben") {
         SetIconBarPosition("oben");
-        OptionLeisteOben->setChecked(true);
+        EinstellSeite->SetIconBarPosition(IconBarSide::kTop);
     } else {
         SetIconBarPosition("links");
-        OptionLeisteLinks->setChecked(true);
+        EinstellSeite->SetIconBarPosition(IconBarSide::kLeft);
     }
     Registerkarten->tabBar()->hide();
-    if (settings.appendix == AppendixFormat::kBibTeX) {
-        OptionBibTeX->setChecked(true);
-    } else if (settings.appendix == AppendixFormat::kRtf) {
-        OptionRTF->setChecked(true);
-    }
+    EinstellSeite->SetAppendix(settings.appendix);
     state_.AutosaveThreshold = settings.autosaveThreshold;
-    OptionZwischenspeichern->setValue(settings.autosaveThreshold);
+    EinstellSeite->SetAutosaveThreshold(settings.autosaveThreshold);
 
     state_.EditorFontSize = settings.editorFontSize;
     SetListFontSize(settings.listFontSize);
-    FontSizes->setCurrentText(QString::number(state_.EditorFontSize));
+    EinstellSeite->SetEditorFontSize(state_.EditorFontSize);
     QFont editorFont = Feldinhalt->font();
     editorFont.setPointSize(state_.EditorFontSize);
-    FontListe->addItems(QFontDatabase::families());
+    EinstellSeite->OfferEditorFonts(QFontDatabase::families());
     state_.EditorFontName = settings.editorFontName;
     const QString fontName = QString::fromStdString(state_.EditorFontName);
-    FontListe->setCurrentText(fontName);
+    EinstellSeite->SetEditorFontName(fontName);
     editorFont.setFamily(fontName);
     Feldinhalt->setFont(editorFont);
-    FontBeispiel->setText(fontName);
-    FontBeispiel->setFont(editorFont);
+    EinstellSeite->ShowFontSample(fontName, editorFont);
 
     PanelIdeenLinks->setFixedWidth(settings.leftPanelWidth);
     setWindowState(Qt::WindowNoState);
@@ -195,7 +188,8 @@ void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
     for (int column = 0; column < 5; ++column) {
         Liste->setColumnWidth(column, columnWidths[column]);
     }
-    Label2->setText(QString::fromStdString(MakerPagesFromSettings(state_.Settings).homePage));
+    EinstellSeite->ShowHomePage(
+        QString::fromStdString(MakerPagesFromSettings(state_.Settings).homePage));
 }
 
 void TFenster::StartupTimer() {

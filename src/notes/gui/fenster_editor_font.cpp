@@ -1,11 +1,9 @@
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 
 #include "app/gui/fenster.h"
+#include "app/gui/settings_page.h"
 #include "platform/rich_text_memo.h"
-#include "storage/safe_str_to_int.h"
 
 namespace tq {
 
@@ -29,25 +27,23 @@ void SetFamily(QWidget* widget, const QString& family) {
 }  // namespace
 
 void TFenster::ConnectEditorFont() {
-    connect(FontSizes, &QComboBox::textActivated, this, [this] { FontSizesChange(); });
-    connect(FontListe, &QComboBox::textActivated, this, [this] { FontListeChange(); });
+    connect(EinstellSeite, &SettingsPage::EditorFontSizeChosen, this,
+            [this] { FontSizesChange(); });
+    connect(EinstellSeite, &SettingsPage::EditorFontChosen, this, [this] { FontListeChange(); });
 }
 
 void TFenster::FontSizesChange() {
-    state_.EditorFontSize = SafeStrToInt(FontSizes->currentText().toStdString());
-    SetPointSize(FontBeispiel, state_.EditorFontSize);
+    state_.EditorFontSize = EinstellSeite->EditorFontSize();
     SetPointSize(Feldinhalt, state_.EditorFontSize);
     SetPointSize(LabelTitel, state_.EditorFontSize + 3);
     state_.Settings.SetSettingInt("fontsize", state_.EditorFontSize);
 }
 
 void TFenster::FontListeChange() {
-    const QString name = FontListe->currentText();
+    const QString name = EinstellSeite->EditorFontName();
     state_.EditorFontName = name.toStdString();
     state_.Settings.SetSetting("feldinhaltfont", state_.EditorFontName);
     SetFamily(Feldinhalt, name);
-    FontBeispiel->setText(name);
-    SetFamily(FontBeispiel, name);
     Registerkarten->setCurrentWidget(IdeenSeite);
     AlleAnzeigenClick();
 }

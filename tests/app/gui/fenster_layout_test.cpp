@@ -7,12 +7,14 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "app/gui/fenster_fixture.h"
+#include "app/gui/settings_page.h"
 #include "app/main_layout.h"
 #include "app/maker_pages.h"
 #include "app/shell_open.h"
@@ -26,6 +28,11 @@
 
 namespace tq {
 namespace {
+
+// The tabs of the settings page; the window only asks the page to open on its first.
+QTabWidget* SettingsTabs(TFenster& f) {
+    return f.EinstellSeite->findChild<QTabWidget*>(QStringLiteral("RegisterOptionen"));
+}
 
 class FensterLayoutTest : public test::FensterFixture {
   protected:
@@ -179,7 +186,7 @@ TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
 TEST_F(FensterLayoutTest, MenuSwitchChangesTheSearchPagesSpacing) {
     TFenster& f = Started();
     const int withMenu = f.PanelIdeenLinks->layout()->contentsMargins().bottom();
-    f.OptionMenu->setChecked(false);
+    f.EinstellSeite->SetMenuShown(false);
     f.OptionMenuClick();
     EXPECT_EQ(withMenu, 46);
     EXPECT_TRUE(f.HauptMenu->isHidden());
@@ -188,7 +195,7 @@ TEST_F(FensterLayoutTest, MenuSwitchChangesTheSearchPagesSpacing) {
 
 TEST_F(FensterLayoutTest, AutosaveTrackBarSetsTheThreshold) {
     TFenster& f = Started();
-    f.OptionZwischenspeichern->setValue(4000);
+    f.EinstellSeite->SetAutosaveThreshold(4000);
     f.OptionZwischenspeichernMouseUp();
     EXPECT_EQ(state_.AutosaveThreshold, 4000);
     EXPECT_EQ(state_.Settings.GetSetting("aenderungenmax", ""), "4000");
@@ -199,7 +206,7 @@ TEST_F(FensterLayoutTest, PageSwitches) {
     f.SuchEingabe->setText(QStringLiteral("Suche"));
     f.ImageEinstellungenClick();
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
-    EXPECT_EQ(f.RegisterOptionen->currentWidget(), f.SeiteOptionenAnzeige);
+    EXPECT_EQ(SettingsTabs(f)->currentWidget()->objectName(), "SeiteOptionenAnzeige");
     EXPECT_FALSE(f.Timer->isActive());
     f.ImageEinstellungenClick();
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
@@ -223,6 +230,54 @@ TEST_F(FensterLayoutTest, TheStylePagesCloseButtonGoesBackToTheMainPage) {
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
     EXPECT_TRUE(f.SuchEingabe->text().isEmpty());
     EXPECT_TRUE(f.Timer->isActive());
+}
+
+TEST_F(FensterLayoutTest, TheSettingsPageOpensOnItsDisplayTabAndItsCloseButtonLeavesIt) {
+    TFenster& f = Started();
+    f.ImageEinstellungenClick();
+    SettingsTabs(f)->setCurrentIndex(3);
+    f.ButtonDialogAbbruchClick();
+    f.ImageEinstellungenClick();
+    EXPECT_EQ(SettingsTabs(f)->currentWidget()->objectName(), "SeiteOptionenAnzeige");
+    f.SuchEingabe->setText(QStringLiteral("Suche"));
+    QTest::mouseClick(f.EinstellSeite->findChild<QLabel*>(QStringLiteral("VorschlagFensterWeg4")),
+                      Qt::LeftButton);
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_TRUE(f.SuchEingabe->text().isEmpty());
+    EXPECT_TRUE(f.Timer->isActive());
+}
+
+TEST_F(FensterLayoutTest, TheSettingsPagesChoicesReachTheWindow) {
+    TFenster& f = Started();
+    f.ImageEinstellungenClick();
+    f.EinstellSeite->findChild<QRadioButton*>(QStringLiteral("OptionLeisteLinks"))->click();
+    EXPECT_EQ(f.IconLeiste->width(), 44);
+    EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "links");
+    f.EinstellSeite->findChild<QRadioButton*>(QStringLiteral("OptionLeisteOben"))->click();
+    EXPECT_EQ(f.IconLeiste->height(), 40);
+    EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");
+
+    f.EinstellSeite->findChild<QCheckBox*>(QStringLiteral("OptionMenu"))->click();
+    EXPECT_TRUE(f.HauptMenu->isHidden());
+
+    QSlider* autosave =
+        f.EinstellSeite->findChild<QSlider*>(QStringLiteral("OptionZwischenspeichern"));
+    autosave->setValue(1000);
+    QTest::mouseRelease(autosave, Qt::LeftButton);
+    EXPECT_EQ(state_.AutosaveThreshold, 1000);
+    EXPECT_EQ(state_.Settings.GetSetting("aenderungenmax", ""), "1000");
+}
+
+TEST_F(FensterLayoutTest, TheSupportTabOpensTheMakersPages) {
+    TFenster& f = Started();
+    const MakerPages pages = MakerPagesFromSettings(state_.Settings);
+    EXPECT_EQ(f.EinstellSeite->findChild<QLabel*>(QStringLiteral("Label2"))->text().toStdString(),
+              pages.homePage);
+    QTest::mouseClick(f.EinstellSeite->findChild<QLabel*>(QStringLiteral("Label2")),
+                      Qt::LeftButton);
+    QTest::mouseClick(f.EinstellSeite->findChild<QLabel*>(QStringLiteral("Image4")),
+                      Qt::LeftButton);
+    EXPECT_EQ(seams_.opened, (std::vector<std::string>{pages.homePage, pages.donationPage}));
 }
 
 TEST_F(FensterLayoutTest, ShellActionsOpenTheManualAndTheMakersPages) {

@@ -1,12 +1,9 @@
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -14,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "app/gui/fenster_fixture.h"
+#include "app/gui/settings_page.h"
 #include "platform/rich_text_memo.h"
 #include "platform/single_instance.h"
 #include "platform/string_grid.h"
@@ -27,6 +25,11 @@ using test::FensterFixture;
 // The style page shows the manuscript's name; the window itself has no call for reading it back.
 QLabel* ManuscriptLabel(TFenster& f) {
     return f.StyleSeite->findChild<QLabel*>(QStringLiteral("LabelOriginaldatei"));
+}
+
+// The settings page shows the version and the font sample; the window never reads them back.
+QLabel* SettingsLabel(TFenster& f, const char* name) {
+    return f.EinstellSeite->findChild<QLabel*>(QString::fromUtf8(name));
 }
 
 QStringList FilesIn(const std::string& folder) {
@@ -52,21 +55,21 @@ TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
     EXPECT_FALSE(f.isMaximized());
     EXPECT_EQ(f.pos(), QPoint(100, 50));
     EXPECT_EQ(f.size(), QSize(1200, 700));
-    EXPECT_TRUE(f.OptionLeisteOben->isChecked());
+    EXPECT_EQ(f.EinstellSeite->IconBarPosition(), IconBarSide::kTop);
     EXPECT_EQ(f.IconLeiste->height(), 40);
     EXPECT_EQ(f.PanelIconNeu->pos(), QPoint(48, 4));
-    EXPECT_TRUE(f.OptionMenu->isChecked());
+    EXPECT_TRUE(f.EinstellSeite->MenuShown());
     EXPECT_FALSE(f.HauptMenu->isHidden());
-    EXPECT_TRUE(f.OptionRTF->isChecked());
+    EXPECT_EQ(f.EinstellSeite->Appendix(), AppendixFormat::kRtf);
     EXPECT_EQ(state_.AutosaveThreshold, 2500);
-    EXPECT_EQ(f.OptionZwischenspeichern->value(), 2500);
+    EXPECT_EQ(f.EinstellSeite->AutosaveThreshold(), 2500);
     EXPECT_EQ(state_.EditorFontSize, 12);
     EXPECT_EQ(f.Feldinhalt->font().pointSize(), 12);
-    EXPECT_EQ(f.FontSizes->currentText(), "12");
-    EXPECT_EQ(f.FontListe->currentText(), "Arial");
-    EXPECT_EQ(f.FontBeispiel->text(), "Arial");
+    EXPECT_EQ(f.EinstellSeite->EditorFontSize(), 12);
+    EXPECT_EQ(f.EinstellSeite->EditorFontName(), "Arial");
+    EXPECT_EQ(SettingsLabel(f, "FontBeispiel")->text(), "Arial");
     EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
-    EXPECT_EQ(f.AnzeigeVersion->text(), "Einstellungen   (Version: 2024.08)");
+    EXPECT_EQ(SettingsLabel(f, "AnzeigeVersion")->text(), "Einstellungen   (Version: 2024.08)");
     EXPECT_EQ(ManuscriptLabel(f)->text(), "Manuskript: ");
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
     EXPECT_TRUE(f.Registerkarten->tabBar()->isHidden());
@@ -93,7 +96,9 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
              EXPECT_EQ(f.Feldinhalt->font().pointSize(), 8);
          }},
         {"fontsize", "40",
-         [](TFenster& f, const ProgramState&) { EXPECT_EQ(f.FontSizes->currentText(), "16"); }},
+         [](TFenster& f, const ProgramState&) {
+             EXPECT_EQ(f.EinstellSeite->EditorFontSize(), 16);
+         }},
         {"listfontsize", "20",
          [](TFenster& f, const ProgramState& s) {
              EXPECT_NE(f.Liste->font().pointSize(), 20);
@@ -106,14 +111,14 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
          }},
         {"iconleiste", "links",
          [](TFenster& f, const ProgramState&) {
-             EXPECT_TRUE(f.OptionLeisteLinks->isChecked());
+             EXPECT_EQ(f.EinstellSeite->IconBarPosition(), IconBarSide::kLeft);
              EXPECT_EQ(f.IconLeiste->width(), 44);
              EXPECT_EQ(f.PanelIconNeu->pos(), QPoint(0, 45));
              EXPECT_TRUE(f.MenuItemAbstandLinks->isVisible());
          }},
         {"iconleiste", "Oben",
          [](TFenster& f, const ProgramState& s) {
-             EXPECT_TRUE(f.OptionLeisteLinks->isChecked());
+             EXPECT_EQ(f.EinstellSeite->IconBarPosition(), IconBarSide::kLeft);
              EXPECT_EQ(s.Settings.GetSetting("iconleiste", ""), "links");
          }},
         {"windowstate", "maximized",
@@ -122,22 +127,26 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
         {"windowstate", "normal",
          [](TFenster& f, const ProgramState&) { EXPECT_FALSE(f.isMaximized()); }},
         {"optionanhang", "xyz",
-         [](TFenster& f, const ProgramState&) { EXPECT_TRUE(f.OptionBibTeX->isChecked()); }},
+         [](TFenster& f, const ProgramState&) {
+             EXPECT_EQ(f.EinstellSeite->Appendix(), AppendixFormat::kBibTeX);
+         }},
         {"optionanhang", "bibtex",
-         [](TFenster& f, const ProgramState&) { EXPECT_TRUE(f.OptionBibTeX->isChecked()); }},
+         [](TFenster& f, const ProgramState&) {
+             EXPECT_EQ(f.EinstellSeite->Appendix(), AppendixFormat::kBibTeX);
+         }},
         {"optionmenu", "false",
          [](TFenster& f, const ProgramState&) {
-             EXPECT_FALSE(f.OptionMenu->isChecked());
+             EXPECT_FALSE(f.EinstellSeite->MenuShown());
              EXPECT_TRUE(f.HauptMenu->isHidden());
          }},
         {"aenderungenmax", "800",
          [](TFenster& f, const ProgramState& s) {
              EXPECT_EQ(s.AutosaveThreshold, 800);
-             EXPECT_EQ(f.OptionZwischenspeichern->value(), 800);
+             EXPECT_EQ(f.EinstellSeite->AutosaveThreshold(), 800);
          }},
         {"feldinhaltfont", "Liberation Serif",
          [](TFenster& f, const ProgramState&) {
-             EXPECT_EQ(f.FontListe->currentText(), "Liberation Serif");
+             EXPECT_EQ(f.EinstellSeite->EditorFontName(), "Liberation Serif");
              EXPECT_EQ(f.Feldinhalt->font().family(), "Liberation Serif");
          }},
         {"notizlistebreite", "412",
@@ -191,7 +200,7 @@ TEST_F(FensterStartupTest, RefusedLockReadsAndWritesNothing) {
     EXPECT_EQ(ReadWholeFile(SettingsPath()), settingsBefore);
     EXPECT_EQ(FilesIn(folder_.Path()), filesBefore);
     EXPECT_FALSE(state_.NoteTable.IsUsed(51));
-    EXPECT_FALSE(f.OptionLeisteLinks->isChecked());
+    EXPECT_NE(f.EinstellSeite->IconBarPosition(), IconBarSide::kLeft);
     EXPECT_FALSE(f.isMaximized());
     EXPECT_TRUE(f.windowTitle().isEmpty());
 }
@@ -253,7 +262,7 @@ TEST_F(FensterStartupTest, NumbersOutOfRangeInTheSettingsStartNormally) {
     EXPECT_TRUE(f.Startup->isActive());
     EXPECT_EQ(f.size(), QSize(1200, 700));
     EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
-    EXPECT_EQ(f.OptionZwischenspeichern->value(), 2500);
+    EXPECT_EQ(f.EinstellSeite->AutosaveThreshold(), 2500);
     EXPECT_EQ(state_.EditorFontSize, 12);
     EXPECT_EQ(ReadTextLines(folder_.File("sessionid.lock")),
               std::vector<std::string>{state_.ComputerId});

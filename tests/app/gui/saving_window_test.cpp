@@ -1,11 +1,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "app/gui/fenster_fixture.h"
+#include "app/gui/settings_page.h"
 #include "platform/rich_text_memo.h"
 #include "references/gui/style_page.h"
 #include "storage/record_accessors.h"
@@ -76,11 +76,12 @@ TEST_F(SavingWindowTest, SaveAllOnTheSettingsPageLeavesTheFocusThere) {
     f.show();
     Type(f, QStringLiteral("Von den Einstellungen aus gesichert"));
     f.ImageEinstellungenClick();
-    f.FontSizes->setFocus();
+    QComboBox* sizes = f.EinstellSeite->findChild<QComboBox*>(QStringLiteral("FontSizes"));
+    sizes->setFocus();
     f.IconAllesSpeichernClick();
     EXPECT_NE(ReadWholeFile(state_.NotesFilePath()).find("Von den Einstellungen aus gesichert"),
               std::string::npos);
-    EXPECT_EQ(f.focusWidget(), f.FontSizes);
+    EXPECT_EQ(f.focusWidget(), sizes);
 }
 
 TEST_F(SavingWindowTest, AutosaveSavesAndDisarms) {

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "app/gui/fenster_fixture.h"
+#include "app/gui/settings_page.h"
 #include "platform/file_drag.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"

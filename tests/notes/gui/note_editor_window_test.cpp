@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "app/gui/fenster_fixture.h"
+#include "app/gui/settings_page.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 
@@ -257,7 +258,7 @@ TEST_F(NoteEditorWindowTest, KeywordPanelClickHighlightsKeywords) {
 
 TEST_F(NoteEditorWindowTest, EditorFontChoicesAreAppliedAndStored) {
     TFenster& f = StartWithNotes();
-    f.FontSizes->setCurrentText(QStringLiteral("14"));
+    f.EinstellSeite->SetEditorFontSize(14);
     f.FontSizesChange();
     EXPECT_EQ(state_.EditorFontSize, 14);
     EXPECT_EQ(f.Feldinhalt->font().pointSize(), 14);
@@ -265,11 +266,30 @@ TEST_F(NoteEditorWindowTest, EditorFontChoicesAreAppliedAndStored) {
     EXPECT_EQ(state_.Settings.GetSetting("fontsize", ""), "14");
 
     f.Registerkarten->setCurrentWidget(f.EinstellSeite);
-    f.FontListe->setCurrentText(QStringLiteral("Courier"));
+    f.EinstellSeite->SetEditorFontName(QStringLiteral("Courier"));
     f.FontListeChange();
     EXPECT_EQ(state_.EditorFontName, "Courier");
     EXPECT_EQ(state_.Settings.GetSetting("feldinhaltfont", ""), "Courier");
-    EXPECT_EQ(f.FontBeispiel->text(), "Courier");
+    EXPECT_EQ(f.Feldinhalt->font().family(), "Courier");
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+}
+
+TEST_F(NoteEditorWindowTest, EditorFontChosenOnTheSettingsPageReachesTheEditorAndTheSample) {
+    TFenster& f = StartWithNotes();
+    f.ImageEinstellungenClick();
+    QLabel* sample = f.EinstellSeite->findChild<QLabel*>(QStringLiteral("FontBeispiel"));
+    QTest::keyClick(f.EinstellSeite->findChild<QComboBox*>(QStringLiteral("FontSizes")),
+                    Qt::Key_Down);
+    EXPECT_EQ(state_.EditorFontSize, 13);
+    EXPECT_EQ(f.Feldinhalt->font().pointSize(), 13);
+    EXPECT_EQ(sample->font().pointSize(), 13);
+
+    QComboBox* fonts = f.EinstellSeite->findChild<QComboBox*>(QStringLiteral("FontListe"));
+    fonts->setCurrentText(QStringLiteral("Courier"));
+    QTest::keyClick(fonts, Qt::Key_Return);
+    EXPECT_EQ(state_.EditorFontName, "Courier");
+    EXPECT_EQ(sample->text(), "Courier");
+    EXPECT_EQ(sample->font().family(), "Courier");
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
 }
 

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "app/gui/fenster_fixture.h"
+#include "app/gui/settings_page.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 

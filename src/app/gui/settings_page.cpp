@@ -1,3 +1,5 @@
+#include "app/gui/settings_page.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,8 +12,9 @@
 #include <QSlider>
 #include <QTabWidget>
 
-#include "app/gui/fenster.h"
 #include "platform/form_building.h"
+#include "platform/widget_events.h"
+#include "storage/safe_str_to_int.h"
 
 namespace tq {
 
@@ -40,25 +43,35 @@ QWidget* MakeTab(const char* name, std::initializer_list<QWidget*> groups) {
     return tab;
 }
 
+// A size the list cannot offer leaves the font as it is.
+void SetPointSize(QWidget* widget, int size) {
+    if (size <= 0) {
+        return;
+    }
+    QFont font = widget->font();
+    font.setPointSize(size);
+    widget->setFont(font);
+}
+
 }  // namespace
 
-void TFenster::BuildSettingsPage() {
-    EinstellSeite = Named(new QWidget, "EinstellSeite");
-    Registerkarten->addTab(EinstellSeite, QStringLiteral("Einstellungen"));
-    auto* page = new QVBoxLayout(EinstellSeite);
+SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("EinstellSeite"));
+    auto* page = new QVBoxLayout(this);
     page->setContentsMargins(20, 16, 20, kPageBottomHidden);
 
-    AnzeigeVersion = MakeLabel(EinstellSeite, "AnzeigeVersion", "");
+    AnzeigeVersion = MakeLabel(this, "AnzeigeVersion", "");
     QFont heading = AnzeigeVersion->font();
     heading.setBold(true);
     heading.setPointSize(heading.pointSize() + 4);
     AnzeigeVersion->setFont(heading);
-    VorschlagFensterWeg4 = MakeImage(EinstellSeite, "VorschlagFensterWeg4", "close", "", 18);
+    QLabel* close = MakeImage(this, "VorschlagFensterWeg4", "close", "", 18);
+    OnClick(close, [this] { Q_EMIT CloseRequested(); });
     QBoxLayout* top = MakeRow({AnzeigeVersion});
-    top->addWidget(VorschlagFensterWeg4);
+    top->addWidget(close);
     page->addLayout(top);
 
-    RegisterOptionen = Named(new QTabWidget(EinstellSeite), "RegisterOptionen");
+    RegisterOptionen = Named(new QTabWidget(this), "RegisterOptionen");
     SeiteOptionenAnzeige = BuildDisplayTab();
     RegisterOptionen->addTab(SeiteOptionenAnzeige, QStringLiteral("Anzeige"));
     RegisterOptionen->addTab(BuildPrintTab(), QStringLiteral("Drucken"));
@@ -69,7 +82,7 @@ void TFenster::BuildSettingsPage() {
     page->addWidget(RegisterOptionen, 1);
 }
 
-QWidget* TFenster::BuildDisplayTab() {
+QWidget* SettingsPage::BuildDisplayTab() {
     OptionLeisteOben = MakeRadioButton(nullptr, "OptionLeisteOben", "oben");
     OptionLeisteLinks = MakeRadioButton(nullptr, "OptionLeisteLinks", "links");
     OptionMenu = MakeCheckBox(nullptr, "OptionMenu", "anzeigen");
@@ -101,6 +114,26 @@ QWidget* TFenster::BuildDisplayTab() {
     autosaveRow->addWidget(OptionZwischenspeichern, 1);
     autosaveRow->addWidget(MakeLabel(autosave, "", "häufig"));
 
+    connect(OptionLeisteOben, &QRadioButton::clicked, this,
+            [this] { Q_EMIT IconBarPositionChosen(IconBarSide::kTop); });
+    connect(OptionLeisteLinks, &QRadioButton::clicked, this,
+            [this] { Q_EMIT IconBarPositionChosen(IconBarSide::kLeft); });
+    connect(OptionMenu, &QCheckBox::clicked, this, [this] { Q_EMIT MenuSwitched(); });
+    OnMouseUp(OptionZwischenspeichern,
+              [this](const QMouseEvent&) { Q_EMIT AutosaveThresholdChosen(); });
+    connect(FontSizes, &QComboBox::textActivated, this, [this] {
+        SetPointSize(FontBeispiel, EditorFontSize());
+        Q_EMIT EditorFontSizeChosen();
+    });
+    connect(FontListe, &QComboBox::textActivated, this, [this] {
+        const QString name = EditorFontName();
+        FontBeispiel->setText(name);
+        QFont sample = FontBeispiel->font();
+        sample.setFamily(name);
+        FontBeispiel->setFont(sample);
+        Q_EMIT EditorFontChosen();
+    });
+
     return MakeTab(
         "SeiteOptionenAnzeige",
         {MakeGroup(nullptr, "Iconleiste", {OptionLeisteOben, OptionLeisteLinks}),
@@ -108,7 +141,7 @@ QWidget* TFenster::BuildDisplayTab() {
          MakeGroup(nullptr, "Zwischenspeichern", {autosave})});
 }
 
-QWidget* TFenster::BuildPrintTab() {
+QWidget* SettingsPage::BuildPrintTab() {
     OptionEineSeiteDrucken =
         MakeRadioButton(nullptr, "OptionEineSeiteDrucken", "die angezeigte Notiz drucken");
     OptionEineSeiteDrucken->setChecked(true);
@@ -126,40 +159,41 @@ QWidget* TFenster::BuildPrintTab() {
                               OptionAnmerkungenDrucken1, OptionAnmerkungenDrucken}) {
         option->setChecked(true);
     }
-    Button4 = MakeButton(nullptr, "Button4", "Start");
+    QPushButton* print = MakeButton(nullptr, "Button4", "Start");
     return MakeTab("SeiteOptionenDrucken",
                    {MakeGroup(nullptr, "Was",
                               {OptionEineSeiteDrucken, OptionAlleSeiten, OptionGliederungDrucken}),
                     MakeGroup(nullptr, "Welche Notizen",
                               {OptionNotizenDrucken, OptionLiteraturDrucken,
                                OptionAnmerkungenDrucken1, OptionAnmerkungenDrucken}),
-                    Button4});
+                    print});
 }
 
-QWidget* TFenster::BuildExchangeTab() {
-    Button5 = MakeButton(nullptr, "Button5", "eine Quelle");
-    Button7 = MakeButton(nullptr, "Button7", "alle Literaturquellen");
+QWidget* SettingsPage::BuildExchangeTab() {
+    QPushButton* importOne = MakeButton(nullptr, "Button5", "eine Quelle");
+    QPushButton* exportAll = MakeButton(nullptr, "Button7", "alle Literaturquellen");
     OptionRISExport = MakeRadioButton(nullptr, "OptionRISExport", "RIS (RefMan)");
     OptionRISExport->setChecked(true);
     OptionReferExport = MakeRadioButton(nullptr, "OptionReferExport", "Refer (Endnote)");
     OptionBibtexExport = MakeRadioButton(nullptr, "OptionBibtexExport", "BibTeX");
     OptionWordExport = MakeRadioButton(nullptr, "OptionWordExport", "Word");
-    ExportObsidian = MakeButton(nullptr, "ExportObsidian", "als Obsidian Vault exportieren");
-    Button8 = MakeButton(nullptr, "Button8", "aus Obsidian importieren");
+    QPushButton* toObsidian =
+        MakeButton(nullptr, "ExportObsidian", "als Obsidian Vault exportieren");
+    QPushButton* fromObsidian = MakeButton(nullptr, "Button8", "aus Obsidian importieren");
     // The form checks "LaTeX / Lyx"; a stored "rtf" switches to "RTF / Word".
     OptionBibTeX = MakeRadioButton(nullptr, "OptionBibTeX", "LaTeX / Lyx");
     OptionBibTeX->setChecked(true);
     OptionRTF = MakeRadioButton(nullptr, "OptionRTF", "RTF / Word");
     return MakeTab("SeiteOptionenDatenaustausch",
-                   {MakeGroup(nullptr, "Import", {Button5}),
+                   {MakeGroup(nullptr, "Import", {importOne}),
                     MakeGroup(nullptr, "Export",
-                              {Button7, OptionRISExport, OptionReferExport, OptionBibtexExport,
+                              {exportAll, OptionRISExport, OptionReferExport, OptionBibtexExport,
                                OptionWordExport}),
                     MakeGroup(nullptr, "Literaturanhang", {OptionBibTeX, OptionRTF}),
-                    MakeGroup(nullptr, "Obsidian", {ExportObsidian, Button8})});
+                    MakeGroup(nullptr, "Obsidian", {toObsidian, fromObsidian})});
 }
 
-QWidget* TFenster::BuildReplaceTab() {
+QWidget* SettingsPage::BuildReplaceTab() {
     FeldSuchText = Named(new QLineEdit, "FeldSuchText");
     ErsatzText = Named(new QLineEdit, "ErsatzText");
     OptionSucheNotizen = MakeCheckBox(nullptr, "OptionSucheNotizen", "in allen Notizen");
@@ -168,7 +202,7 @@ QWidget* TFenster::BuildReplaceTab() {
     AuswahlFeld = Named(new QComboBox, "AuswahlFeld");
     AuswahlFeld->addItems({QStringLiteral("alle"), QStringLiteral("Verlag"), QStringLiteral("Ort"),
                            QStringLiteral("Zeitschrift")});
-    Button1 = MakeButton(nullptr, "Button1", "Start");
+    QPushButton* replace = MakeButton(nullptr, "Button1", "Start");
     auto* fields = new QWidget;
     auto* form = new QFormLayout(fields);
     form->addRow(MakeLabel(fields, "Label54", "suche:"), FeldSuchText);
@@ -179,15 +213,15 @@ QWidget* TFenster::BuildReplaceTab() {
     literatureRow->addWidget(OptionSucheLiteratur);
     literatureRow->addWidget(AuswahlFeld);
     literatureRow->addStretch();
-    return MakeTab("SeiteErsetze", {fields, OptionSucheNotizen, literature, Button1});
+    return MakeTab("SeiteErsetze", {fields, OptionSucheNotizen, literature, replace});
 }
 
-QWidget* TFenster::BuildUpdateTab() {
-    Button3 = MakeButton(nullptr, "Button3", "nach Updates suchen...");
-    return MakeTab("SeiteOptionenUpdate", {Button3});
+QWidget* SettingsPage::BuildUpdateTab() {
+    QPushButton* update = MakeButton(nullptr, "Button3", "nach Updates suchen...");
+    return MakeTab("SeiteOptionenUpdate", {update});
 }
 
-QWidget* TFenster::BuildSupportTab() {
+QWidget* SettingsPage::BuildSupportTab() {
     Label2 = MakeLabel(nullptr, "Label2", "");
     Label2->setCursor(Qt::PointingHandCursor);
     QFont link = Label2->font();
@@ -196,8 +230,95 @@ QWidget* TFenster::BuildSupportTab() {
     QPalette blue = Label2->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label2->setPalette(blue);
-    Image4 = MakeImage(nullptr, "Image4", "donate", "", 48);
-    return MakeTab("SeiteOptionenSupport", {Label2, Image4});
+    OnClick(Label2, [this] { Q_EMIT HomePageClicked(); });
+    QLabel* donate = MakeImage(nullptr, "Image4", "donate", "", 48);
+    OnClick(donate, [this] { Q_EMIT DonationPageClicked(); });
+    return MakeTab("SeiteOptionenSupport", {Label2, donate});
+}
+
+void SettingsPage::ShowDisplayTab() {
+    RegisterOptionen->setCurrentWidget(SeiteOptionenAnzeige);
+}
+
+void SettingsPage::ShowVersion(const QString& text) {
+    AnzeigeVersion->setText(text);
+}
+
+void SettingsPage::ShowHomePage(const QString& address) {
+    Label2->setText(address);
+}
+
+std::optional<IconBarSide> SettingsPage::IconBarPosition() const {
+    if (OptionLeisteOben->isChecked()) {
+        return IconBarSide::kTop;
+    }
+    if (OptionLeisteLinks->isChecked()) {
+        return IconBarSide::kLeft;
+    }
+    return std::nullopt;
+}
+
+void SettingsPage::SetIconBarPosition(IconBarSide side) {
+    (side == IconBarSide::kTop ? OptionLeisteOben : OptionLeisteLinks)->setChecked(true);
+}
+
+bool SettingsPage::MenuShown() const {
+    return OptionMenu->isChecked();
+}
+
+void SettingsPage::SetMenuShown(bool shown) {
+    OptionMenu->setChecked(shown);
+}
+
+std::optional<AppendixFormat> SettingsPage::Appendix() const {
+    if (OptionBibTeX->isChecked()) {
+        return AppendixFormat::kBibTeX;
+    }
+    if (OptionRTF->isChecked()) {
+        return AppendixFormat::kRtf;
+    }
+    return std::nullopt;
+}
+
+void SettingsPage::SetAppendix(AppendixFormat format) {
+    if (format == AppendixFormat::kBibTeX) {
+        OptionBibTeX->setChecked(true);
+    } else if (format == AppendixFormat::kRtf) {
+        OptionRTF->setChecked(true);
+    }
+}
+
+int SettingsPage::AutosaveThreshold() const {
+    return OptionZwischenspeichern->value();
+}
+
+void SettingsPage::SetAutosaveThreshold(int threshold) {
+    OptionZwischenspeichern->setValue(threshold);
+}
+
+int SettingsPage::EditorFontSize() const {
+    return SafeStrToInt(FontSizes->currentText().toStdString());
+}
+
+void SettingsPage::SetEditorFontSize(int size) {
+    FontSizes->setCurrentText(QString::number(size));
+}
+
+QString SettingsPage::EditorFontName() const {
+    return FontListe->currentText();
+}
+
+void SettingsPage::SetEditorFontName(const QString& name) {
+    FontListe->setCurrentText(name);
+}
+
+void SettingsPage::OfferEditorFonts(const QStringList& families) {
+    FontListe->addItems(families);
+}
+
+void SettingsPage::ShowFontSample(const QString& name, const QFont& font) {
+    FontBeispiel->setText(name);
+    FontBeispiel->setFont(font);
 }
 
 }  // namespace tq
