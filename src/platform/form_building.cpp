@@ -58,4 +58,13 @@ void SetBackground(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
+void SetPointSize(QWidget* widget, int size) {
+    if (size <= 0) {
+        return;
+    }
+    QFont font = widget->font();
+    font.setPointSize(size);
+    widget->setFont(font);
+}
+
 }  // namespace tq

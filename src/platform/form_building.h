@@ -45,4 +45,7 @@ QBoxLayout* MakeRow(std::initializer_list<QWidget*> widgets);
 // The colour a panel fills its background with, where it fills it.
 void SetBackground(QWidget* widget, const QColor& colour);
 
+// The widget's font in another point size; a size a list cannot offer (0 or less) leaves it.
+void SetPointSize(QWidget* widget, int size);
+
 }  // namespace tq

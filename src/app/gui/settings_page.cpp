@@ -43,16 +43,6 @@ QWidget* MakeTab(const char* name, std::initializer_list<QWidget*> groups) {
     return tab;
 }
 
-// A size the list cannot offer leaves the font as it is.
-void SetPointSize(QWidget* widget, int size) {
-    if (size <= 0) {
-        return;
-    }
-    QFont font = widget->font();
-    font.setPointSize(size);
-    widget->setFont(font);
-}
-
 }  // namespace
 
 SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {

@@ -3,20 +3,12 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
+#include "platform/form_building.h"
 #include "platform/rich_text_memo.h"
 
 namespace tq {
 
 namespace {
-
-void SetPointSize(QWidget* widget, int size) {
-    if (size <= 0) {
-        return;
-    }
-    QFont font = widget->font();
-    font.setPointSize(size);
-    widget->setFont(font);
-}
 
 void SetFamily(QWidget* widget, const QString& family) {
     QFont font = widget->font();

@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "support/find_named.h"
+
 namespace tq {
 namespace {
 
@@ -20,9 +22,7 @@ class SettingsPageTest : public testing::Test {
   protected:
     template <typename Child>
     Child* Find(const char* name) {
-        Child* child = page_.findChild<Child*>(QString::fromUtf8(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return test::FindNamed<Child>(page_, name);
     }
 
     template <typename Control>

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "support/find_named.h"
+
 namespace tq {
 namespace {
 
@@ -17,9 +19,7 @@ class StylePageTest : public testing::Test {
   protected:
     template <typename Child>
     Child* Find(const char* name) {
-        Child* child = page_.findChild<Child*>(QString::fromUtf8(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return test::FindNamed<Child>(page_, name);
     }
 
     StylePage page_;
