@@ -22,7 +22,6 @@
 
 class QAction;
 class QCheckBox;
-class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -39,6 +38,7 @@ class QTreeWidget;
 
 namespace tq {
 
+class OutlineTab;
 class RichTextMemo;
 class SettingsPage;
 class SingleInstance;
@@ -68,8 +68,8 @@ struct CompanionForms {
 
 // The main window: every page of the program in one form. Its controls keep their names as
 // members and object names; its handlers are defined beside the feature they belong to. A page
-// with a class of its own (the style page, the settings page) owns its controls and their
-// handlers; the window only places it and wires it.
+// or tab with a class of its own (the style page, the settings page, the outline tab) owns its
+// controls and their handlers; the window only places it and wires it.
 class TFenster : public QMainWindow {
     Q_OBJECT
 
@@ -318,7 +318,7 @@ class TFenster : public QMainWindow {
     QFrame* PanelIdeenLinks = nullptr;
     QTabWidget* RegisterSuche = nullptr;
     QWidget* SeiteVolltextsuche = nullptr;
-    QWidget* SeiteGliederung = nullptr;
+    OutlineTab* SeiteGliederung = nullptr;
     QFrame* PanelSizer = nullptr;
 
     // Search tab.
@@ -346,26 +346,6 @@ class TFenster : public QMainWindow {
     QLabel* Image6 = nullptr;
     QLabel* Image8 = nullptr;
     QPushButton* Button2 = nullptr;
-
-    // Outline tab.
-    QFrame* PanelGliederungIcons = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QLabel* AnzahlGliederungItems = nullptr;
-    QPushButton* ButtonGliederungLevel1 = nullptr;
-    QPushButton* ButtonGliederungLevel2 = nullptr;
-    QPushButton* ButtonGliederungLevel3 = nullptr;
-    QPushButton* ButtonGliederungLevelAll = nullptr;
-    QLabel* ImageNachOben = nullptr;
-    QLabel* ImageNachUnten = nullptr;
-    QLabel* Image2 = nullptr;
-    QLabel* Image7 = nullptr;
-    QLabel* LabelHerausnehmen = nullptr;
-    QLabel* IconHerausnehmen = nullptr;
-    QLabel* CaptionSeiteGliedern = nullptr;
-    QLabel* IconHerausnehmen1 = nullptr;
-    QLabel* LabelHerausnehmen1 = nullptr;
-    QLabel* IconHerausnehmen2 = nullptr;
-    QTreeWidget* Gliederung = nullptr;
 
     // Main page: the right panel around the editor.
     QFrame* PanelFeldInhalt = nullptr;
@@ -435,7 +415,6 @@ class TFenster : public QMainWindow {
     void BuildMenus();
     void BuildMainPage();
     QWidget* BuildSearchTab();
-    QWidget* BuildOutlineTab();
     void BuildKeywordPicker();
     QFrame* BuildEditorPanel();
     void BuildRestPage();

@@ -14,6 +14,7 @@
 #include "app/main_layout.h"
 #include "app/window_geometry.h"
 #include "notes/gui/form_querverweis.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/string_grid.h"
 #include "references/gui/form_titeldaten.h"
 
@@ -105,12 +106,7 @@ void TFenster::RegisterSucheChange() {
     if (RegisterSuche->currentWidget() == SeiteVolltextsuche) {
         SuchEingabe->setFocus();
     } else {
-        const QString title = LabelTitel->text();
-        for (QTreeWidgetItem* node : Gliederung->selectedItems()) {
-            if (!node->text(0).startsWith(title)) {
-                node->setSelected(false);
-            }
-        }
+        SeiteGliederung->DeselectNodesNotStartingWith(LabelTitel->text());
     }
     ArrangeMainLayout();
 }
@@ -132,13 +128,11 @@ void TFenster::SizerRechtsMouseUp() {
 
 bool TFenster::SetListFontSize(int size) {
     if (size >= 8 && size <= 14) {
-        for (QWidget* list : std::initializer_list<QWidget*>{Liste, Gliederung}) {
-            QFont font = list->font();
-            font.setPointSize(size);
-            list->setFont(font);
-        }
+        QFont font = Liste->font();
+        font.setPointSize(size);
+        Liste->setFont(font);
+        SeiteGliederung->SetListFontSize(size);
         state_.Settings.SetSettingInt("listfontsize", size);
-        Gliederung->viewport()->update();
         ArrangeMainLayout();
     }
     Feldinhalt->ResetZoom(state_.EditorFontSize);

@@ -1,6 +1,5 @@
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,9 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 #include "app/gui/fenster.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/form_building.h"
 #include "platform/hover_highlight.h"
 #include "platform/string_grid.h"
@@ -26,7 +25,7 @@ void TFenster::BuildMainPage() {
     left->setContentsMargins(0, 0, 0, searchPagesBottomSpacing_);
     RegisterSuche = Named(new QTabWidget(PanelIdeenLinks), "RegisterSuche");
     SeiteVolltextsuche = BuildSearchTab();
-    SeiteGliederung = BuildOutlineTab();
+    SeiteGliederung = new OutlineTab;
     RegisterSuche->addTab(SeiteVolltextsuche, QStringLiteral("Volltextsuche"));
     RegisterSuche->addTab(SeiteGliederung, QStringLiteral("Gliederung"));
     left->addWidget(RegisterSuche);
@@ -106,58 +105,6 @@ QWidget* TFenster::BuildSearchTab() {
     }
     column->addLayout(options);
     column->addStretch();
-    return tab;
-}
-
-QWidget* TFenster::BuildOutlineTab() {
-    auto* tab = Named(new QWidget, "SeiteGliederung");
-    auto* column = new QVBoxLayout(tab);
-    column->setContentsMargins(0, 4, 0, 0);
-
-    PanelGliederungIcons = MakePanel(tab, "PanelGliederungIcons");
-    auto* tools = new QVBoxLayout(PanelGliederungIcons);
-    tools->setContentsMargins(4, 0, 4, 4);
-    ComboBox1 = Named(new QComboBox(PanelGliederungIcons), "ComboBox1");
-    AnzahlGliederungItems = MakeLabel(PanelGliederungIcons, "AnzahlGliederungItems", "");
-    tools->addLayout(MakeRow({ComboBox1, AnzahlGliederungItems}));
-
-    ButtonGliederungLevel1 = MakeButton(PanelGliederungIcons, "ButtonGliederungLevel1", "1");
-    ButtonGliederungLevel2 = MakeButton(PanelGliederungIcons, "ButtonGliederungLevel2", "2");
-    ButtonGliederungLevel3 = MakeButton(PanelGliederungIcons, "ButtonGliederungLevel3", "3");
-    ButtonGliederungLevelAll = MakeButton(PanelGliederungIcons, "ButtonGliederungLevelAll", "...");
-    for (QPushButton* level : {ButtonGliederungLevel1, ButtonGliederungLevel2,
-                               ButtonGliederungLevel3, ButtonGliederungLevelAll}) {
-        level->setFixedWidth(28);
-    }
-    ImageNachOben = MakeImage(PanelGliederungIcons, "ImageNachOben", "outline_up");
-    ImageNachUnten = MakeImage(PanelGliederungIcons, "ImageNachUnten", "outline_down");
-    Image2 = MakeImage(PanelGliederungIcons, "Image2", "outline_out");
-    Image7 = MakeImage(PanelGliederungIcons, "Image7", "outline_in");
-    tools->addLayout(
-        MakeRow({ButtonGliederungLevel1, ButtonGliederungLevel2, ButtonGliederungLevel3,
-                 ButtonGliederungLevelAll, ImageNachOben, ImageNachUnten, Image2, Image7}));
-
-    IconHerausnehmen1 = MakeImage(PanelGliederungIcons, "IconHerausnehmen1", "outline_in");
-    CaptionSeiteGliedern =
-        MakeLabel(PanelGliederungIcons, "CaptionSeiteGliedern", "Notiz gliedern");
-    IconHerausnehmen = MakeImage(PanelGliederungIcons, "IconHerausnehmen", "outline_out");
-    LabelHerausnehmen = MakeLabel(PanelGliederungIcons, "LabelHerausnehmen", "Notiz herausnehmen");
-    IconHerausnehmen2 = MakeImage(PanelGliederungIcons, "IconHerausnehmen2", "print");
-    LabelHerausnehmen1 = MakeLabel(PanelGliederungIcons, "LabelHerausnehmen1", "Drucken");
-    tools->addLayout(MakeRow({IconHerausnehmen1, CaptionSeiteGliedern, IconHerausnehmen,
-                              LabelHerausnehmen, IconHerausnehmen2, LabelHerausnehmen1}));
-    for (QWidget* tool : std::initializer_list<QWidget*>{
-             ImageNachOben, ImageNachUnten, Image2, Image7, IconHerausnehmen1, CaptionSeiteGliedern,
-             IconHerausnehmen, LabelHerausnehmen, IconHerausnehmen2, LabelHerausnehmen1}) {
-        AddHoverHighlight(tool);
-    }
-    column->addWidget(PanelGliederungIcons);
-
-    Gliederung = Named(new QTreeWidget(tab), "Gliederung");
-    Gliederung->setHeaderHidden(true);
-    Gliederung->setIndentation(20);
-    Gliederung->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    column->addWidget(Gliederung, 1);
     return tab;
 }
 

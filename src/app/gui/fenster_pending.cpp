@@ -4,6 +4,7 @@
 
 #include "app/gui/fenster.h"
 #include "notes/backlinks.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/rich_text_memo.h"
 
 // Entry points that the start-up, the layout, the list, the keys and the timers call into

@@ -9,6 +9,7 @@
 #include "app/gui/settings_page.h"
 #include "app/refresh_rules.h"
 #include "notes/gui/form_neu.h"
+#include "notes/gui/outline_tab.h"
 #include "notes/result_list.h"
 #include "notes/text_markers_found.h"
 #include "platform/rich_text_memo.h"
@@ -106,7 +107,7 @@ void TFenster::TimerTimer() {
         PanelVergebeneKeywords->setVisible(!keywords.empty());
     }
     if (outlineTab) {
-        Gliederung->viewport()->update();
+        SeiteGliederung->RedrawTree();
     }
     Feldinhalt->SetWordWrap(!markers.noWordWrap);
     ShowPicture(ImageStern, markers.starred, ImageSternVoll, ImageSternLeer);

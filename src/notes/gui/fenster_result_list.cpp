@@ -7,11 +7,11 @@
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <algorithm>
 #include "platform/rich_text_memo.h"
 
 #include "app/gui/fenster.h"
+#include "notes/gui/outline_tab.h"
 #include "notes/gui/result_list_delegate.h"
 #include "notes/result_list.h"
 #include "platform/string_grid.h"
@@ -141,10 +141,7 @@ void TFenster::AlleAnzeigenClick() {
 
 void TFenster::ListeClick(Qt::KeyboardModifiers modifiers) {
     if (RegisterSuche->currentWidget() == SeiteGliederung) {
-        QPalette grey = Gliederung->palette();
-        grey.setColor(QPalette::Highlight, QColor(0x80, 0x80, 0x80));
-        Gliederung->setPalette(grey);
-        Gliederung->viewport()->update();
+        SeiteGliederung->GreySelection();
     }
     Timer->stop();
     const int selected = Liste->Row();

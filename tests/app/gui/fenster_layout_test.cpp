@@ -19,6 +19,7 @@
 #include "app/maker_pages.h"
 #include "app/shell_open.h"
 #include "notes/gui/form_querverweis.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/hover_highlight.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"

@@ -12,6 +12,7 @@
 
 #include "app/gui/fenster_fixture.h"
 #include "app/gui/settings_page.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/rich_text_memo.h"
 #include "platform/single_instance.h"
 #include "platform/string_grid.h"
@@ -30,6 +31,11 @@ QLabel* ManuscriptLabel(TFenster& f) {
 // The settings page shows the version and the font sample; the window never reads them back.
 QLabel* SettingsLabel(TFenster& f, const char* name) {
     return f.EinstellSeite->findChild<QLabel*>(QString::fromUtf8(name));
+}
+
+// The outline tab keeps its tree to itself; the window only sets its font.
+QTreeWidget* OutlineTree(TFenster& f) {
+    return f.SeiteGliederung->findChild<QTreeWidget*>(QStringLiteral("Gliederung"));
 }
 
 QStringList FilesIn(const std::string& folder) {
@@ -107,7 +113,7 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
         {"listfontsize", "13",
          [](TFenster& f, const ProgramState&) {
              EXPECT_EQ(f.Liste->font().pointSize(), 13);
-             EXPECT_EQ(f.Gliederung->font().pointSize(), 13);
+             EXPECT_EQ(OutlineTree(f)->font().pointSize(), 13);
          }},
         {"iconleiste", "links",
          [](TFenster& f, const ProgramState&) {

@@ -3,8 +3,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "app/gui/fenster_fixture.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 
@@ -121,6 +123,26 @@ TEST_F(RefreshWindowTest, TheOutlineTabKeepsTheCurrentNote) {
     f.TimerTimer();
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
     EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft und rechtlich Gebotenes");
+}
+
+TEST_F(RefreshWindowTest, TheOutlineTreeFollowsTheShownNoteAndTheListsClick) {
+    TFenster& f = StartWithItems();
+    Select(f, "Kant");
+    ASSERT_EQ(f.LabelTitel->text(), "Kant");
+    auto* tree = f.SeiteGliederung->findChild<QTreeWidget*>(QStringLiteral("Gliederung"));
+    ASSERT_NE(tree, nullptr);
+    tree->setSelectionMode(QAbstractItemView::MultiSelection);
+    auto* shown = new QTreeWidgetItem(tree, {QStringLiteral("Kant (Kapitel 1)")});
+    auto* other = new QTreeWidgetItem(tree, {QStringLiteral("Marker")});
+    shown->setSelected(true);
+    other->setSelected(true);
+
+    f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
+    EXPECT_TRUE(shown->isSelected());
+    EXPECT_FALSE(other->isSelected());
+
+    f.ListeClick(Qt::NoModifier);
+    EXPECT_EQ(tree->palette().color(QPalette::Highlight), QColor(0x80, 0x80, 0x80));
 }
 
 TEST_F(RefreshWindowTest, SearchesAgainOnlyForANewLongEnoughQuery) {

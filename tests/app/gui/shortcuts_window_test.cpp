@@ -5,6 +5,7 @@
 
 #include "app/gui/fenster_fixture.h"
 #include "notes/gui/form_querverweis.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/rich_text_memo.h"
 #include "platform/widget_events.h"
 
