@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "app/gui/icon_bar.h"
 #include "app/gui/settings_page.h"
 #include "platform/form_building.h"
 #include "platform/single_instance.h"
@@ -34,8 +35,9 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     BuildRestPage();
     EinstellSeite = new SettingsPage(Registerkarten);
     Registerkarten->addTab(EinstellSeite, QStringLiteral("Einstellungen"));
-    BuildIconBar();
+    IconLeiste = new IconBar(Client);
     BuildMenus();
+    UpdateUnsavedChangesBar();
 
     Timer = Named(new QTimer(this), "Timer");
     Timer->setInterval(500);
@@ -47,6 +49,7 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     DragDropTimer->setInterval(500);
 
     ConnectHandlers();
+    ConnectIconBar();
     ConnectPageSwitches();
     ConnectResultList();
     ConnectSearch();

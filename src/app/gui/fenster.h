@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/icon_bar_layout.h"
 #include "app/shutdown_save.h"
 #include "app/startup_settings.h"
 #include "base/seams.h"
@@ -39,6 +38,7 @@ class QTreeWidget;
 
 namespace tq {
 
+class IconBar;
 class RichTextMemo;
 class SettingsPage;
 class SingleInstance;
@@ -67,9 +67,9 @@ struct CompanionForms {
 };
 
 // The main window: every page of the program in one form. Its controls keep their names as
-// members and object names; its handlers are defined beside the feature they belong to. A page
-// with a class of its own (the style page, the settings page) owns its controls and their
-// handlers; the window only places it and wires it.
+// members and object names; its handlers are defined beside the feature they belong to. A part
+// with a class of its own (the style page, the settings page, the icon bar) owns its controls
+// and their handlers; the window only places it and wires it.
 class TFenster : public QMainWindow {
     Q_OBJECT
 
@@ -267,27 +267,7 @@ class TFenster : public QMainWindow {
     SettingsPage* EinstellSeite = nullptr;
 
     // Icon bar.
-    QFrame* IconLeiste = nullptr;
-    QFrame* PanelIconSpeichern = nullptr;
-    QLabel* IconSpeichernKlein = nullptr;
-    QFrame* PanelProgress = nullptr;
-    QFrame* PanelIconNeu = nullptr;
-    QLabel* IconNeuKlein = nullptr;
-    QFrame* PanelIconSchlagwort = nullptr;
-    QLabel* IconSchlagwortKlein = nullptr;
-    QFrame* PanelIconLink = nullptr;
-    QLabel* IconLinkKlein = nullptr;
-    QFrame* PanelIconDateiverweis = nullptr;
-    QLabel* IconDateiVerweisKlein = nullptr;
-    QFrame* PanelIconFussnote = nullptr;
-    QLabel* LabelIconFussnoteKlein = nullptr;
-    QLabel* TextIconFussnoteKlein = nullptr;
-    QFrame* PanelIconZitat = nullptr;
-    QLabel* IconZitatKlein = nullptr;
-    QFrame* PanelIconHilfe = nullptr;
-    QLabel* IconHilfeKlein = nullptr;
-    QFrame* PanelIconEinstellungen = nullptr;
-    QLabel* IconEinstellungenKlein = nullptr;
+    IconBar* IconLeiste = nullptr;
 
     // Main menu and popup menus.
     QMenuBar* HauptMenu = nullptr;
@@ -431,7 +411,6 @@ class TFenster : public QMainWindow {
 
   private:
     // Building the form, one area at a time.
-    void BuildIconBar();
     void BuildMenus();
     void BuildMainPage();
     QWidget* BuildSearchTab();
@@ -440,6 +419,7 @@ class TFenster : public QMainWindow {
     QFrame* BuildEditorPanel();
     void BuildRestPage();
     void ConnectHandlers();
+    void ConnectIconBar();
     void ConnectPageSwitches();
     void ConnectResultList();
     void ConnectSearch();
@@ -493,7 +473,6 @@ class TFenster : public QMainWindow {
     void GiveBackStartupLock();
     // Start-up steps that put the settings onto the window, once the session lock is granted.
     void ApplyStartupSettings(const StartupSettings& settings);
-    void DockIconBar();
     void ShowMainMenu(bool shown);
     void PlaceCitationPanel();
     // Brings the left panel back when it was hidden or squeezed below its minimum, as the ways
@@ -506,7 +485,6 @@ class TFenster : public QMainWindow {
     StartupPlace place_;
     CompanionForms forms_;
     std::unique_ptr<SingleInstance> singleInstance_;
-    IconBarLayout iconBar_ = *IconBarLayoutFor("oben");
     int searchPagesBottomSpacing_ = 46;
     bool applyingLayout_ = false;
     // Set once the shutdown save has written everything; a later close only closes.

@@ -14,7 +14,6 @@
 namespace tq {
 
 void TFenster::ConnectSaving() {
-    OnClick(IconSpeichernKlein, [this] { IconAllesSpeichernClick(); });
     connect(MenuSpeichern, &QAction::triggered, this, [this] { IconAllesSpeichernClick(); });
     connect(AutoSave, &QTimer::timeout, this, [this] { AutoSaveTimer(); });
 }

@@ -26,7 +26,6 @@ bool ShiftHeld() {
 }  // namespace
 
 void TFenster::ConnectFileLinks() {
-    OnClick(IconDateiVerweisKlein, [this] { DateiverweisClick(); });
     // The menu item names the same command; without a handler of its own it would do nothing.
     connect(MenuDateiverweis, &QAction::triggered, this, [this] { DateiverweisClick(); });
     connect(DragDropTimer, &QTimer::timeout, this, [this] { DragDropTimerTimer(); });

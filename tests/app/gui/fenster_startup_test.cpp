@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "app/gui/fenster_fixture.h"
+#include "app/gui/icon_bar.h"
 #include "app/gui/settings_page.h"
 #include "platform/rich_text_memo.h"
 #include "platform/single_instance.h"
@@ -30,6 +31,11 @@ QLabel* ManuscriptLabel(TFenster& f) {
 // The settings page shows the version and the font sample; the window never reads them back.
 QLabel* SettingsLabel(TFenster& f, const char* name) {
     return f.EinstellSeite->findChild<QLabel*>(QString::fromUtf8(name));
+}
+
+// The icon bar places its tools; the window never moves them itself.
+QFrame* IconBarPanel(TFenster& f, const char* name) {
+    return f.IconLeiste->findChild<QFrame*>(QString::fromUtf8(name));
 }
 
 QStringList FilesIn(const std::string& folder) {
@@ -57,7 +63,7 @@ TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
     EXPECT_EQ(f.size(), QSize(1200, 700));
     EXPECT_EQ(f.EinstellSeite->IconBarPosition(), IconBarSide::kTop);
     EXPECT_EQ(f.IconLeiste->height(), 40);
-    EXPECT_EQ(f.PanelIconNeu->pos(), QPoint(48, 4));
+    EXPECT_EQ(IconBarPanel(f, "PanelIconNeu")->pos(), QPoint(48, 4));
     EXPECT_TRUE(f.EinstellSeite->MenuShown());
     EXPECT_FALSE(f.HauptMenu->isHidden());
     EXPECT_EQ(f.EinstellSeite->Appendix(), AppendixFormat::kRtf);
@@ -113,7 +119,7 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
          [](TFenster& f, const ProgramState&) {
              EXPECT_EQ(f.EinstellSeite->IconBarPosition(), IconBarSide::kLeft);
              EXPECT_EQ(f.IconLeiste->width(), 44);
-             EXPECT_EQ(f.PanelIconNeu->pos(), QPoint(0, 45));
+             EXPECT_EQ(IconBarPanel(f, "PanelIconNeu")->pos(), QPoint(0, 45));
              EXPECT_TRUE(f.MenuItemAbstandLinks->isVisible());
          }},
         {"iconleiste", "Oben",
