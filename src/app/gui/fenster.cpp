@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/gui/icon_bar.h"
+#include "app/gui/main_menu.h"
 #include "app/gui/settings_page.h"
 #include "platform/form_building.h"
 #include "platform/single_instance.h"
@@ -36,7 +37,9 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     EinstellSeite = new SettingsPage(Registerkarten);
     Registerkarten->addTab(EinstellSeite, QStringLiteral("Einstellungen"));
     IconLeiste = new IconBar(Client);
-    BuildMenus();
+    HauptMenu = new MainMenu(this);
+    setMenuBar(HauptMenu);
+    BuildPopupMenus();
     UpdateUnsavedChangesBar();
 
     Timer = Named(new QTimer(this), "Timer");
@@ -50,6 +53,7 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
 
     ConnectHandlers();
     ConnectIconBar();
+    ConnectMainMenu();
     ConnectPageSwitches();
     ConnectResultList();
     ConnectSearch();

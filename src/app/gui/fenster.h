@@ -27,7 +27,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QMenuBar;
 class QNetworkAccessManager;
 class QPlainTextEdit;
 class QPushButton;
@@ -39,6 +38,7 @@ class QTreeWidget;
 namespace tq {
 
 class IconBar;
+class MainMenu;
 class RichTextMemo;
 class SettingsPage;
 class SingleInstance;
@@ -68,8 +68,8 @@ struct CompanionForms {
 
 // The main window: every page of the program in one form. Its controls keep their names as
 // members and object names; its handlers are defined beside the feature they belong to. A part
-// with a class of its own (the style page, the settings page, the icon bar) owns its controls
-// and their handlers; the window only places it and wires it.
+// with a class of its own (the style page, the settings page, the icon bar, the main menu) owns
+// its controls and their handlers; the window only places it and wires it.
 class TFenster : public QMainWindow {
     Q_OBJECT
 
@@ -269,24 +269,12 @@ class TFenster : public QMainWindow {
     // Icon bar.
     IconBar* IconLeiste = nullptr;
 
-    // Main menu and popup menus.
-    QMenuBar* HauptMenu = nullptr;
-    QAction* MenuItemAbstandLinks = nullptr;
-    QMenu* MenuDatei = nullptr;
-    QAction* MenuSpeichern = nullptr;
-    QMenu* MenuBearbeiten = nullptr;
-    QAction* MenuNeueNotiz = nullptr;
-    QAction* MenuNeueQuelle = nullptr;
-    QAction* MenuSchlagwort = nullptr;
-    QAction* MenuQuerverweis = nullptr;
-    QAction* MenuDateiverweis = nullptr;
-    QAction* MenuFussnote = nullptr;
-    QAction* MenuItem8 = nullptr;
-    QMenu* MenuAnsicht = nullptr;
-    QAction* MenuItem2 = nullptr;
-    QAction* MenuItem3 = nullptr;
-    QAction* MenuItem4 = nullptr;
-    QAction* MenuHilfe = nullptr;
+    // Main menu.
+    MainMenu* HauptMenu = nullptr;
+
+    // Popup menus of the result list, the editor and the style page's table: they go with those
+    // parts once the list and the editor have classes of their own and the table's menus are
+    // wired.
     QMenu* PopupListe = nullptr;
     QAction* MenueLock = nullptr;
     QAction* MenuPopupKopieren = nullptr;
@@ -411,7 +399,7 @@ class TFenster : public QMainWindow {
 
   private:
     // Building the form, one area at a time.
-    void BuildMenus();
+    void BuildPopupMenus();
     void BuildMainPage();
     QWidget* BuildSearchTab();
     QWidget* BuildOutlineTab();
@@ -420,6 +408,7 @@ class TFenster : public QMainWindow {
     void BuildRestPage();
     void ConnectHandlers();
     void ConnectIconBar();
+    void ConnectMainMenu();
     void ConnectPageSwitches();
     void ConnectResultList();
     void ConnectSearch();

@@ -1,7 +1,7 @@
-#include <QAction>
 
 #include "app/gui/fenster.h"
 #include "app/gui/icon_bar.h"
+#include "app/gui/main_menu.h"
 #include "app/icon_bar_layout.h"
 
 namespace tq {
@@ -22,7 +22,7 @@ bool TFenster::SetIconBarPosition(std::string_view position) {
     if (!layout) {
         return true;
     }
-    MenuItemAbstandLinks->setVisible(layout->menuSpacerVisible);
+    HauptMenu->ShowSpacer(layout->menuSpacerVisible);
     IconLeiste->Arrange(*layout);
     IconLeiste->Dock(Client->size());
     state_.Settings.SetSetting("iconleiste", position);

@@ -1,4 +1,3 @@
-#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,14 +33,9 @@ void TFenster::ConnectPageSwitches() {
     connect(EinstellSeite, &SettingsPage::AutosaveThresholdChosen, this,
             [this] { OptionZwischenspeichernMouseUp(); });
 
-    connect(MenuItem2, &QAction::triggered, this, [this] { IconVolltextSucheKleinClick(); });
-    connect(MenuItem3, &QAction::triggered, this, [this] { IconGliederungKleinClick(); });
-    connect(MenuItem4, &QAction::triggered, this, [this] { ImageQuelleClick(); });
-    connect(MenuItem8, &QAction::triggered, this, [this] { ImageEinstellungenClick(); });
     connect(StyleSeite, &StylePage::CloseRequested, this, [this] { ButtonDialogAbbruchClick(); });
     connect(EinstellSeite, &SettingsPage::CloseRequested, this,
             [this] { ButtonDialogAbbruchClick(); });
-    connect(MenuHilfe, &QAction::triggered, this, [this] { MenuHilfeClick(); });
     connect(EinstellSeite, &SettingsPage::HomePageClicked, this, [this] { Label2Click(); });
     connect(EinstellSeite, &SettingsPage::DonationPageClicked, this, [this] { Image4Click(); });
 }

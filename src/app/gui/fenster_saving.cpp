@@ -1,4 +1,3 @@
-#include <QAction>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
@@ -14,7 +13,6 @@
 namespace tq {
 
 void TFenster::ConnectSaving() {
-    connect(MenuSpeichern, &QAction::triggered, this, [this] { IconAllesSpeichernClick(); });
     connect(AutoSave, &QTimer::timeout, this, [this] { AutoSaveTimer(); });
 }
 

@@ -1,4 +1,3 @@
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,7 +26,6 @@ bool ShiftHeld() {
 
 void TFenster::ConnectFileLinks() {
     // The menu item names the same command; without a handler of its own it would do nothing.
-    connect(MenuDateiverweis, &QAction::triggered, this, [this] { DateiverweisClick(); });
     connect(DragDropTimer, &QTimer::timeout, this, [this] { DragDropTimerTimer(); });
     setAcceptDrops(true);
     // A file dropped on a text box is linked like one dropped anywhere else on the window.

@@ -98,7 +98,7 @@ TEST_F(FensterLayoutTest, WaysToTheSearchTabBringTheLeftPanelBack) {
         const char* way;
         void (*go)(TFenster&);
     } ways[] = {
-        {"Ansicht > Volltextsuche", [](TFenster& f) { f.MenuItem2->trigger(); }},
+        {"Ansicht > Volltextsuche", [](TFenster& f) { test::MenuItem(f, "MenuItem2")->trigger(); }},
         {"F4",
          [](TFenster& f) {
              f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
@@ -189,6 +189,22 @@ TEST_F(FensterLayoutTest, TheIconBarsClicksReachTheWindow) {
               std::vector<std::string>{MakerPagesFromSettings(state_.Settings).manualPage});
 }
 
+TEST_F(FensterLayoutTest, TheMainMenusItemsReachTheWindow) {
+    TFenster& f = Started();
+    test::MenuItem(f, "MenuItem4")->trigger();
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.StyleSeite);
+    test::MenuItem(f, "MenuItem8")->trigger();
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
+
+    state_.ChangeCounter = 1250;
+    test::MenuItem(f, "MenuSpeichern")->trigger();
+    EXPECT_EQ(state_.ChangeCounter, 0);
+
+    test::MenuItem(f, "MenuHilfe")->trigger();
+    EXPECT_EQ(seams_.opened,
+              std::vector<std::string>{MakerPagesFromSettings(state_.Settings).manualPage});
+}
+
 TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
     TFenster& f = Started();
     f.OptionLeisteLinksClick();
@@ -197,14 +213,14 @@ TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
     EXPECT_EQ(IconBarPanel(f, "PanelIconSpeichern")->pos(), QPoint(0, 15));
     EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(0, 345));
     EXPECT_EQ(f.Registerkarten->geometry(), QRect(45, -10, 1160, 722));
-    EXPECT_TRUE(f.MenuItemAbstandLinks->isVisible());
+    EXPECT_TRUE(test::MenuItem(f, "MenuItemAbstandLinks")->isVisible());
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "links");
 
     f.OptionLeisteObenClick();
     EXPECT_EQ(f.IconLeiste->height(), 40);
     EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(474, 4));
     EXPECT_EQ(f.Registerkarten->geometry(), QRect(-3, 28, 1205, 680));
-    EXPECT_FALSE(f.MenuItemAbstandLinks->isVisible());
+    EXPECT_FALSE(test::MenuItem(f, "MenuItemAbstandLinks")->isVisible());
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");
 
     IconBarPanel(f, "PanelIconSpeichern")->move(7, 7);
