@@ -6,6 +6,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "app/gui/icon_bar.h"
+#include "app/gui/main_menu.h"
 #include "app/gui/settings_page.h"
 #include "platform/form_building.h"
 #include "platform/single_instance.h"
@@ -34,8 +36,11 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     BuildRestPage();
     EinstellSeite = new SettingsPage(Registerkarten);
     Registerkarten->addTab(EinstellSeite, QStringLiteral("Einstellungen"));
-    BuildIconBar();
-    BuildMenus();
+    IconLeiste = new IconBar(Client);
+    HauptMenu = new MainMenu(this);
+    setMenuBar(HauptMenu);
+    BuildPopupMenus();
+    UpdateUnsavedChangesBar();
 
     Timer = Named(new QTimer(this), "Timer");
     Timer->setInterval(500);
@@ -47,6 +52,8 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     DragDropTimer->setInterval(500);
 
     ConnectHandlers();
+    ConnectIconBar();
+    ConnectMainMenu();
     ConnectPageSwitches();
     ConnectResultList();
     ConnectSearch();

@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/icon_bar_layout.h"
 #include "app/shutdown_save.h"
 #include "app/startup_settings.h"
 #include "base/seams.h"
@@ -27,7 +26,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QMenuBar;
 class QNetworkAccessManager;
 class QPlainTextEdit;
 class QPushButton;
@@ -38,6 +36,8 @@ class QTreeWidget;
 
 namespace tq {
 
+class IconBar;
+class MainMenu;
 class OutlineTab;
 class RichTextMemo;
 class SettingsPage;
@@ -67,9 +67,9 @@ struct CompanionForms {
 };
 
 // The main window: every page of the program in one form. Its controls keep their names as
-// members and object names; its handlers are defined beside the feature they belong to. A page
-// or tab with a class of its own (the style page, the settings page, the outline tab) owns its
-// controls and their handlers; the window only places it and wires it.
+// members and object names; its handlers are defined beside the feature they belong to. A part
+// with a class of its own (the style page, the settings page, the outline tab, the icon bar, the
+// main menu) owns its controls and their handlers; the window only places it and wires it.
 class TFenster : public QMainWindow {
     Q_OBJECT
 
@@ -267,46 +267,14 @@ class TFenster : public QMainWindow {
     SettingsPage* EinstellSeite = nullptr;
 
     // Icon bar.
-    QFrame* IconLeiste = nullptr;
-    QFrame* PanelIconSpeichern = nullptr;
-    QLabel* IconSpeichernKlein = nullptr;
-    QFrame* PanelProgress = nullptr;
-    QFrame* PanelIconNeu = nullptr;
-    QLabel* IconNeuKlein = nullptr;
-    QFrame* PanelIconSchlagwort = nullptr;
-    QLabel* IconSchlagwortKlein = nullptr;
-    QFrame* PanelIconLink = nullptr;
-    QLabel* IconLinkKlein = nullptr;
-    QFrame* PanelIconDateiverweis = nullptr;
-    QLabel* IconDateiVerweisKlein = nullptr;
-    QFrame* PanelIconFussnote = nullptr;
-    QLabel* LabelIconFussnoteKlein = nullptr;
-    QLabel* TextIconFussnoteKlein = nullptr;
-    QFrame* PanelIconZitat = nullptr;
-    QLabel* IconZitatKlein = nullptr;
-    QFrame* PanelIconHilfe = nullptr;
-    QLabel* IconHilfeKlein = nullptr;
-    QFrame* PanelIconEinstellungen = nullptr;
-    QLabel* IconEinstellungenKlein = nullptr;
+    IconBar* IconLeiste = nullptr;
 
-    // Main menu and popup menus.
-    QMenuBar* HauptMenu = nullptr;
-    QAction* MenuItemAbstandLinks = nullptr;
-    QMenu* MenuDatei = nullptr;
-    QAction* MenuSpeichern = nullptr;
-    QMenu* MenuBearbeiten = nullptr;
-    QAction* MenuNeueNotiz = nullptr;
-    QAction* MenuNeueQuelle = nullptr;
-    QAction* MenuSchlagwort = nullptr;
-    QAction* MenuQuerverweis = nullptr;
-    QAction* MenuDateiverweis = nullptr;
-    QAction* MenuFussnote = nullptr;
-    QAction* MenuItem8 = nullptr;
-    QMenu* MenuAnsicht = nullptr;
-    QAction* MenuItem2 = nullptr;
-    QAction* MenuItem3 = nullptr;
-    QAction* MenuItem4 = nullptr;
-    QAction* MenuHilfe = nullptr;
+    // Main menu.
+    MainMenu* HauptMenu = nullptr;
+
+    // Popup menus of the result list, the editor and the style page's table: they go with those
+    // parts once the list and the editor have classes of their own and the table's menus are
+    // wired.
     QMenu* PopupListe = nullptr;
     QAction* MenueLock = nullptr;
     QAction* MenuPopupKopieren = nullptr;
@@ -411,14 +379,15 @@ class TFenster : public QMainWindow {
 
   private:
     // Building the form, one area at a time.
-    void BuildIconBar();
-    void BuildMenus();
+    void BuildPopupMenus();
     void BuildMainPage();
     QWidget* BuildSearchTab();
     void BuildKeywordPicker();
     QFrame* BuildEditorPanel();
     void BuildRestPage();
     void ConnectHandlers();
+    void ConnectIconBar();
+    void ConnectMainMenu();
     void ConnectPageSwitches();
     void ConnectResultList();
     void ConnectSearch();
@@ -472,7 +441,6 @@ class TFenster : public QMainWindow {
     void GiveBackStartupLock();
     // Start-up steps that put the settings onto the window, once the session lock is granted.
     void ApplyStartupSettings(const StartupSettings& settings);
-    void DockIconBar();
     void ShowMainMenu(bool shown);
     void PlaceCitationPanel();
     // Brings the left panel back when it was hidden or squeezed below its minimum, as the ways
@@ -485,7 +453,6 @@ class TFenster : public QMainWindow {
     StartupPlace place_;
     CompanionForms forms_;
     std::unique_ptr<SingleInstance> singleInstance_;
-    IconBarLayout iconBar_ = *IconBarLayoutFor("oben");
     int searchPagesBottomSpacing_ = 46;
     bool applyingLayout_ = false;
     // Set once the shutdown save has written everything; a later close only closes.

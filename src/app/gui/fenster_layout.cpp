@@ -10,6 +10,7 @@
 #include "platform/rich_text_memo.h"
 
 #include "app/gui/fenster.h"
+#include "app/gui/icon_bar.h"
 #include "app/item_heading.h"
 #include "app/main_layout.h"
 #include "app/window_geometry.h"
@@ -30,8 +31,8 @@ bool TFenster::ArrangeMainLayout() {
     CommitEditorText();
     const int W = width();
     const int H = height();
-    DockIconBar();
-    Registerkarten->setGeometry(PageAreaGeometry(iconBar_.side, QSize(W, H)));
+    IconLeiste->Dock(Client->size());
+    Registerkarten->setGeometry(PageAreaGeometry(IconLeiste->Side(), QSize(W, H)));
     IconLeiste->raise();
 
     PanelIdeenLinks->setFixedHeight(Registerkarten->height() - 8);

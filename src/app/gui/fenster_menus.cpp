@@ -2,9 +2,9 @@
 #include <QFrame>
 #include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
 
 #include "app/gui/fenster.h"
+#include "app/gui/main_menu.h"
 #include "app/gui/settings_page.h"
 #include "platform/form_building.h"
 
@@ -16,49 +16,13 @@ QAction* MakeAction(QWidget* owner, const char* name, const char* caption) {
     return Named(new QAction(QString::fromUtf8(caption), owner), name);
 }
 
-QMenu* MakeMenu(QWidget* parent, const char* name, const char* caption = "") {
-    return Named(new QMenu(QString::fromUtf8(caption), parent), name);
+QMenu* MakeMenu(QWidget* parent, const char* name) {
+    return Named(new QMenu(parent), name);
 }
 
 }  // namespace
 
-void TFenster::BuildMenus() {
-    // No item has a shortcut of its own: the keys named in the captions are the window's.
-    HauptMenu = Named(new QMenuBar(this), "HauptMenu");
-    MenuItemAbstandLinks = MakeAction(this, "MenuItemAbstandLinks", "               ");
-    MenuItemAbstandLinks->setEnabled(false);
-    MenuItemAbstandLinks->setVisible(false);
-    HauptMenu->addAction(MenuItemAbstandLinks);
-
-    MenuDatei = MakeMenu(HauptMenu, "MenuDatei", "Datei");
-    MenuSpeichern = MakeAction(this, "MenuSpeichern", "Speichern (F5)");
-    MenuDatei->addAction(MenuSpeichern);
-    HauptMenu->addMenu(MenuDatei);
-
-    MenuBearbeiten = MakeMenu(HauptMenu, "MenuBearbeiten", "Bearbeiten");
-    MenuNeueNotiz = MakeAction(this, "MenuNeueNotiz", "neue Notiz (F2)");
-    MenuNeueQuelle = MakeAction(this, "MenuNeueQuelle", "neue Quelle (F3)");
-    MenuSchlagwort = MakeAction(this, "MenuSchlagwort", "Schlagwort (F6)");
-    MenuQuerverweis = MakeAction(this, "MenuQuerverweis", "Querverweis (F9)");
-    MenuDateiverweis = MakeAction(this, "MenuDateiverweis", "Dateiverweis");
-    MenuFussnote = MakeAction(this, "MenuFussnote", "Fußnote");
-    MenuItem8 = MakeAction(this, "MenuItem8", "Programmeinstellungen");
-    MenuBearbeiten->addActions({MenuNeueNotiz, MenuNeueQuelle, MenuSchlagwort, MenuQuerverweis,
-                                MenuDateiverweis, MenuFussnote, MenuItem8});
-    HauptMenu->addMenu(MenuBearbeiten);
-
-    MenuAnsicht = MakeMenu(HauptMenu, "MenuAnsicht", "Ansicht");
-    MenuItem2 = MakeAction(this, "MenuItem2", "Volltextsuche");
-    MenuItem3 = MakeAction(this, "MenuItem3", "Gliederung");
-    MenuItem4 = MakeAction(this, "MenuItem4", "Literaturanhang");
-    MenuAnsicht->addActions({MenuItem2, MenuItem3, MenuItem4});
-    HauptMenu->addMenu(MenuAnsicht);
-
-    // "Hilfe" acts itself instead of opening a menu.
-    MenuHilfe = MakeAction(this, "MenuHilfe", "Hilfe");
-    HauptMenu->addAction(MenuHilfe);
-    setMenuBar(HauptMenu);
-
+void TFenster::BuildPopupMenus() {
     PopupListe = MakeMenu(this, "PopupListe");
     MenueLock = MakeAction(this, "MenueLock", "Schreibschutz an/aus");
     MenuPopupKopieren = MakeAction(this, "MenuPopupKopieren", "kopieren");
@@ -93,6 +57,19 @@ void TFenster::BuildMenus() {
     for (const auto& field : fields) {
         MenuFelder->addAction(MakeAction(this, field[0], field[1]));
     }
+}
+
+// The items whose features are still to come (new note, new reference, keyword,
+// cross-reference, footnote) are left unconnected, as their icons are.
+void TFenster::ConnectMainMenu() {
+    connect(HauptMenu, &MainMenu::SaveTriggered, this, [this] { IconAllesSpeichernClick(); });
+    connect(HauptMenu, &MainMenu::FileLinkTriggered, this, [this] { DateiverweisClick(); });
+    connect(HauptMenu, &MainMenu::SettingsTriggered, this, [this] { ImageEinstellungenClick(); });
+    connect(HauptMenu, &MainMenu::FullTextSearchTriggered, this,
+            [this] { IconVolltextSucheKleinClick(); });
+    connect(HauptMenu, &MainMenu::OutlineTriggered, this, [this] { IconGliederungKleinClick(); });
+    connect(HauptMenu, &MainMenu::BibliographyTriggered, this, [this] { ImageQuelleClick(); });
+    connect(HauptMenu, &MainMenu::HelpTriggered, this, [this] { MenuHilfeClick(); });
 }
 
 void TFenster::ShowMainMenu(bool shown) {

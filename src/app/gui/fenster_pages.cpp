@@ -1,4 +1,3 @@
-#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,17 +33,9 @@ void TFenster::ConnectPageSwitches() {
     connect(EinstellSeite, &SettingsPage::AutosaveThresholdChosen, this,
             [this] { OptionZwischenspeichernMouseUp(); });
 
-    connect(MenuItem2, &QAction::triggered, this, [this] { IconVolltextSucheKleinClick(); });
-    connect(MenuItem3, &QAction::triggered, this, [this] { IconGliederungKleinClick(); });
-    OnClick(IconZitatKlein, [this] { ImageQuelleClick(); });
-    connect(MenuItem4, &QAction::triggered, this, [this] { ImageQuelleClick(); });
-    OnClick(IconEinstellungenKlein, [this] { ImageEinstellungenClick(); });
-    connect(MenuItem8, &QAction::triggered, this, [this] { ImageEinstellungenClick(); });
     connect(StyleSeite, &StylePage::CloseRequested, this, [this] { ButtonDialogAbbruchClick(); });
     connect(EinstellSeite, &SettingsPage::CloseRequested, this,
             [this] { ButtonDialogAbbruchClick(); });
-    OnClick(IconHilfeKlein, [this] { MenuHilfeClick(); });
-    connect(MenuHilfe, &QAction::triggered, this, [this] { MenuHilfeClick(); });
     connect(EinstellSeite, &SettingsPage::HomePageClicked, this, [this] { Label2Click(); });
     connect(EinstellSeite, &SettingsPage::DonationPageClicked, this, [this] { Image4Click(); });
 }

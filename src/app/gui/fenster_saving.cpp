@@ -1,4 +1,3 @@
-#include <QAction>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTimer>
@@ -14,8 +13,6 @@
 namespace tq {
 
 void TFenster::ConnectSaving() {
-    OnClick(IconSpeichernKlein, [this] { IconAllesSpeichernClick(); });
-    connect(MenuSpeichern, &QAction::triggered, this, [this] { IconAllesSpeichernClick(); });
     connect(AutoSave, &QTimer::timeout, this, [this] { AutoSaveTimer(); });
 }
 

@@ -1,4 +1,3 @@
-#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -26,9 +25,7 @@ bool ShiftHeld() {
 }  // namespace
 
 void TFenster::ConnectFileLinks() {
-    OnClick(IconDateiVerweisKlein, [this] { DateiverweisClick(); });
     // The menu item names the same command; without a handler of its own it would do nothing.
-    connect(MenuDateiverweis, &QAction::triggered, this, [this] { DateiverweisClick(); });
     connect(DragDropTimer, &QTimer::timeout, this, [this] { DragDropTimerTimer(); });
     setAcceptDrops(true);
     // A file dropped on a text box is linked like one dropped anywhere else on the window.

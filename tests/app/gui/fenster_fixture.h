@@ -1,12 +1,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QUuid>
 #include <initializer_list>
 #include <memory>
 #include <utility>
 
 #include "app/gui/fenster.h"
+#include "app/gui/main_menu.h"
 #include "platform/string_grid.h"
 #include "storage/platform_paths.h"
 #include "storage/settings_file.h"
@@ -16,6 +18,11 @@
 #include "support/temp_folder.h"
 
 namespace tq::test {
+
+// The main menu's items keep their object names; the window only connects the menu's signals.
+inline QAction* MenuItem(TFenster& f, const char* name) {
+    return f.HauptMenu->findChild<QAction*>(QString::fromUtf8(name));
+}
 
 // A main window on a fresh temporary program folder, on a 1920 by 1080 screen, with a channel of
 // its own so that no other test or running program counts as a first instance.

@@ -14,13 +14,13 @@
 #include <QTimer>
 
 #include "app/gui/fenster_fixture.h"
+#include "app/gui/icon_bar.h"
 #include "app/gui/settings_page.h"
 #include "app/main_layout.h"
 #include "app/maker_pages.h"
 #include "app/shell_open.h"
 #include "notes/gui/form_querverweis.h"
 #include "notes/gui/outline_tab.h"
-#include "platform/hover_highlight.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 #include "references/gui/form_titeldaten.h"
@@ -33,6 +33,11 @@ namespace {
 // The tabs of the settings page; the window only asks the page to open on its first.
 QTabWidget* SettingsTabs(TFenster& f) {
     return f.EinstellSeite->findChild<QTabWidget*>(QStringLiteral("RegisterOptionen"));
+}
+
+// The icon bar places its tools and draws the unsaved-changes bar; the window never reads them.
+QFrame* IconBarPanel(TFenster& f, const char* name) {
+    return f.IconLeiste->findChild<QFrame*>(QString::fromUtf8(name));
 }
 
 class FensterLayoutTest : public test::FensterFixture {
@@ -94,7 +99,7 @@ TEST_F(FensterLayoutTest, WaysToTheSearchTabBringTheLeftPanelBack) {
         const char* way;
         void (*go)(TFenster&);
     } ways[] = {
-        {"Ansicht > Volltextsuche", [](TFenster& f) { f.MenuItem2->trigger(); }},
+        {"Ansicht > Volltextsuche", [](TFenster& f) { test::MenuItem(f, "MenuItem2")->trigger(); }},
         {"F4",
          [](TFenster& f) {
              f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
@@ -148,15 +153,57 @@ TEST_F(FensterLayoutTest, ListFontOutsideItsRangeOnlyResetsTheEditorZoom) {
 
 TEST_F(FensterLayoutTest, UnsavedChangesBarInTheSaveIcon) {
     TFenster& f = Started();
-    ASSERT_EQ(f.PanelIconSpeichern->width(), 44);
+    ASSERT_EQ(IconBarPanel(f, "PanelIconSpeichern")->width(), 44);
     state_.ChangeCounter = 1250;
     f.UpdateUnsavedChangesBar();
-    EXPECT_EQ(f.PanelProgress->geometry(), QRect(10, 22, 7, 4));
-    EXPECT_EQ(f.PanelProgress->palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(IconBarPanel(f, "PanelProgress")->geometry(), QRect(10, 22, 7, 4));
+    EXPECT_EQ(IconBarPanel(f, "PanelProgress")->palette().color(QPalette::Window),
+              QColor(0, 0, 255));
     state_.ChangeCounter = 0;
     f.UpdateUnsavedChangesBar();
-    EXPECT_EQ(f.PanelProgress->width(), 0);
-    EXPECT_EQ(f.PanelProgress->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(IconBarPanel(f, "PanelProgress")->width(), 0);
+    EXPECT_EQ(IconBarPanel(f, "PanelProgress")->palette().color(QPalette::Window),
+              QColor(Qt::white));
+}
+
+TEST_F(FensterLayoutTest, TheIconBarsClicksReachTheWindow) {
+    TFenster& f = Started();
+    const auto click = [&f](const char* tool) {
+        QTest::mouseClick(f.IconLeiste->findChild<QLabel*>(QString::fromUtf8(tool)),
+                          Qt::LeftButton);
+    };
+    click("IconZitatKlein");
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.StyleSeite);
+    click("IconEinstellungenKlein");
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
+    click("IconEinstellungenKlein");
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+
+    state_.ChangeCounter = 1250;
+    f.UpdateUnsavedChangesBar();
+    click("IconSpeichernKlein");
+    EXPECT_EQ(state_.ChangeCounter, 0);
+    EXPECT_EQ(IconBarPanel(f, "PanelProgress")->width(), 0);
+
+    click("IconHilfeKlein");
+    EXPECT_EQ(seams_.opened,
+              std::vector<std::string>{MakerPagesFromSettings(state_.Settings).manualPage});
+}
+
+TEST_F(FensterLayoutTest, TheMainMenusItemsReachTheWindow) {
+    TFenster& f = Started();
+    test::MenuItem(f, "MenuItem4")->trigger();
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.StyleSeite);
+    test::MenuItem(f, "MenuItem8")->trigger();
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
+
+    state_.ChangeCounter = 1250;
+    test::MenuItem(f, "MenuSpeichern")->trigger();
+    EXPECT_EQ(state_.ChangeCounter, 0);
+
+    test::MenuItem(f, "MenuHilfe")->trigger();
+    EXPECT_EQ(seams_.opened,
+              std::vector<std::string>{MakerPagesFromSettings(state_.Settings).manualPage});
 }
 
 TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
@@ -164,23 +211,23 @@ TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
     f.OptionLeisteLinksClick();
     EXPECT_EQ(f.IconLeiste->geometry().left(), 10);
     EXPECT_EQ(f.IconLeiste->width(), 44);
-    EXPECT_EQ(f.PanelIconSpeichern->pos(), QPoint(0, 15));
-    EXPECT_EQ(f.PanelIconEinstellungen->pos(), QPoint(0, 345));
+    EXPECT_EQ(IconBarPanel(f, "PanelIconSpeichern")->pos(), QPoint(0, 15));
+    EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(0, 345));
     EXPECT_EQ(f.Registerkarten->geometry(), QRect(45, -10, 1160, 722));
-    EXPECT_TRUE(f.MenuItemAbstandLinks->isVisible());
+    EXPECT_TRUE(test::MenuItem(f, "MenuItemAbstandLinks")->isVisible());
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "links");
 
     f.OptionLeisteObenClick();
     EXPECT_EQ(f.IconLeiste->height(), 40);
-    EXPECT_EQ(f.PanelIconEinstellungen->pos(), QPoint(474, 4));
+    EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(474, 4));
     EXPECT_EQ(f.Registerkarten->geometry(), QRect(-3, 28, 1205, 680));
-    EXPECT_FALSE(f.MenuItemAbstandLinks->isVisible());
+    EXPECT_FALSE(test::MenuItem(f, "MenuItemAbstandLinks")->isVisible());
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");
 
-    f.PanelIconSpeichern->move(7, 7);
+    IconBarPanel(f, "PanelIconSpeichern")->move(7, 7);
     f.SetIconBarPosition("mitte");
-    EXPECT_EQ(f.PanelIconSpeichern->pos(), QPoint(0, 4));
-    EXPECT_EQ(f.PanelIconEinstellungen->pos(), QPoint(474, 4));
+    EXPECT_EQ(IconBarPanel(f, "PanelIconSpeichern")->pos(), QPoint(0, 4));
+    EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(474, 4));
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");
 }
 
@@ -315,15 +362,6 @@ TEST_F(FensterLayoutTest, ShellActionsWithoutAProgramTellWhatCouldNotBeOpened) {
         EXPECT_EQ(seams_.opened, std::vector<std::string>{c.target});
         EXPECT_EQ(seams_.messages, std::vector<std::string>{CannotOpenMessage(c.target)});
     }
-}
-
-TEST_F(FensterLayoutTest, HoverHighlightsTheToolsPanel) {
-    TFenster& f = Started();
-    DiyButtonEnter(f.IconNeuKlein);
-    EXPECT_EQ(f.PanelIconNeu->palette().color(QPalette::Window), QColor(0xCE, 0xCE, 0xCE));
-    DIYButtonLeave(f.IconNeuKlein);
-    EXPECT_EQ(f.PanelIconNeu->palette().color(QPalette::Window),
-              f.IconLeiste->palette().color(QPalette::Window));
 }
 
 TEST_F(FensterLayoutTest, DialogsFollowTheMainWindow) {

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "app/gui/fenster_fixture.h"
+#include "app/gui/icon_bar.h"
 #include "app/gui/settings_page.h"
 #include "notes/gui/outline_tab.h"
 #include "platform/rich_text_memo.h"
@@ -38,6 +39,11 @@ QTreeWidget* OutlineTree(TFenster& f) {
     return f.SeiteGliederung->findChild<QTreeWidget*>(QStringLiteral("Gliederung"));
 }
 
+// The icon bar places its tools; the window never moves them itself.
+QFrame* IconBarPanel(TFenster& f, const char* name) {
+    return f.IconLeiste->findChild<QFrame*>(QString::fromUtf8(name));
+}
+
 QStringList FilesIn(const std::string& folder) {
     return QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 }
@@ -63,7 +69,7 @@ TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
     EXPECT_EQ(f.size(), QSize(1200, 700));
     EXPECT_EQ(f.EinstellSeite->IconBarPosition(), IconBarSide::kTop);
     EXPECT_EQ(f.IconLeiste->height(), 40);
-    EXPECT_EQ(f.PanelIconNeu->pos(), QPoint(48, 4));
+    EXPECT_EQ(IconBarPanel(f, "PanelIconNeu")->pos(), QPoint(48, 4));
     EXPECT_TRUE(f.EinstellSeite->MenuShown());
     EXPECT_FALSE(f.HauptMenu->isHidden());
     EXPECT_EQ(f.EinstellSeite->Appendix(), AppendixFormat::kRtf);
@@ -119,8 +125,8 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
          [](TFenster& f, const ProgramState&) {
              EXPECT_EQ(f.EinstellSeite->IconBarPosition(), IconBarSide::kLeft);
              EXPECT_EQ(f.IconLeiste->width(), 44);
-             EXPECT_EQ(f.PanelIconNeu->pos(), QPoint(0, 45));
-             EXPECT_TRUE(f.MenuItemAbstandLinks->isVisible());
+             EXPECT_EQ(IconBarPanel(f, "PanelIconNeu")->pos(), QPoint(0, 45));
+             EXPECT_TRUE(test::MenuItem(f, "MenuItemAbstandLinks")->isVisible());
          }},
         {"iconleiste", "Oben",
          [](TFenster& f, const ProgramState& s) {

@@ -42,10 +42,10 @@ TEST_F(ShortcutsWindowTest, F4SwitchesTheTabOncePerPress) {
 
 TEST_F(ShortcutsWindowTest, AnsichtGliederungShowsTheOutlineTabAndKeepsIt) {
     TFenster& f = Shown();
-    f.MenuItem3->trigger();
+    test::MenuItem(f, "MenuItem3")->trigger();
     EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteGliederung);
     // Unlike F4, the menu item does not switch back.
-    f.MenuItem3->trigger();
+    test::MenuItem(f, "MenuItem3")->trigger();
     EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteGliederung);
 }
 
