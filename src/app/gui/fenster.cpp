@@ -56,7 +56,6 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     ConnectMainMenu();
     ConnectPageSwitches();
     ConnectResultList();
-    ConnectSearch();
     ConnectEditor();
     ConnectMarkupButtons();
     ConnectEditorFont();
@@ -72,8 +71,10 @@ TFenster::~TFenster() {
     // leave events; by then this object is no longer a TFenster, so nothing of that may reach
     // the handlers here. Nothing happens on the way out that the shutdown has not done already.
     qApp->disconnect(this);
+    // The search tab's handlers call back into the window as well.
     for (QObject* part : findChildren<QObject*>()) {
         part->disconnect(this);
+        part->disconnect(SeiteVolltextsuche);
     }
     DropEventHandlers(this);
 }

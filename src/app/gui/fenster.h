@@ -16,11 +16,11 @@
 #include "app/shutdown_save.h"
 #include "app/startup_settings.h"
 #include "base/seams.h"
+#include "notes/gui/search_tab.h"
 #include "storage/program_state.h"
 #include "storage/session_lock.h"
 
 class QAction;
-class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -68,9 +68,10 @@ struct CompanionForms {
 
 // The main window: every page of the program in one form. Its controls keep their names as
 // members and object names; its handlers are defined beside the feature they belong to. A part
-// with a class of its own (the style page, the settings page, the outline tab, the icon bar, the
-// main menu) owns its controls and their handlers; the window only places it and wires it.
-class TFenster : public QMainWindow {
+// with a class of its own (the style page, the settings page, the search tab, the outline tab,
+// the icon bar, the main menu) owns its controls and their handlers; the window only places it and
+// wires it.
+class TFenster : public QMainWindow, private SearchTabWindow {
     Q_OBJECT
 
   public:
@@ -114,34 +115,22 @@ class TFenster : public QMainWindow {
     bool SaveWindowGeometry();
     bool UpdateUnsavedChangesBar();
 
-    // The result list.
+    // The result list. The search tab keeps the list and the search box; the window's own
+    // handlers still reach them through these two.
+    StringGrid* List() const;
+    QLineEdit* SearchBox() const;
+
     bool ListRecentItems();
     void BringCurrentItemToTop(const std::string& title);
-    void UpdateHitCountLabel();
-    void TrimEmptyTrailingGridRows();
     void AlleAnzeigenClick();
     void ListeClick(Qt::KeyboardModifiers modifiers);
-    void ListeKeyUp(int key);
-    void ListeMouseWheel();
-    void ListeMouseWheelDown();
-    void ListeMouseWheelUp();
-    void ListeMouseEnter();
     void ListeMouseDown(Qt::MouseButton button, QPoint position);
     void ListeMouseUp(Qt::MouseButton button, QPoint position);
     // Opens the list's popup menu; its copy and paste items belong to the editor only.
     void PopupListePopup(QWidget* openedOn, QPoint globalPosition);
-    void ButtonListeAnfangClick();
-    void ButtonListeVorClick();
-    void ButtonListeZurueckClick();
-    void OptionListeDetailsChange();
 
     // The search.
     void IndexNextRows(int rows);
-    void SuchEingabeClick();
-    void SuchEingabeKeyDown(int key);
-    void SuchEingabeKeyUp();
-    void OptionNurMarkierteZeigenChange();
-    void OptionAlphaSortIdeeChange();
 
     // The note view.
     bool ShowNote(const std::string& title);
@@ -285,24 +274,9 @@ class TFenster : public QMainWindow {
     // Main page: left panel with the search and outline tabs, and the splitter.
     QFrame* PanelIdeenLinks = nullptr;
     QTabWidget* RegisterSuche = nullptr;
-    QWidget* SeiteVolltextsuche = nullptr;
+    SearchTab* SeiteVolltextsuche = nullptr;
     OutlineTab* SeiteGliederung = nullptr;
     QFrame* PanelSizer = nullptr;
-
-    // Search tab.
-    QLineEdit* SuchEingabe = nullptr;
-    QLabel* Image5 = nullptr;
-    QLabel* Alles = nullptr;
-    QLabel* LabelTrefferzahl = nullptr;
-    StringGrid* Liste = nullptr;
-    QCheckBox* OptionListeDetails = nullptr;
-    QCheckBox* OptionNurMarkierteZeigen = nullptr;
-    QCheckBox* OptionAlphaSortIdee = nullptr;
-    QLabel* IconDateiVerweisKlein1 = nullptr;
-    QLabel* IconDateiVerweisKlein2 = nullptr;
-    QLabel* IconDateiVerweisKlein3 = nullptr;
-    QFrame* PanelKombinierterSchlagwoerter = nullptr;
-    QListWidget* ListeKombinierterSchlagwoerter = nullptr;
 
     // Keyword picker.
     QFrame* PanelAddKeyword = nullptr;
@@ -381,7 +355,6 @@ class TFenster : public QMainWindow {
     // Building the form, one area at a time.
     void BuildPopupMenus();
     void BuildMainPage();
-    QWidget* BuildSearchTab();
     void BuildKeywordPicker();
     QFrame* BuildEditorPanel();
     void BuildRestPage();
@@ -390,7 +363,6 @@ class TFenster : public QMainWindow {
     void ConnectMainMenu();
     void ConnectPageSwitches();
     void ConnectResultList();
-    void ConnectSearch();
     void ConnectEditor();
     void ConnectMarkupButtons();
     void ConnectEditorFont();
@@ -407,10 +379,6 @@ class TFenster : public QMainWindow {
     bool EditorMayWrite();
     // Whether the editor text carries the lock marker (exactly).
     bool EditorTextLocked() const;
-    // Lists rows 0..rows-1 of the result list in the grid, row 0 selected.
-    void ShowResultRows(int rows);
-    // Grid column 3 shows the list title of each row.
-    void CopyListTitlesToGrid();
     // What the grid's delegate needs to draw a row.
     ResultListLook CurrentResultListLook() const;
 
@@ -420,6 +388,15 @@ class TFenster : public QMainWindow {
     // Room the editor keeps free at its top (for the citation panel) and at its right.
     void SetEditorBorderSpacing(int top, int right);
     QMargins EditorBorderSpacing() const;
+
+    // What the search tab asks of the window.
+    bool MainPageShown() const override;
+    void StopRefresh() override;
+    void RestartRefresh() override;
+    void EnableRefresh() override;
+    void ShowAllItems() override;
+    void ArrangeForListLook() override;
+    void ChangeListFontSize(int size) override;
 
     // The session lock of this computer in the data folder.
     SessionLockPlace LockPlace() const { return {state_.DataFolder, state_.ComputerId}; }

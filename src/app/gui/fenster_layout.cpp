@@ -38,9 +38,10 @@ bool TFenster::ArrangeMainLayout() {
     PanelIdeenLinks->setFixedHeight(Registerkarten->height() - 8);
     PanelIdeenLinks->setFixedWidth(LeftPanelWidthFor(W, PanelIdeenLinks->width()));
 
-    const int rowHeight = ListRowHeight(OptionListeDetails->isChecked(), Liste->font().pointSize());
-    Liste->verticalHeader()->setDefaultSectionSize(rowHeight);
-    Liste->setFixedHeight(ListHeight(rowHeight, SearchPagesHeight()));
+    const int rowHeight =
+        ListRowHeight(SeiteVolltextsuche->ListDetailsShown(), List()->font().pointSize());
+    List()->verticalHeader()->setDefaultSectionSize(rowHeight);
+    List()->setFixedHeight(ListHeight(rowHeight, SearchPagesHeight()));
 
     LabelTitel->setText(QString::fromStdString(ShortenHeading(
         CurrentItemHeading(state_), PanelTitel->width(), LabelTitel->font().pointSize())));
@@ -59,9 +60,9 @@ void TFenster::FormResize() {
     // Moving panels resizes the window's children, which must not lay the window out again.
     const QScopedValueRollback<bool> guard(applyingLayout_, true);
     ArrangeMainLayout();
-    Liste->setColumnWidth(kTitleColumn,
-                          ListTitleColumnWidth(Liste->width(), Liste->columnWidth(0),
-                                               Liste->columnWidth(1), Liste->columnWidth(2)));
+    List()->setColumnWidth(kTitleColumn,
+                           ListTitleColumnWidth(List()->width(), List()->columnWidth(0),
+                                                List()->columnWidth(1), List()->columnWidth(2)));
     PlaceCitationPanel();
     const bool wideEditor = Feldinhalt->width() >= 500;
     LabelErstelltAm->setVisible(wideEditor);
@@ -99,13 +100,13 @@ void TFenster::FormChangeBounds() {
             CenteredOnWindow(main, forms_.FormTiteldaten->frameGeometry().size()).topLeft());
     }
     if (forms_.QVerweis != nullptr && forms_.QVerweis->isVisible()) {
-        forms_.QVerweis->setGeometry(CrossReferenceDialogGeometry(main, Liste->width()));
+        forms_.QVerweis->setGeometry(CrossReferenceDialogGeometry(main, List()->width()));
     }
 }
 
 void TFenster::RegisterSucheChange() {
     if (RegisterSuche->currentWidget() == SeiteVolltextsuche) {
-        SuchEingabe->setFocus();
+        SearchBox()->setFocus();
     } else {
         SeiteGliederung->DeselectNodesNotStartingWith(LabelTitel->text());
     }
@@ -119,7 +120,7 @@ void TFenster::SizerRechtsMouseMove(Qt::MouseButtons buttons, int x) {
     const int left = PanelIdeenLinks->width();
     if (SplitterMoveAllowed(left, x, width())) {
         PanelIdeenLinks->setFixedWidth(left + x);
-        Liste->setColumnWidth(kTitleColumn, Liste->columnWidth(kTitleColumn) + x);
+        List()->setColumnWidth(kTitleColumn, List()->columnWidth(kTitleColumn) + x);
     }
 }
 
@@ -129,9 +130,9 @@ void TFenster::SizerRechtsMouseUp() {
 
 bool TFenster::SetListFontSize(int size) {
     if (size >= 8 && size <= 14) {
-        QFont font = Liste->font();
+        QFont font = List()->font();
         font.setPointSize(size);
-        Liste->setFont(font);
+        List()->setFont(font);
         SeiteGliederung->SetListFontSize(size);
         state_.Settings.SetSettingInt("listfontsize", size);
         ArrangeMainLayout();

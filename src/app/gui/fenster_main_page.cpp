@@ -1,7 +1,5 @@
 #include <QBoxLayout>
-#include <QCheckBox>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,9 +8,8 @@
 
 #include "app/gui/fenster.h"
 #include "notes/gui/outline_tab.h"
+#include "notes/gui/search_tab.h"
 #include "platform/form_building.h"
-#include "platform/hover_highlight.h"
-#include "platform/string_grid.h"
 
 namespace tq {
 
@@ -24,7 +21,7 @@ void TFenster::BuildMainPage() {
     auto* left = new QVBoxLayout(PanelIdeenLinks);
     left->setContentsMargins(0, 0, 0, searchPagesBottomSpacing_);
     RegisterSuche = Named(new QTabWidget(PanelIdeenLinks), "RegisterSuche");
-    SeiteVolltextsuche = BuildSearchTab();
+    SeiteVolltextsuche = new SearchTab(state_, seams_, *this);
     SeiteGliederung = new OutlineTab;
     RegisterSuche->addTab(SeiteVolltextsuche, QStringLiteral("Volltextsuche"));
     RegisterSuche->addTab(SeiteGliederung, QStringLiteral("Gliederung"));
@@ -43,69 +40,6 @@ void TFenster::BuildMainPage() {
     page->addWidget(PanelSizer);
     page->addWidget(PanelFeldInhalt, 1);
     BuildKeywordPicker();
-}
-
-QWidget* TFenster::BuildSearchTab() {
-    auto* tab = Named(new QWidget, "SeiteVolltextsuche");
-    auto* column = new QVBoxLayout(tab);
-    column->setContentsMargins(4, 4, 4, 0);
-
-    QLabel* searchCaption = MakeLabel(tab, "LabelSuchen", "suchen:");
-    Image5 = MakeImage(tab, "Image5", "keyword_combine");
-    SuchEingabe = Named(new QLineEdit(tab), "SuchEingabe");
-    Alles = MakeImage(tab, "Alles", "close", "Suche löschen (alle anzeigen)", 16);
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchCaption);
-    searchRow->addWidget(Image5);
-    searchRow->addWidget(SuchEingabe, 1);
-    searchRow->addWidget(Alles);
-    column->addLayout(searchRow);
-
-    PanelKombinierterSchlagwoerter = MakePanel(tab, "PanelKombinierterSchlagwoerter");
-    auto* combined = new QVBoxLayout(PanelKombinierterSchlagwoerter);
-    combined->setContentsMargins(0, 0, 0, 0);
-    ListeKombinierterSchlagwoerter =
-        Named(new QListWidget(PanelKombinierterSchlagwoerter), "ListeKombinierterSchlagwoerter");
-    combined->addWidget(ListeKombinierterSchlagwoerter);
-    PanelKombinierterSchlagwoerter->hide();
-    column->addWidget(PanelKombinierterSchlagwoerter);
-
-    LabelTrefferzahl = MakeLabel(tab, "LabelTrefferzahl", "");
-    column->addWidget(LabelTrefferzahl);
-
-    Liste = Named(new StringGrid(5, tab), "Liste");
-    Liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Liste->setFrameShape(QFrame::NoFrame);
-    column->addWidget(Liste);
-
-    OptionListeDetails = MakeCheckBox(tab, "OptionListeDetails", "Details");
-    OptionNurMarkierteZeigen = MakeCheckBox(tab, "OptionNurMarkierteZeigen", "nur *");
-    OptionAlphaSortIdee = MakeCheckBox(tab, "OptionAlphaSortIdee", "A-Z");
-    IconDateiVerweisKlein1 =
-        MakeImage(tab, "IconDateiVerweisKlein1", "list_top", "Anfang der Liste");
-    IconDateiVerweisKlein2 =
-        MakeImage(tab, "IconDateiVerweisKlein2", "list_up", "Liste zurückscrollen");
-    IconDateiVerweisKlein3 =
-        MakeImage(tab, "IconDateiVerweisKlein3", "list_down", "Liste weiterscrollen");
-    auto* options = new QHBoxLayout;
-    options->addWidget(OptionListeDetails);
-    options->addWidget(OptionNurMarkierteZeigen);
-    options->addWidget(OptionAlphaSortIdee);
-    options->addStretch();
-    for (QLabel* scroll :
-         {IconDateiVerweisKlein1, IconDateiVerweisKlein2, IconDateiVerweisKlein3}) {
-        QFrame* holder = MakePanel(tab, "");
-        auto* inner = new QHBoxLayout(holder);
-        inner->setContentsMargins(2, 2, 2, 2);
-        scroll->setParent(holder);
-        inner->addWidget(scroll);
-        options->addWidget(holder);
-        AddHoverHighlight(scroll);
-    }
-    column->addLayout(options);
-    column->addStretch();
-    return tab;
 }
 
 void TFenster::BuildKeywordPicker() {

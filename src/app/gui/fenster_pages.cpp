@@ -77,7 +77,7 @@ void TFenster::ImageEinstellungenClick() {
 
 void TFenster::ButtonDialogAbbruchClick() {
     Registerkarten->setCurrentWidget(IdeenSeite);
-    SuchEingabe->clear();
+    SearchBox()->clear();
     RestartRefreshTimer();
 }
 

@@ -52,9 +52,4 @@ std::string TFenster::FormatFullCitationPlain() {
 
 void TFenster::ExportBibTeX(const std::string& /*scope*/) {}
 
-// The keyword offer for a one-letter query comes with the keywords; the refresh is restarted.
-void TFenster::SuchEingabeKeyUp() {
-    RestartRefreshTimer();
-}
-
 }  // namespace tq

@@ -69,18 +69,18 @@ void TFenster::TimerTimer() {
         CommitEditorText();
     }
 
-    if (QueryNeedsSearch(SuchEingabe->text().toStdString(), state_.LastSearchQuery)) {
-        SuchEingabeClick();
+    if (QueryNeedsSearch(SearchBox()->text().toStdString(), state_.LastSearchQuery)) {
+        SeiteVolltextsuche->SuchEingabeClick();
         state_.UndoSnapshot.clear();
     }
 
     const bool outlineTab = RegisterSuche->currentWidget() == SeiteGliederung;
     std::optional<std::string> noteTitle;
     if (!outlineTab) {
-        if (Liste->width() - Liste->columnWidth(3) > kTitleColumnSlack) {
+        if (List()->width() - List()->columnWidth(3) > kTitleColumnSlack) {
             FormResize();
         }
-        noteTitle = TakeResultRow(state_, Liste->Row());
+        noteTitle = TakeResultRow(state_, List()->Row());
     }
 
     std::optional<PaintingPaused> refilling;
@@ -148,19 +148,19 @@ void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteTitle) {
 void TFenster::FocusAfterRefresh(bool outlineTab) {
     FocusSituation situation;
     situation.mainPageShown = Registerkarten->currentWidget() == IdeenSeite;
-    situation.searchBoxActive = focusWidget() == SuchEingabe;
-    situation.searchBoxHidden = SuchEingabe->isHidden();
+    situation.searchBoxActive = focusWidget() == SearchBox();
+    situation.searchBoxHidden = SearchBox()->isHidden();
     situation.newNoteDialogVisible = forms_.FormNeu != nullptr && forms_.FormNeu->isVisible();
-    situation.listActive = focusWidget() == Liste;
+    situation.listActive = focusWidget() == List();
     situation.outlineTabShown = outlineTab;
     situation.editorEmpty = Feldinhalt->Text().isEmpty();
     situation.focusTarget = state_.FocusTarget;
     switch (ChooseRefreshFocus(situation)) {
         case RefreshFocus::kSearchBox:
-            if (SuchEingabe->isVisibleTo(this)) {
-                SuchEingabe->setFocus();
-                SuchEingabe->setCursorPosition(
-                    std::min(kSearchBoxEnd, int(SuchEingabe->text().size())));
+            if (SearchBox()->isVisibleTo(this)) {
+                SearchBox()->setFocus();
+                SearchBox()->setCursorPosition(
+                    std::min(kSearchBoxEnd, int(SearchBox()->text().size())));
             }
             break;
         case RefreshFocus::kEditor:

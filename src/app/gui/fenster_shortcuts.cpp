@@ -33,7 +33,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     context.keywordPickerVisible = !PanelAddKeyword->isHidden();
     context.mainPageShown = Registerkarten->currentWidget() == IdeenSeite;
     context.searchTabShown = RegisterSuche->currentWidget() == SeiteVolltextsuche;
-    context.listActive = focusWidget() == Liste;
+    context.listActive = focusWidget() == List();
     const ShortcutPlan plan = PlanShortcuts(key, modifiers, context);
 
     bool lockGranted = false;
@@ -52,7 +52,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 RevealLeftPanel();
                 RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
                 state_.FocusTarget = FocusControl::kSuchEingabe;
-                SuchEingabe->setFocus();
+                SearchBox()->setFocus();
                 AlleAnzeigenClick();
                 break;
             case ShortcutOperation::kToggleMarker:
@@ -96,7 +96,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 Registerkarten->setCurrentWidget(IdeenSeite);
                 RevealLeftPanel();
                 RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
-                SuchEingabe->setFocus();
+                SearchBox()->setFocus();
                 break;
         }
     }

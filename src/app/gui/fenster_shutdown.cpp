@@ -97,7 +97,7 @@ ShutdownSettings TFenster::CurrentShutdownSettings() const {
         values.iconBar = *side == IconBarSide::kTop ? "oben" : "links";
     }
     values.longCitationMark = StyleSeite->LongCitationMark();
-    values.listFontSize = Liste->font().pointSize();
+    values.listFontSize = List()->font().pointSize();
     values.editorFontSize = Feldinhalt->font().pointSize();
     values.showMenu = EinstellSeite->MenuShown();
     return values;

@@ -100,7 +100,7 @@ void TFenster::FormCreate() {
             if (FileExists(stylePath)) {
                 LoadCitationStyle(stylePath);
             }
-            OptionAlphaSortIdee->setChecked(settings.alphabeticalNotes);
+            SeiteVolltextsuche->SetAlphabeticalSort(settings.alphabeticalNotes);
             StyleSeite->ShowManuscriptFile(QString::fromStdString(
                 FileNamePart(settings.manuscriptFile, PathDelimiterFor(state_.PlatformTag))));
         }
@@ -142,12 +142,12 @@ void TFenster::EndFailedStartup() {
 void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
     // The form is built with the border spacings of the list, the outline and the link trees.
     ListSelectionColour = QColor(0xEA, 0xEA, 0xEA);
-    Liste->setShowGrid(false);
-    QPalette listColours = Liste->palette();
+    List()->setShowGrid(false);
+    QPalette listColours = List()->palette();
     listColours.setColor(QPalette::Highlight, ListSelectionColour);
     listColours.setColor(QPalette::HighlightedText, listColours.color(QPalette::Text));
-    Liste->setPalette(listColours);
-    Liste->setStyleSheet(QStringLiteral("QTableView { outline: 0; }"));
+    List()->setPalette(listColours);
+    List()->setStyleSheet(QStringLiteral("QTableView { outline: 0; }"));
 
     EinstellSeite->SetMenuShown(settings.showMenu);
     ShowMainMenu(settings.showMenu);
@@ -184,9 +184,9 @@ void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
     }
     setWindowTitle(QString::fromStdString("Tarvelinquist " + state_.DataFolder));
 
-    const int columnWidths[] = {25, 0, 2, Liste->columnWidth(3), 0};
+    const int columnWidths[] = {25, 0, 2, List()->columnWidth(3), 0};
     for (int column = 0; column < 5; ++column) {
-        Liste->setColumnWidth(column, columnWidths[column]);
+        List()->setColumnWidth(column, columnWidths[column]);
     }
     EinstellSeite->ShowHomePage(
         QString::fromStdString(MakerPagesFromSettings(state_.Settings).homePage));
@@ -194,7 +194,8 @@ void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
 
 void TFenster::StartupTimer() {
     Startup->stop();
-    OptionListeDetails->setChecked(state_.Settings.GetSettingBool("optionlistedetails", true));
+    SeiteVolltextsuche->SetListDetailsShown(
+        state_.Settings.GetSettingBool("optionlistedetails", true));
     LoadKeywordList();
     IconGliederungClick();
     state_.SearchIndexCursor = 1;

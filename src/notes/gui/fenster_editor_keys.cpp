@@ -43,14 +43,14 @@ void TFenster::FeldInhaltKeyUp(int key) {
         FormatEditorParagraphAt(Feldinhalt->CaretPosition());
         rendered = true;
     }
-    if (rendered && OptionListeDetails->isChecked() &&
-        FollowEditorWithListExcerpt(state_, Liste->Row(), Feldinhalt->CaretPosition(),
+    if (rendered && SeiteVolltextsuche->ListDetailsShown() &&
+        FollowEditorWithListExcerpt(state_, List()->Row(), Feldinhalt->CaretPosition(),
                                     Feldinhalt->Text())) {
-        Liste->viewport()->update();
+        List()->viewport()->update();
     }
     state_.SavedCaretPosition = Feldinhalt->CaretPosition();
     if (key == Qt::Key_Escape) {
-        SuchEingabe->setFocus();
+        SearchBox()->setFocus();
     }
     if (key == Qt::Key_Control &&
         (Feldinhalt->IsKeyHeld(Qt::Key_V) || Feldinhalt->IsKeyHeld(Qt::Key_C))) {

@@ -91,11 +91,11 @@ void TFenster::FeldinhaltMouseLeave() {
 }
 
 void TFenster::FeldinhaltMouseWheelDown() {
-    SetListFontSize(Liste->font().pointSize() - 1);
+    SetListFontSize(List()->font().pointSize() - 1);
 }
 
 void TFenster::FeldinhaltMouseWheelUp() {
-    SetListFontSize(Liste->font().pointSize() + 1);
+    SetListFontSize(List()->font().pointSize() + 1);
 }
 
 }  // namespace tq

@@ -143,7 +143,7 @@ void TFenster::FollowBacklinkNode(int treeIndex) {
 }
 
 bool TFenster::BaumVerweiseDragOver(const QObject* source) const {
-    return source != nullptr && source == Liste;
+    return source != nullptr && source == List();
 }
 
 }  // namespace tq

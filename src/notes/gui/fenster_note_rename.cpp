@@ -51,7 +51,7 @@ void TFenster::FeldTitelDblClick() {
     AlleAnzeigenClick();
     for (int row = 0; row < kResultListRows; ++row) {
         if (state_.ResultList.Cell(row, kListTitle) == title) {
-            Liste->SetRow(row);
+            List()->SetRow(row);
             break;
         }
     }

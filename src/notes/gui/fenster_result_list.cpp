@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include "app/gui/fenster.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/gui/result_list_delegate.h"
+#include "notes/gui/search_tab.h"
 #include "notes/result_list.h"
 #include "platform/string_grid.h"
 #include "platform/widget_events.h"
@@ -27,17 +27,12 @@ constexpr int kTitleColumn = 3;
 // item on a drop, so the row only tells where the drag came from.
 const QString kResultRowMimeType = QStringLiteral("application/x-tarvelinquist-result-row");
 
-// Rows that one page of the list moves: those that fit, less one that stays in view.
-int ListPageStep(const StringGrid& list) {
-    return list.height() / std::max(list.DefaultRowHeight(), 1) - 1;
-}
-
 }  // namespace
 
 void TFenster::ConnectResultList() {
-    Liste->setItemDelegate(new ResultListDelegate(
-        state_, [this] { return CurrentResultListLook(); }, Liste));
-    StringGridModel* cells = Liste->Cells();
+    List()->setItemDelegate(new ResultListDelegate(
+        state_, [this] { return CurrentResultListLook(); }, List()));
+    StringGridModel* cells = List()->Cells();
     cells->dragTypes = {kResultRowMimeType};
     cells->dragData = [](int row) {
         auto* data = new QMimeData;
@@ -45,95 +40,54 @@ void TFenster::ConnectResultList() {
         return data;
     };
 
-    connect(Liste, &StringGrid::Clicked, this,
+    connect(List(), &StringGrid::Clicked, this,
             [this](Qt::KeyboardModifiers modifiers) { ListeClick(modifiers); });
-    connect(Liste, &StringGrid::KeyUp, this, [this](int key) { ListeKeyUp(key); });
-    connect(Liste, &StringGrid::Entered, this, [this] { ListeMouseEnter(); });
-    connect(Liste, &StringGrid::MouseDown, this,
+    connect(List(), &StringGrid::MouseDown, this,
             [this](Qt::MouseButton button, QPoint position) { ListeMouseDown(button, position); });
-    connect(Liste, &StringGrid::MouseUp, this,
+    connect(List(), &StringGrid::MouseUp, this,
             [this](Qt::MouseButton button, QPoint position) { ListeMouseUp(button, position); });
-    connect(Liste, &StringGrid::Wheel, this,
-            [this](int delta, Qt::KeyboardModifiers modifiers, bool* handled) {
-                ListeMouseWheel();
-                // Ctrl with the wheel sizes the list's font instead of scrolling.
-                if (modifiers.testFlag(Qt::ControlModifier) && delta != 0) {
-                    *handled = true;
-                    delta < 0 ? ListeMouseWheelDown() : ListeMouseWheelUp();
-                }
-            });
-
-    OnClick(Alles, [this] { AlleAnzeigenClick(); });
-    OnClick(IconDateiVerweisKlein1, [this] { ButtonListeAnfangClick(); });
-    OnClick(IconDateiVerweisKlein2, [this] { ButtonListeZurueckClick(); });
-    OnClick(IconDateiVerweisKlein3, [this] { ButtonListeVorClick(); });
-    connect(OptionListeDetails, &QCheckBox::toggled, this, [this] { OptionListeDetailsChange(); });
 }
 
 ResultListLook TFenster::CurrentResultListLook() const {
-    return {OptionListeDetails->isChecked(),
-            SuchEingabe->text(),
-            Liste->width(),
-            Liste->font().pointSize(),
+    return {SeiteVolltextsuche->ListDetailsShown(),
+            SearchBox()->text(),
+            List()->width(),
+            List()->font().pointSize(),
             ImagePinVoll->pixmap(),
             ImageSternVoll->pixmap(),
             ListSelectionColour};
 }
 
-void TFenster::ShowResultRows(int rows) {
-    Liste->SetRowCount(1);
-    Liste->SetRow(0);
-    Liste->SetRowCount(std::min(rows, kResultListRows));
-    CopyListTitlesToGrid();
-    Liste->SetRow(0);
-}
-
-void TFenster::CopyListTitlesToGrid() {
-    for (int row = 0; row < Liste->RowCount(); ++row) {
-        Liste->SetCell(kTitleColumn, row,
-                       QString::fromStdString(state_.ResultList.Cell(row, kListTitle)));
-    }
-}
-
 bool TFenster::ListRecentItems() {
-    const int listed = tq::ListRecentItems(state_, OptionNurMarkierteZeigen->isChecked());
-    ShowResultRows(listed + 2);
+    const int listed = tq::ListRecentItems(state_, SeiteVolltextsuche->OnlyStarredShown());
+    SeiteVolltextsuche->ShowResultRows(listed + 2);
     // Only a note is shown by its title; a reference in row 0 waits for the refresh.
-    if (!Liste->Cell(kTitleColumn, 0).isEmpty() && state_.ResultList.Cell(0, kListKind) == "N") {
+    if (!List()->Cell(kTitleColumn, 0).isEmpty() && state_.ResultList.Cell(0, kListKind) == "N") {
         ShowNote(state_.ResultList.Cell(0, kListTitle));
     }
-    TrimEmptyTrailingGridRows();
+    SeiteVolltextsuche->TrimEmptyTrailingGridRows();
     return true;
 }
 
 void TFenster::BringCurrentItemToTop(const std::string& title) {
-    const int rows = tq::BringCurrentItemToTop(state_, title, Liste->RowCount());
-    Liste->SetRowCount(rows);
-    CopyListTitlesToGrid();
-    Liste->viewport()->update();
-    Liste->SetRow(0);
-}
-
-void TFenster::UpdateHitCountLabel() {
-    LabelTrefferzahl->setText(
-        QString::fromStdString(HitCountLabel(state_, SuchEingabe->text().isEmpty())));
-}
-
-void TFenster::TrimEmptyTrailingGridRows() {
-    Liste->SetRowCount(tq::TrimEmptyTrailingGridRows(state_, Liste->RowCount()));
+    const int rows = tq::BringCurrentItemToTop(state_, title, List()->RowCount());
+    List()->SetRowCount(rows);
+    SeiteVolltextsuche->CopyListTitlesToGrid();
+    List()->viewport()->update();
+    List()->SetRow(0);
 }
 
 void TFenster::AlleAnzeigenClick() {
     if (state_.EditorTextChanged) {
         CommitEditorText();
     }
-    SuchEingabe->clear();
-    UpdateHitCountLabel();
+    SearchBox()->clear();
+    SeiteVolltextsuche->UpdateHitCountLabel();
     ListRecentItems();
-    PanelKombinierterSchlagwoerter->hide();
+    SeiteVolltextsuche->HideCombinedKeywords();
     if (Registerkarten->currentWidget() == IdeenSeite &&
         RegisterSuche->currentWidget() == SeiteVolltextsuche) {
-        SuchEingabe->setFocus();
+        SearchBox()->setFocus();
         state_.FocusTarget = FocusControl::kSuchEingabe;
     }
     RestartRefreshTimer();
@@ -144,7 +98,7 @@ void TFenster::ListeClick(Qt::KeyboardModifiers modifiers) {
         SeiteGliederung->GreySelection();
     }
     Timer->stop();
-    const int selected = Liste->Row();
+    const int selected = List()->Row();
     if (modifiers.testFlag(Qt::ShiftModifier) && selected >= 0 && selected < kResultListRows &&
         ResultRowInUse(state_, selected)) {
         // The shown item is still the one from before the click: link it with the clicked one.
@@ -163,37 +117,14 @@ void TFenster::ListeClick(Qt::KeyboardModifiers modifiers) {
     const bool keyless = selected < 0 || selected >= kResultListRows ||
                          state_.ResultList.Cell(selected, kListKey).empty();
     if (keyless) {
-        Liste->SetRow(0);
+        List()->SetRow(0);
     }
-    state_.FocusTarget = FocusControl::kListe;
-}
-
-void TFenster::ListeKeyUp(int key) {
-    if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        RestartRefreshTimer();
-    }
-}
-
-void TFenster::ListeMouseWheel() {
-    Liste->setFocus();
-    RestartRefreshTimer();
-}
-
-void TFenster::ListeMouseWheelDown() {
-    SetListFontSize(Liste->font().pointSize() - 1);
-}
-
-void TFenster::ListeMouseWheelUp() {
-    SetListFontSize(Liste->font().pointSize() + 1);
-}
-
-void TFenster::ListeMouseEnter() {
     state_.FocusTarget = FocusControl::kListe;
 }
 
 void TFenster::ListeMouseDown(Qt::MouseButton button, QPoint position) {
     if (button == Qt::RightButton) {
-        PopupListePopup(Liste, Liste->viewport()->mapToGlobal(position));
+        PopupListePopup(List(), List()->viewport()->mapToGlobal(position));
         return;
     }
     // The grid itself starts dragging the row once the mouse moves with the button held.
@@ -202,7 +133,7 @@ void TFenster::ListeMouseDown(Qt::MouseButton button, QPoint position) {
 
 void TFenster::ListeMouseUp(Qt::MouseButton button, QPoint position) {
     if (button == Qt::RightButton) {
-        Liste->SetRow(Liste->rowAt(position.y()));
+        List()->SetRow(List()->rowAt(position.y()));
     }
 }
 
@@ -214,25 +145,40 @@ void TFenster::PopupListePopup(QWidget* openedOn, QPoint globalPosition) {
     PopupListe->popup(globalPosition);
 }
 
-void TFenster::ButtonListeAnfangClick() {
-    Liste->SetTopRow(0);
+StringGrid* TFenster::List() const {
+    return SeiteVolltextsuche->List();
 }
 
-void TFenster::ButtonListeVorClick() {
-    Liste->SetTopRow(Liste->TopRow() + ListPageStep(*Liste));
+QLineEdit* TFenster::SearchBox() const {
+    return SeiteVolltextsuche->SearchBox();
 }
 
-void TFenster::ButtonListeZurueckClick() {
-    const int step = ListPageStep(*Liste);
-    const int top = Liste->TopRow();
-    Liste->SetTopRow(top > step ? top - step : 0);
+bool TFenster::MainPageShown() const {
+    return Registerkarten->currentWidget() == IdeenSeite;
 }
 
-void TFenster::OptionListeDetailsChange() {
+void TFenster::StopRefresh() {
+    Timer->stop();
+}
+
+void TFenster::RestartRefresh() {
+    RestartRefreshTimer();
+}
+
+void TFenster::EnableRefresh() {
     EnableRefreshTimer();
-    state_.Settings.SetSettingBool("optionlistedetails", OptionListeDetails->isChecked());
+}
+
+void TFenster::ShowAllItems() {
+    AlleAnzeigenClick();
+}
+
+void TFenster::ArrangeForListLook() {
     ArrangeMainLayout();
-    SuchEingabe->setFocus();
+}
+
+void TFenster::ChangeListFontSize(int size) {
+    SetListFontSize(size);
 }
 
 }  // namespace tq

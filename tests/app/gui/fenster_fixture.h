@@ -14,6 +14,7 @@
 #include "storage/settings_file.h"
 #include "storage/text_file.h"
 #include "support/fake_seams.h"
+#include "support/find_named.h"
 #include "support/sample_databases.h"
 #include "support/temp_folder.h"
 
@@ -67,7 +68,7 @@ class FensterFixture : public testing::Test {
         f.AlleAnzeigenClick();
         for (int row = 0; row < kResultListRows; ++row) {
             if (state_.ResultList.Cell(row, kListTitle) == title) {
-                f.Liste->SetRow(row);
+                f.List()->SetRow(row);
                 f.TimerTimer();
                 return;
             }

@@ -65,10 +65,10 @@ TEST_F(FensterLayoutTest, SplitterKeepsBothSidesWideEnough) {
     EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
     f.SizerRechtsMouseMove(Qt::LeftButton, 10);  // 350 is too narrow
     EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
-    const int titleColumn = f.Liste->columnWidth(3);
+    const int titleColumn = f.List()->columnWidth(3);
     f.SizerRechtsMouseMove(Qt::LeftButton, 20);
     EXPECT_EQ(f.PanelIdeenLinks->width(), 360);
-    EXPECT_EQ(f.Liste->columnWidth(3), titleColumn + 20);
+    EXPECT_EQ(f.List()->columnWidth(3), titleColumn + 20);
     f.SizerRechtsMouseMove(Qt::LeftButton, 340);  // 700 leaves the editor side only 500
     EXPECT_EQ(f.PanelIdeenLinks->width(), 360);
     f.SizerRechtsMouseMove(Qt::LeftButton, 339);
@@ -125,29 +125,29 @@ TEST_F(FensterLayoutTest, WaysToTheSearchTabBringTheLeftPanelBack) {
 
 TEST_F(FensterLayoutTest, ListRowsFollowDetailsAndFontSize) {
     TFenster& f = Started();
-    f.OptionListeDetails->setChecked(true);
+    test::FindNamed<QCheckBox>(f, "OptionListeDetails")->setChecked(true);
     f.ArrangeMainLayout();
-    EXPECT_EQ(f.Liste->verticalHeader()->defaultSectionSize(), 65);
-    EXPECT_EQ(f.Liste->height() % 65, 0);
-    f.OptionListeDetails->setChecked(false);
+    EXPECT_EQ(f.List()->verticalHeader()->defaultSectionSize(), 65);
+    EXPECT_EQ(f.List()->height() % 65, 0);
+    test::FindNamed<QCheckBox>(f, "OptionListeDetails")->setChecked(false);
     f.ArrangeMainLayout();
-    EXPECT_EQ(f.Liste->verticalHeader()->defaultSectionSize(), 18);
-    EXPECT_EQ(f.Liste->height() % 18, 0);
-    EXPECT_GT(f.Liste->height(), 18 * 10);
+    EXPECT_EQ(f.List()->verticalHeader()->defaultSectionSize(), 18);
+    EXPECT_EQ(f.List()->height() % 18, 0);
+    EXPECT_GT(f.List()->height(), 18 * 10);
 }
 
 TEST_F(FensterLayoutTest, ListFontOutsideItsRangeOnlyResetsTheEditorZoom) {
     TFenster& f = Started();
-    const int listFont = f.Liste->font().pointSize();
+    const int listFont = f.List()->font().pointSize();
     QFont zoomed = f.Feldinhalt->font();
     zoomed.setPointSize(30);
     f.Feldinhalt->setFont(zoomed);
     f.SetListFontSize(16);
-    EXPECT_EQ(f.Liste->font().pointSize(), listFont);
+    EXPECT_EQ(f.List()->font().pointSize(), listFont);
     EXPECT_EQ(state_.Settings.GetSetting("listfontsize", "none"), "10");
     EXPECT_EQ(f.Feldinhalt->font().pointSize(), 12);
     f.SetListFontSize(8);
-    EXPECT_EQ(f.Liste->font().pointSize(), 8);
+    EXPECT_EQ(f.List()->font().pointSize(), 8);
     EXPECT_EQ(state_.Settings.GetSetting("listfontsize", ""), "8");
 }
 
@@ -251,14 +251,14 @@ TEST_F(FensterLayoutTest, AutosaveTrackBarSetsTheThreshold) {
 
 TEST_F(FensterLayoutTest, PageSwitches) {
     TFenster& f = Started();
-    f.SuchEingabe->setText(QStringLiteral("Suche"));
+    f.SearchBox()->setText(QStringLiteral("Suche"));
     f.ImageEinstellungenClick();
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
     EXPECT_EQ(SettingsTabs(f)->currentWidget()->objectName(), "SeiteOptionenAnzeige");
     EXPECT_FALSE(f.Timer->isActive());
     f.ImageEinstellungenClick();
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
-    EXPECT_TRUE(f.SuchEingabe->text().isEmpty());
+    EXPECT_TRUE(f.SearchBox()->text().isEmpty());
     EXPECT_TRUE(f.Timer->isActive());
 
     f.ImageQuelleClick();
@@ -272,11 +272,11 @@ TEST_F(FensterLayoutTest, PageSwitches) {
 TEST_F(FensterLayoutTest, TheStylePagesCloseButtonGoesBackToTheMainPage) {
     TFenster& f = Started();
     f.ImageQuelleClick();
-    f.SuchEingabe->setText(QStringLiteral("Suche"));
+    f.SearchBox()->setText(QStringLiteral("Suche"));
     QTest::mouseClick(f.StyleSeite->findChild<QLabel*>(QStringLiteral("VorschlagFensterWeg3")),
                       Qt::LeftButton);
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
-    EXPECT_TRUE(f.SuchEingabe->text().isEmpty());
+    EXPECT_TRUE(f.SearchBox()->text().isEmpty());
     EXPECT_TRUE(f.Timer->isActive());
 }
 
@@ -287,11 +287,11 @@ TEST_F(FensterLayoutTest, TheSettingsPageOpensOnItsDisplayTabAndItsCloseButtonLe
     f.ButtonDialogAbbruchClick();
     f.ImageEinstellungenClick();
     EXPECT_EQ(SettingsTabs(f)->currentWidget()->objectName(), "SeiteOptionenAnzeige");
-    f.SuchEingabe->setText(QStringLiteral("Suche"));
+    f.SearchBox()->setText(QStringLiteral("Suche"));
     QTest::mouseClick(f.EinstellSeite->findChild<QLabel*>(QStringLiteral("VorschlagFensterWeg4")),
                       Qt::LeftButton);
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
-    EXPECT_TRUE(f.SuchEingabe->text().isEmpty());
+    EXPECT_TRUE(f.SearchBox()->text().isEmpty());
     EXPECT_TRUE(f.Timer->isActive());
 }
 
@@ -378,7 +378,7 @@ TEST_F(FensterLayoutTest, DialogsFollowTheMainWindow) {
     EXPECT_EQ(dialog.left(), main.left() + (main.width() - dialog.width()) / 2);
     EXPECT_EQ(dialog.top(), main.top() + (main.height() - dialog.height()) / 2);
     EXPECT_EQ(verweis.geometry(),
-              QRect(main.left() + 50, main.top() + 50, f.Liste->width() + 10, main.height() - 50));
+              QRect(main.left() + 50, main.top() + 50, f.List()->width() + 10, main.height() - 50));
 }
 
 TEST_F(FensterLayoutTest, CreationDateHidesOnANarrowEditor) {

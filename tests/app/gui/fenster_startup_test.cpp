@@ -88,7 +88,7 @@ TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
     EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
     EXPECT_EQ(f.ListSelectionColour, QColor(0xEA, 0xEA, 0xEA));
     for (auto [column, width] : {std::pair{0, 25}, {1, 0}, {2, 2}, {4, 0}}) {
-        EXPECT_EQ(f.Liste->columnWidth(column), width) << "column " << column;
+        EXPECT_EQ(f.List()->columnWidth(column), width) << "column " << column;
     }
     EXPECT_EQ(state_.FocusTarget, FocusControl::kSuchEingabe);
     EXPECT_EQ(state_.OutlineFileName, "ideen.tree");
@@ -113,12 +113,12 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
          }},
         {"listfontsize", "20",
          [](TFenster& f, const ProgramState& s) {
-             EXPECT_NE(f.Liste->font().pointSize(), 20);
+             EXPECT_NE(f.List()->font().pointSize(), 20);
              EXPECT_EQ(s.Settings.GetSetting("listfontsize", ""), "20");
          }},
         {"listfontsize", "13",
          [](TFenster& f, const ProgramState&) {
-             EXPECT_EQ(f.Liste->font().pointSize(), 13);
+             EXPECT_EQ(f.List()->font().pointSize(), 13);
              EXPECT_EQ(OutlineTree(f)->font().pointSize(), 13);
          }},
         {"iconleiste", "links",
@@ -169,7 +169,9 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
              EXPECT_TRUE(s.LongCitationMarkFlag);
          }},
         {"optionalphasortidee", "true",
-         [](TFenster& f, const ProgramState&) { EXPECT_TRUE(f.OptionAlphaSortIdee->isChecked()); }},
+         [](TFenster& f, const ProgramState&) {
+             EXPECT_TRUE(test::FindNamed<QCheckBox>(f, "OptionAlphaSortIdee")->isChecked());
+         }},
         {"Manuskriptdatei", "/home/a/Kapitel 1.odt",
          [](TFenster& f, const ProgramState&) {
              EXPECT_EQ(ManuscriptLabel(f)->text(), "Manuskript: Kapitel 1.odt");
@@ -308,12 +310,12 @@ TEST_F(FensterStartupTest, StartupTimerRunsOnceAndAppliesTheListOption) {
     TFenster& f = Start();
     {
         // On, as if built so, without the user's switch that would store the setting.
-        const QSignalBlocker quiet(f.OptionListeDetails);
-        f.OptionListeDetails->setChecked(true);
+        const QSignalBlocker quiet(test::FindNamed<QCheckBox>(f, "OptionListeDetails"));
+        test::FindNamed<QCheckBox>(f, "OptionListeDetails")->setChecked(true);
     }
     f.StartupTimer();
     EXPECT_FALSE(f.Startup->isActive());
-    EXPECT_FALSE(f.OptionListeDetails->isChecked());
+    EXPECT_FALSE(test::FindNamed<QCheckBox>(f, "OptionListeDetails")->isChecked());
     EXPECT_EQ(state_.SearchIndexCursor, 1);
 }
 

@@ -36,7 +36,7 @@ class RefreshWindowTest : public test::FensterFixture {
     }
 
     void Select(TFenster& f, const std::string& title) {
-        f.Liste->SetRow(ListRowOf(title));
+        f.List()->SetRow(ListRowOf(title));
         f.TimerTimer();
     }
 };
@@ -66,7 +66,7 @@ TEST_F(RefreshWindowTest, TypingNotYetCommittedIsKeptWhenTheNextItemIsShown) {
     TFenster& f = StartWithItems();
     Select(f, "Kant");
     // Keys typed right after a click in the list, before its refresh came.
-    f.Liste->SetRow(ListRowOf("Marker"));
+    f.List()->SetRow(ListRowOf("Marker"));
     f.Feldinhalt->SetText(QStringLiteral("Vernunft und mehr"));
     state_.EditorTextChanged = true;
     f.TimerTimer();
@@ -119,7 +119,7 @@ TEST_F(RefreshWindowTest, TheOutlineTabKeepsTheCurrentNote) {
     TFenster& f = StartWithItems();
     Select(f, "Kant");
     f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
-    f.Liste->SetRow(ListRowOf("Marker"));
+    f.List()->SetRow(ListRowOf("Marker"));
     f.TimerTimer();
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
     EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft und rechtlich Gebotenes");
@@ -147,16 +147,16 @@ TEST_F(RefreshWindowTest, TheOutlineTreeFollowsTheShownNoteAndTheListsClick) {
 
 TEST_F(RefreshWindowTest, SearchesAgainOnlyForANewLongEnoughQuery) {
     TFenster& f = StartWithItems();
-    f.SuchEingabe->setText(QStringLiteral("ve"));
+    f.SearchBox()->setText(QStringLiteral("ve"));
     f.TimerTimer();
     EXPECT_EQ(state_.LastSearchQuery, "");
 
-    f.SuchEingabe->setText(QStringLiteral("ver"));
+    f.SearchBox()->setText(QStringLiteral("ver"));
     f.TimerTimer();
     EXPECT_EQ(state_.LastSearchQuery, "ver");
 
     state_.UndoSnapshot = "unverändert";
-    f.SuchEingabe->setText(QStringLiteral("VER"));
+    f.SearchBox()->setText(QStringLiteral("VER"));
     f.TimerTimer();
     EXPECT_EQ(state_.LastSearchQuery, "ver");
 }
@@ -183,7 +183,7 @@ TEST_F(RefreshWindowTest, HandlersArmTheRefreshTheirWay) {
     f.ListeClick(Qt::NoModifier);
     EXPECT_TRUE(f.Timer->isActive());
     EXPECT_EQ(f.Timer->interval(), 500);
-    f.SuchEingabeKeyDown(Qt::Key_A);
+    f.SeiteVolltextsuche->SuchEingabeKeyDown(Qt::Key_A);
     EXPECT_FALSE(f.Timer->isActive());
 
     f.RestartRefreshTimer();

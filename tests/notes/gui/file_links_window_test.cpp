@@ -28,7 +28,7 @@ class FileLinksWindowTest : public test::FensterFixture {
         TFenster& f = StartEmpty();
         AddNote(1, "Kant", text, "202401010101");
         f.AlleAnzeigenClick();
-        f.Liste->SetRow(0);
+        f.List()->SetRow(0);
         f.TimerTimer();
         f.show();
         f.activateWindow();
@@ -148,7 +148,7 @@ TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
         QWidget* target;
         QString (*text)(const TFenster&);
     } cases[] = {
-        {"SuchEingabe", f.SuchEingabe, [](const TFenster& w) { return w.SuchEingabe->text(); }},
+        {"SuchEingabe", f.SearchBox(), [](const TFenster& w) { return w.SearchBox()->text(); }},
         {"LabelTitel", f.LabelTitel, [](const TFenster& w) { return w.LabelTitel->text(); }},
     };
     for (const Case& c : cases) {
@@ -177,12 +177,12 @@ TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
     // Text is still the text box's own.
     QMimeData text;
     text.setText("Vernunft");
-    const QPoint point = f.SuchEingabe->rect().center();
+    const QPoint point = f.SearchBox()->rect().center();
     QDragEnterEvent enter(point, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.SuchEingabe, &enter);
+    QCoreApplication::sendEvent(f.SearchBox(), &enter);
     QDropEvent drop(point, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.SuchEingabe, &drop);
-    EXPECT_EQ(f.SuchEingabe->text(), "Vernunft");
+    QCoreApplication::sendEvent(f.SearchBox(), &drop);
+    EXPECT_EQ(f.SearchBox()->text(), "Vernunft");
 }
 
 TEST_F(FileLinksWindowTest, ALinkLeavesARunningRefreshTimerRunning) {

@@ -51,7 +51,7 @@ TEST_F(LinksWindowTest, DoubleClickOnANoteLinkShowsThatNoteAtTheTopOfTheList) {
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
     EXPECT_EQ(state_.CurrentNoteRow, 1);
     EXPECT_EQ(state_.ResultList.Cell(0, kListKey), "1");
-    EXPECT_EQ(f.Liste->Row(), 0);
+    EXPECT_EQ(f.List()->Row(), 0);
     EXPECT_FALSE(f.Feldinhalt->textCursor().hasSelection());
     EXPECT_TRUE(f.Timer->isActive());
     EXPECT_TRUE(seams_.messages.empty());
@@ -196,7 +196,7 @@ TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
 
 TEST_F(LinksWindowTest, TheLinkTreesWelcomeOnlyADragFromTheResultList) {
     TFenster& f = StartShown();
-    EXPECT_TRUE(f.BaumVerweiseDragOver(f.Liste));
+    EXPECT_TRUE(f.BaumVerweiseDragOver(f.List()));
     EXPECT_FALSE(f.BaumVerweiseDragOver(f.Feldinhalt));
     EXPECT_FALSE(f.BaumVerweiseDragOver(nullptr));
     // A drag from another program has no source here; neither it nor its drop is taken.
@@ -219,7 +219,7 @@ TEST_F(LinksWindowTest, AShiftClickLinksBothWaysAndTheLinkSurvivesTheNextCommit)
     ShowListed(f, "Kant");
     seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(12, 0));
 
-    f.Liste->SetRow(0);  // Hegel, the newer one
+    f.List()->SetRow(0);  // Hegel, the newer one
     ASSERT_EQ(state_.ResultList.Cell(0, kListTitle), "Hegel");
     f.ListeClick(Qt::ShiftModifier);
     f.ListeClick(Qt::ShiftModifier);

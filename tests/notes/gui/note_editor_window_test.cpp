@@ -93,13 +93,13 @@ TEST_F(NoteEditorWindowTest, AKeyCountsAndEnterCommitsAndRenders) {
 TEST_F(NoteEditorWindowTest, LeavingTheEditorCommitsButNeverAnEmptyText) {
     TFenster& f = StartWithNotes();
     TypeAtEnd(f, QStringLiteral("!"));
-    f.SuchEingabe->setFocus();
+    f.SearchBox()->setFocus();
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft!");
 
     f.Feldinhalt->selectAll();
     f.Feldinhalt->setFocus();
     QTest::keyClick(f.Feldinhalt, Qt::Key_Delete);
-    f.SuchEingabe->setFocus();
+    f.SearchBox()->setFocus();
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft!");
 }
 
@@ -233,7 +233,7 @@ TEST_F(NoteEditorWindowTest, RenameThroughTheTitleBox) {
     EXPECT_EQ(state_.CurrentItemTitle, "Kant neu");
     EXPECT_TRUE(state_.NotesModified);
     EXPECT_EQ(f.LabelTitel->text(), "Kant neu");
-    EXPECT_EQ(f.Liste->Cell(3, f.Liste->Row()), "Kant neu");
+    EXPECT_EQ(f.List()->Cell(3, f.List()->Row()), "Kant neu");
 
     // Leaving an untouched, shortened title box keeps the full title.
     AddNote(3, "Ein sehr langer Titel mit vielen Wörtern, der nicht in die Zeile passt, niemals",
@@ -309,19 +309,19 @@ TEST_F(NoteEditorWindowTest, AClickNotesTheCaretAndAfterAnotherProgramRestoresIt
 
 TEST_F(NoteEditorWindowTest, CtrlWheelOverTheEditorSizesTheListFont) {
     TFenster& f = StartWithNotes();
-    const int listSize = f.Liste->font().pointSize();
+    const int listSize = f.List()->font().pointSize();
     QWheelEvent up(QPointF(5, 5), f.Feldinhalt->mapToGlobal(QPointF(5, 5)), QPoint(),
                    QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(f.Feldinhalt->viewport(), &up);
-    EXPECT_EQ(f.Liste->font().pointSize(), listSize + 1);
+    EXPECT_EQ(f.List()->font().pointSize(), listSize + 1);
     EXPECT_EQ(f.Feldinhalt->font().pointSize(), state_.EditorFontSize);
 }
 
 TEST_F(NoteEditorWindowTest, EnterNearTheStartRenewsTheListExcerpt) {
     TFenster& f = StartWithNotes();
-    f.OptionListeDetails->setChecked(true);
+    test::FindNamed<QCheckBox>(f, "OptionListeDetails")->setChecked(true);
     state_.CurrentNoteNumber = "1";
-    const int row = f.Liste->Row();
+    const int row = f.List()->Row();
     state_.ResultList.Cell(row, kListKind) = "N";
     state_.ResultList.Cell(row, kListKey) = "1";
     f.Feldinhalt->setFocus();

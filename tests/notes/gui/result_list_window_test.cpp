@@ -23,16 +23,16 @@ class ResultListWindowTest : public test::FensterFixture {
   protected:
     static QStringList GridTitles(const TFenster& f) {
         QStringList titles;
-        for (int row = 0; row < f.Liste->RowCount(); ++row) {
-            titles << f.Liste->Cell(kTitleColumn, row);
+        for (int row = 0; row < f.List()->RowCount(); ++row) {
+            titles << f.List()->Cell(kTitleColumn, row);
         }
         return titles;
     }
 
     static void Search(TFenster& f, const QString& query) {
-        f.SuchEingabe->clear();
-        QTest::keyClicks(f.SuchEingabe, query);
-        QTest::keyClick(f.SuchEingabe, Qt::Key_Return);
+        f.SearchBox()->clear();
+        QTest::keyClicks(f.SearchBox(), query);
+        QTest::keyClick(f.SearchBox(), Qt::Key_Return);
     }
 };
 
@@ -47,13 +47,13 @@ TEST_F(ResultListWindowTest, EnterSearchesAndListsHitsWithTheirCount) {
 
     EXPECT_EQ(GridTitles(f),
               QStringList({"Kant und die Vernunft", "Kant (1781) Kritik der reinen Vernunft"}));
-    EXPECT_EQ(f.Liste->Row(), 0);
-    EXPECT_EQ(f.LabelTrefferzahl->text(), "2 Notizen");
+    EXPECT_EQ(f.List()->Row(), 0);
+    EXPECT_EQ(test::FindNamed<QLabel>(f, "LabelTrefferzahl")->text(), "2 Notizen");
     EXPECT_EQ(state_.LastSearchQuery, "vernunft");
 
     Search(f, "nirgends");
     EXPECT_EQ(GridTitles(f), QStringList({""}));
-    EXPECT_EQ(f.LabelTrefferzahl->text(), "0 Notizen");
+    EXPECT_EQ(test::FindNamed<QLabel>(f, "LabelTrefferzahl")->text(), "0 Notizen");
 }
 
 TEST_F(ResultListWindowTest, AlphabeticalOptionResortsAndIsKept) {
@@ -64,7 +64,7 @@ TEST_F(ResultListWindowTest, AlphabeticalOptionResortsAndIsKept) {
     Search(f, "ordnung");
     EXPECT_EQ(GridTitles(f), QStringList({"Zettel", "Ärger", "Archiv"}));
 
-    f.OptionAlphaSortIdee->setChecked(true);
+    test::FindNamed<QCheckBox>(f, "OptionAlphaSortIdee")->setChecked(true);
     EXPECT_EQ(GridTitles(f), QStringList({"Archiv", "Zettel", "Ärger"}));
     EXPECT_TRUE(state_.Settings.GetSettingBool("optionalphasortidee", false));
 }
@@ -76,15 +76,15 @@ TEST_F(ResultListWindowTest, OnlyStarredWithEmptyBoxSearchesTagAndBack) {
     f.AlleAnzeigenClick();
     EXPECT_EQ(GridTitles(f), QStringList({"Gewöhnlich", "Wichtig"}));
 
-    f.OptionNurMarkierteZeigen->setChecked(true);
-    EXPECT_EQ(f.SuchEingabe->text(), "tag");
+    test::FindNamed<QCheckBox>(f, "OptionNurMarkierteZeigen")->setChecked(true);
+    EXPECT_EQ(f.SearchBox()->text(), "tag");
     EXPECT_EQ(GridTitles(f), QStringList({"Wichtig"}));
-    EXPECT_EQ(f.LabelTrefferzahl->text(), "1 Notizen");
+    EXPECT_EQ(test::FindNamed<QLabel>(f, "LabelTrefferzahl")->text(), "1 Notizen");
 
-    f.OptionNurMarkierteZeigen->setChecked(false);
-    EXPECT_EQ(f.SuchEingabe->text(), "");
+    test::FindNamed<QCheckBox>(f, "OptionNurMarkierteZeigen")->setChecked(false);
+    EXPECT_EQ(f.SearchBox()->text(), "");
     EXPECT_EQ(GridTitles(f), QStringList({"Gewöhnlich", "Wichtig"}));
-    EXPECT_EQ(f.LabelTrefferzahl->text(), "2 Notizen");
+    EXPECT_EQ(test::FindNamed<QLabel>(f, "LabelTrefferzahl")->text(), "2 Notizen");
 }
 
 TEST_F(ResultListWindowTest, OneLetterQueryAndEnterOnOtherPageLeaveTheListAlone) {
@@ -96,7 +96,7 @@ TEST_F(ResultListWindowTest, OneLetterQueryAndEnterOnOtherPageLeaveTheListAlone)
     EXPECT_TRUE(state_.LastSearchQuery.empty());
 
     f.Registerkarten->setCurrentWidget(f.EinstellSeite);
-    QTest::keyClick(f.SuchEingabe, Qt::Key_A);
+    QTest::keyClick(f.SearchBox(), Qt::Key_A);
     ASSERT_FALSE(seams_.timedMessages.empty());
     EXPECT_EQ(seams_.timedMessages.back(), "Suchanfrage --> Wechsel zur Registerkarte \"Start\"");
 }
@@ -107,18 +107,18 @@ TEST_F(ResultListWindowTest, ClickOnEmptyRowSelectsFirstAndArrowKeysMoveSelectio
     AddNote(101, "Zwei", "x", "202301010101");
     f.AlleAnzeigenClick();
     // The recent list leaves no empty row at the end; add one to click on.
-    f.Liste->SetRowCount(3);
+    f.List()->SetRowCount(3);
     f.show();
-    f.Liste->SetRow(2);
+    f.List()->SetRow(2);
     f.ListeClick(Qt::NoModifier);
-    EXPECT_EQ(f.Liste->Row(), 0);
+    EXPECT_EQ(f.List()->Row(), 0);
     EXPECT_EQ(state_.FocusTarget, FocusControl::kListe);
     EXPECT_TRUE(f.Timer->isActive());
 
-    QTest::keyClick(f.SuchEingabe, Qt::Key_Down);
-    EXPECT_EQ(f.Liste->Row(), 1);
-    QTest::keyClick(f.SuchEingabe, Qt::Key_Up);
-    EXPECT_EQ(f.Liste->Row(), 0);
+    QTest::keyClick(f.SearchBox(), Qt::Key_Down);
+    EXPECT_EQ(f.List()->Row(), 1);
+    QTest::keyClick(f.SearchBox(), Qt::Key_Up);
+    EXPECT_EQ(f.List()->Row(), 0);
     EXPECT_EQ(state_.FocusTarget, FocusControl::kSuchEingabe);
 }
 
@@ -130,31 +130,31 @@ TEST_F(ResultListWindowTest, CtrlWheelSizesTheListFontAndIconsPage) {
     }
     f.AlleAnzeigenClick();
     f.show();
-    const int fontSize = f.Liste->font().pointSize();
+    const int fontSize = f.List()->font().pointSize();
     const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
-        QWheelEvent event(QPointF(20, 20), f.Liste->viewport()->mapToGlobal(QPointF(20, 20)),
+        QWheelEvent event(QPointF(20, 20), f.List()->viewport()->mapToGlobal(QPointF(20, 20)),
                           QPoint(), QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase,
                           false);
-        QCoreApplication::sendEvent(f.Liste->viewport(), &event);
+        QCoreApplication::sendEvent(f.List()->viewport(), &event);
     };
     wheel(120, Qt::ControlModifier);
-    EXPECT_EQ(f.Liste->font().pointSize(), fontSize + 1);
-    EXPECT_EQ(f.Liste->TopRow(), 0);
+    EXPECT_EQ(f.List()->font().pointSize(), fontSize + 1);
+    EXPECT_EQ(f.List()->TopRow(), 0);
     wheel(-120, Qt::NoModifier);
-    EXPECT_EQ(f.Liste->font().pointSize(), fontSize + 1);
-    EXPECT_GT(f.Liste->TopRow(), 0);
+    EXPECT_EQ(f.List()->font().pointSize(), fontSize + 1);
+    EXPECT_GT(f.List()->TopRow(), 0);
     EXPECT_TRUE(f.Timer->isActive());
-    f.ButtonListeAnfangClick();
+    f.SeiteVolltextsuche->ButtonListeAnfangClick();
 
-    const int step = f.Liste->height() / f.Liste->DefaultRowHeight() - 1;
+    const int step = f.List()->height() / f.List()->DefaultRowHeight() - 1;
     ASSERT_GT(step, 0);
-    f.ButtonListeVorClick();
-    EXPECT_EQ(f.Liste->TopRow(), step);
-    f.ButtonListeVorClick();
-    f.ButtonListeZurueckClick();
-    EXPECT_EQ(f.Liste->TopRow(), step);
-    f.ButtonListeAnfangClick();
-    EXPECT_EQ(f.Liste->TopRow(), 0);
+    f.SeiteVolltextsuche->ButtonListeVorClick();
+    EXPECT_EQ(f.List()->TopRow(), step);
+    f.SeiteVolltextsuche->ButtonListeVorClick();
+    f.SeiteVolltextsuche->ButtonListeZurueckClick();
+    EXPECT_EQ(f.List()->TopRow(), step);
+    f.SeiteVolltextsuche->ButtonListeAnfangClick();
+    EXPECT_EQ(f.List()->TopRow(), 0);
 }
 
 TEST_F(ResultListWindowTest, TheWheelMovesTheSelectedRowThatTheRefreshShows) {
@@ -165,12 +165,12 @@ TEST_F(ResultListWindowTest, TheWheelMovesTheSelectedRowThatTheRefreshShows) {
     }
     f.AlleAnzeigenClick();
     f.show();
-    f.Liste->SetRow(5);
+    f.List()->SetRow(5);
     const auto wheel = [&](int delta) {
-        QWheelEvent event(QPointF(20, 20), f.Liste->viewport()->mapToGlobal(QPointF(20, 20)),
+        QWheelEvent event(QPointF(20, 20), f.List()->viewport()->mapToGlobal(QPointF(20, 20)),
                           QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(f.Liste->viewport(), &event);
+        QCoreApplication::sendEvent(f.List()->viewport(), &event);
     };
     const int lines = QApplication::wheelScrollLines();
     ASSERT_GT(lines, 0);
@@ -182,9 +182,9 @@ TEST_F(ResultListWindowTest, TheWheelMovesTheSelectedRowThatTheRefreshShows) {
         SCOPED_TRACE(step.delta);
         f.Timer->stop();
         wheel(step.delta);
-        EXPECT_EQ(f.Liste->Row(), step.row);
+        EXPECT_EQ(f.List()->Row(), step.row);
         // The row keeps its place in the view while the rows scroll past, up to the first row.
-        EXPECT_EQ(f.Liste->TopRow(), std::max(step.row - 5, 0));
+        EXPECT_EQ(f.List()->TopRow(), std::max(step.row - 5, 0));
         EXPECT_TRUE(f.Timer->isActive());
     }
 
@@ -211,12 +211,12 @@ TEST_F(ResultListWindowTest, CurrentItemComesToTopMovedOrInserted) {
     state_.CurrentNoteNumber = "102";
     f.BringCurrentItemToTop("Neu");
     EXPECT_EQ(GridTitles(f), QStringList({"Neu", "Zwei", "Eins", "Kant (1781) Kritik"}));
-    EXPECT_EQ(f.Liste->Row(), 0);
+    EXPECT_EQ(f.List()->Row(), 0);
 }
 
 TEST_F(ResultListWindowTest, PopupOffersCopyAndPasteOnlyOnTheEditor) {
     TFenster& f = StartEmpty();
-    f.PopupListePopup(f.Liste, QPoint(10, 10));
+    f.PopupListePopup(f.List(), QPoint(10, 10));
     EXPECT_FALSE(f.MenuPopupKopieren->isVisible());
     EXPECT_FALSE(f.MenuPopupEinfuegen->isVisible());
     EXPECT_TRUE(f.MenueLock->isVisible());
@@ -247,13 +247,13 @@ TEST_F(ResultListWindowTest, PinnedAndStarredRowsDrawTheirPicture) {
     f.AlleAnzeigenClick();
     f.show();
     ASSERT_EQ(GridTitles(f), QStringList({"Angeheftet", "Markiert", "Schlicht"}));
-    f.Liste->SetRow(2);
+    f.List()->SetRow(2);
 
-    const QImage image = f.Liste->viewport()->grab().toImage();
+    const QImage image = f.List()->viewport()->grab().toImage();
     // The picture is drawn 6 pixels into the cell, so the cell's first column is background.
     const auto drawnInIconCell = [&](int row) {
-        const int top = f.Liste->rowViewportPosition(row);
-        const QRect cell(0, top, f.Liste->columnWidth(0), f.Liste->rowHeight(row));
+        const int top = f.List()->rowViewportPosition(row);
+        const QRect cell(0, top, f.List()->columnWidth(0), f.List()->rowHeight(row));
         return DrawnPixels(image, cell, image.pixel(0, top));
     };
     EXPECT_GT(drawnInIconCell(0), 20);

@@ -89,7 +89,7 @@ TEST_F(ShownNoteWindowTest, ShowingWalkingAndClosingLeaveBothFilesAsTheyWere) {
 
     WalkThroughTheEditor(f);
     QTest::keyClick(f.Feldinhalt, Qt::Key_Escape);
-    EXPECT_EQ(f.focusWidget(), f.SuchEingabe);
+    EXPECT_EQ(f.focusWidget(), f.SearchBox());
     f.FollowLink("file://Aufsatz.pdf");
     QTest::mouseClick(f.IconRefresh, Qt::LeftButton);
     f.TimerTimer();
