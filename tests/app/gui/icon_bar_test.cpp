@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/hover_highlight.h"
+#include "support/find_named.h"
 
 namespace tq {
 namespace {
@@ -16,9 +17,7 @@ class IconBarTest : public testing::Test {
   protected:
     template <typename Child>
     Child* Find(const char* name) {
-        Child* child = bar_.findChild<Child*>(QString::fromUtf8(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return test::FindNamed<Child>(bar_, name);
     }
 
     IconBar bar_;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include "support/find_named.h"
 
 namespace tq {
 namespace {
@@ -16,9 +17,7 @@ class OutlineTabTest : public testing::Test {
   protected:
     template <typename Child>
     Child* Find(const char* name) {
-        Child* child = tab_.findChild<Child*>(QString::fromUtf8(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return test::FindNamed<Child>(tab_, name);
     }
 
     QTreeWidget* Tree() { return Find<QTreeWidget>("Gliederung"); }
