@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QMainWindow>
-#include <QMargins>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -38,6 +37,7 @@ namespace tq {
 
 class IconBar;
 class MainMenu;
+class NoteEditorPanel;
 class OutlineTab;
 class RichTextMemo;
 class SettingsPage;
@@ -70,7 +70,7 @@ struct CompanionForms {
 // members and object names; its handlers are defined beside the feature they belong to. A part
 // with a class of its own (the style page, the settings page, the search tab, the outline tab,
 // the icon bar, the main menu) owns its controls and their handlers; the window only places it and
-// wires it.
+// wires it. The editor panel owns its controls, whose handlers are still the window's.
 class TFenster : public QMainWindow, private SearchTabWindow {
     Q_OBJECT
 
@@ -131,6 +131,11 @@ class TFenster : public QMainWindow, private SearchTabWindow {
 
     // The search.
     void IndexNextRows(int rows);
+
+    // The editor and the note's title. The editor panel keeps them; the window's own handlers
+    // still reach them through these two.
+    RichTextMemo* Editor() const;
+    QLineEdit* TitleBox() const;
 
     // The note view.
     bool ShowNote(const std::string& title);
@@ -290,40 +295,7 @@ class TFenster : public QMainWindow, private SearchTabWindow {
     QPushButton* Button2 = nullptr;
 
     // Main page: the right panel around the editor.
-    QFrame* PanelFeldInhalt = nullptr;
-    QFrame* PanelFeldinhaltIcons = nullptr;
-    QPushButton* ButtonFett = nullptr;
-    QPushButton* ButtonKursiv = nullptr;
-    QPushButton* ButtonUeberschrift = nullptr;
-    QLabel* ButtonSpiegelstrich = nullptr;
-    QLabel* IconRefresh = nullptr;
-    QLabel* IconUndo = nullptr;
-    QLabel* IconLock = nullptr;
-    QLabel* ImagePin = nullptr;
-    QLabel* ImageStern = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* ButtonCutCopy = nullptr;
-    QFrame* PanelTitel = nullptr;
-    QLineEdit* LabelTitel = nullptr;
-    QLabel* Image3 = nullptr;
-    QFrame* PanelErstelltAm = nullptr;
-    QLabel* LabelGeaendertAm = nullptr;
-    QLabel* IconErstelldatum = nullptr;
-    QLabel* LabelErstelltAm = nullptr;
-    QFrame* PanelEditor = nullptr;
-    RichTextMemo* Feldinhalt = nullptr;
-    QFrame* PanelVollzitat2 = nullptr;
-    QLabel* LabelVollzitat = nullptr;
-    QLabel* IconPictureZitat = nullptr;
-    QLabel* PanelVergebeneKeywords = nullptr;
-    QFrame* IconResizeVerweise = nullptr;
-    QFrame* PanelUnterDemText = nullptr;
-    QLabel* LabelVerweise = nullptr;
-    QFrame* PanelVerweiseAufDieseSeite = nullptr;
-    QTreeWidget* BaumVerweise = nullptr;
-    QTreeWidget* BaumVerweise2 = nullptr;
-    QTreeWidget* BaumVerweise3 = nullptr;
-    QFrame* IconResizeVerweise1 = nullptr;
+    NoteEditorPanel* PanelFeldInhalt = nullptr;
 
     // Never shown: marker pictures and helpers for small files.
     QLabel* ImageSternLeer = nullptr;
@@ -356,7 +328,6 @@ class TFenster : public QMainWindow, private SearchTabWindow {
     void BuildPopupMenus();
     void BuildMainPage();
     void BuildKeywordPicker();
-    QFrame* BuildEditorPanel();
     void BuildRestPage();
     void ConnectHandlers();
     void ConnectIconBar();
@@ -385,9 +356,6 @@ class TFenster : public QMainWindow, private SearchTabWindow {
     // Parts of the deferred refresh: the item of the selected row, and where the focus goes.
     void ShowItemOfRefresh(const std::optional<std::string>& noteTitle);
     void FocusAfterRefresh(bool outlineTab);
-    // Room the editor keeps free at its top (for the citation panel) and at its right.
-    void SetEditorBorderSpacing(int top, int right);
-    QMargins EditorBorderSpacing() const;
 
     // What the search tab asks of the window.
     bool MainPageShown() const override;
@@ -419,7 +387,6 @@ class TFenster : public QMainWindow, private SearchTabWindow {
     // Start-up steps that put the settings onto the window, once the session lock is granted.
     void ApplyStartupSettings(const StartupSettings& settings);
     void ShowMainMenu(bool shown);
-    void PlaceCitationPanel();
     // Brings the left panel back when it was hidden or squeezed below its minimum, as the ways
     // to the search tab expect to find it.
     void RevealLeftPanel();

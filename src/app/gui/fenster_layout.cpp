@@ -15,6 +15,7 @@
 #include "app/main_layout.h"
 #include "app/window_geometry.h"
 #include "notes/gui/form_querverweis.h"
+#include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"
 #include "platform/string_grid.h"
 #include "references/gui/form_titeldaten.h"
@@ -43,8 +44,9 @@ bool TFenster::ArrangeMainLayout() {
     List()->verticalHeader()->setDefaultSectionSize(rowHeight);
     List()->setFixedHeight(ListHeight(rowHeight, SearchPagesHeight()));
 
-    LabelTitel->setText(QString::fromStdString(ShortenHeading(
-        CurrentItemHeading(state_), PanelTitel->width(), LabelTitel->font().pointSize())));
+    TitleBox()->setText(QString::fromStdString(
+        ShortenHeading(CurrentItemHeading(state_), PanelFeldInhalt->TitlePanel()->width(),
+                       TitleBox()->font().pointSize())));
     return true;
 }
 
@@ -63,23 +65,16 @@ void TFenster::FormResize() {
     List()->setColumnWidth(kTitleColumn,
                            ListTitleColumnWidth(List()->width(), List()->columnWidth(0),
                                                 List()->columnWidth(1), List()->columnWidth(2)));
-    PlaceCitationPanel();
-    const bool wideEditor = Feldinhalt->width() >= 500;
-    LabelErstelltAm->setVisible(wideEditor);
+    PanelFeldInhalt->PlaceCitationPanel();
+    const bool wideEditor = Editor()->width() >= 500;
+    PanelFeldInhalt->CreatedDateLabel()->setVisible(wideEditor);
     if (wideEditor) {
-        IconErstelldatum->show();
+        PanelFeldInhalt->CreatedDateIcon()->show();
     }
-    if (BaumVerweise2->topLevelItemCount() > 1 && !isMinimized() &&
+    if (PanelFeldInhalt->BacklinkTree(1)->topLevelItemCount() > 1 && !isMinimized() &&
         Registerkarten->currentWidget() == IdeenSeite) {
         EnableRefreshTimer();
     }
-}
-
-void TFenster::PlaceCitationPanel() {
-    const QRect dates = PanelErstelltAm->geometry();
-    PanelVollzitat2->setGeometry(PanelEditor->x(), dates.bottom() + 1 + 5, PanelEditor->width(),
-                                 PanelVollzitat2->height());
-    PanelVollzitat2->raise();
 }
 
 void TFenster::RevealLeftPanel() {
@@ -108,7 +103,7 @@ void TFenster::RegisterSucheChange() {
     if (RegisterSuche->currentWidget() == SeiteVolltextsuche) {
         SearchBox()->setFocus();
     } else {
-        SeiteGliederung->DeselectNodesNotStartingWith(LabelTitel->text());
+        SeiteGliederung->DeselectNodesNotStartingWith(TitleBox()->text());
     }
     ArrangeMainLayout();
 }
@@ -137,7 +132,7 @@ bool TFenster::SetListFontSize(int size) {
         state_.Settings.SetSettingInt("listfontsize", size);
         ArrangeMainLayout();
     }
-    Feldinhalt->ResetZoom(state_.EditorFontSize);
+    Editor()->ResetZoom(state_.EditorFontSize);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "app/gui/fenster.h"
+#include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/gui/search_tab.h"
 #include "platform/form_building.h"
@@ -31,7 +32,7 @@ void TFenster::BuildMainPage() {
     PanelSizer->setFixedWidth(6);
     PanelSizer->setCursor(Qt::SplitHCursor);
 
-    PanelFeldInhalt = BuildEditorPanel();
+    PanelFeldInhalt = new NoteEditorPanel(IdeenSeite);
 
     auto* page = new QHBoxLayout(IdeenSeite);
     page->setContentsMargins(1, 0, 0, 0);
@@ -40,6 +41,14 @@ void TFenster::BuildMainPage() {
     page->addWidget(PanelSizer);
     page->addWidget(PanelFeldInhalt, 1);
     BuildKeywordPicker();
+}
+
+RichTextMemo* TFenster::Editor() const {
+    return PanelFeldInhalt->Editor();
+}
+
+QLineEdit* TFenster::TitleBox() const {
+    return PanelFeldInhalt->TitleBox();
 }
 
 void TFenster::BuildKeywordPicker() {

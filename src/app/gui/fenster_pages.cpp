@@ -6,6 +6,7 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
+#include "notes/gui/note_editor_panel.h"
 #include "platform/widget_events.h"
 #include "references/gui/style_page.h"
 
@@ -18,8 +19,9 @@ void TFenster::ConnectPageSwitches() {
             SizerRechtsMouseMove(event.buttons(), static_cast<int>(event.position().x()));
         });
     }
-    for (QWidget* sizer : std::initializer_list<QWidget*>{
-             PanelSizer, PanelFeldInhalt, IconResizeVerweise, IconResizeVerweise1}) {
+    for (QWidget* sizer : std::initializer_list<QWidget*>{PanelSizer, PanelFeldInhalt,
+                                                          PanelFeldInhalt->UpperLinksLine(),
+                                                          PanelFeldInhalt->LowerLinksLine()}) {
         OnMouseUp(sizer, [this](const QMouseEvent&) { SizerRechtsMouseUp(); });
     }
     connect(EinstellSeite, &SettingsPage::IconBarPositionChosen, this, [this](IconBarSide side) {

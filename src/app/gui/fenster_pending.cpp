@@ -41,8 +41,8 @@ void TFenster::ShowReference(const std::string& /*idText*/) {
     state_.CurrentItemKey.clear();
     state_.CurrentRecordUnstamped = false;
     state_.CurrentItemTitle.clear();
-    Feldinhalt->SetText(QString());
-    LabelTitel->clear();
+    Editor()->SetText(QString());
+    TitleBox()->clear();
     UpdateEditorWritable();
 }
 

@@ -9,6 +9,7 @@
 #include "app/gui/settings_page.h"
 #include "app/refresh_rules.h"
 #include "notes/gui/form_neu.h"
+#include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/result_list.h"
 #include "notes/text_markers_found.h"
@@ -85,32 +86,32 @@ void TFenster::TimerTimer() {
 
     std::optional<PaintingPaused> refilling;
     if (Registerkarten->currentWidget() == IdeenSeite) {
-        BaumVerweise->clear();
-        refilling.emplace(Feldinhalt);
+        PanelFeldInhalt->BacklinkTree(0)->clear();
+        refilling.emplace(Editor());
         ShowItemOfRefresh(noteTitle);
     }
-    const std::string text = RecordTextFromEditor(Feldinhalt->Text());
+    const std::string text = RecordTextFromEditor(Editor()->Text());
     const TextMarkers markers = MarkersOf(text);
     if (Registerkarten->currentWidget() == IdeenSeite) {
         FormatEditorRange(0, kWholeTextRenderLength, false);
         state_.UndoSnapshot = text;
-        IconUndo->hide();
+        PanelFeldInhalt->UndoIcon()->hide();
         state_.EditorTextChanged = false;
-        ShowPicture(ImagePin, markers.pinned, ImagePinVoll, ImagePinLeer);
-        IconLock->setVisible(markers.locked);
+        ShowPicture(PanelFeldInhalt->PinImage(), markers.pinned, ImagePinVoll, ImagePinLeer);
+        PanelFeldInhalt->LockIcon()->setVisible(markers.locked);
         if (text.size() < static_cast<size_t>(kShortTextCaretPosition)) {
-            Feldinhalt->SetCaretPosition(kShortTextCaretPosition);
+            Editor()->SetCaretPosition(kShortTextCaretPosition);
         }
         ShowBacklinkPanel();
         const std::string keywords = KeywordsFoundIn(text, state_.KeywordList);
-        PanelVergebeneKeywords->setText(QString::fromStdString(keywords));
-        PanelVergebeneKeywords->setVisible(!keywords.empty());
+        PanelFeldInhalt->AssignedKeywords()->setText(QString::fromStdString(keywords));
+        PanelFeldInhalt->AssignedKeywords()->setVisible(!keywords.empty());
     }
     if (outlineTab) {
         SeiteGliederung->RedrawTree();
     }
-    Feldinhalt->SetWordWrap(!markers.noWordWrap);
-    ShowPicture(ImageStern, markers.starred, ImageSternVoll, ImageSternLeer);
+    Editor()->SetWordWrap(!markers.noWordWrap);
+    ShowPicture(PanelFeldInhalt->StarImage(), markers.starred, ImageSternVoll, ImageSternLeer);
     refilling.reset();
 
     FocusAfterRefresh(outlineTab);
@@ -127,21 +128,22 @@ void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteTitle) {
             ShowNote(*noteTitle);
             state_.CurrentNoteNumber = NoteNumberByTitle(state_, *noteTitle);
         }
-        SetEditorBorderSpacing(kNoteViewBorderSpacing, kNoteViewBorderSpacing);
-        PanelVollzitat2->hide();
+        PanelFeldInhalt->SetEditorBorderSpacing(kNoteViewBorderSpacing, kNoteViewBorderSpacing);
+        PanelFeldInhalt->CitationPanel()->hide();
     } else if (state_.ViewMode == ViewKind::kReference && !state_.CurrentReferenceId.empty()) {
         ShowReference(state_.CurrentReferenceId);
         const std::string citation = FormatFullCitationPlain();
-        QFont citationFont = LabelVollzitat->font();
+        QFont citationFont = PanelFeldInhalt->CitationLabel()->font();
         citationFont.setFamily(EinstellSeite->EditorFontName());
         citationFont.setPointSize(state_.EditorFontSize);
-        LabelVollzitat->setFont(citationFont);
-        LabelVollzitat->setText(QString::fromStdString(citation));
+        PanelFeldInhalt->CitationLabel()->setFont(citationFont);
+        PanelFeldInhalt->CitationLabel()->setText(QString::fromStdString(citation));
         const CitationPanelSize panel = CitationPanelFor(citation);
-        SetEditorBorderSpacing(panel.editorTopSpacing, EditorBorderSpacing().right());
-        PanelVollzitat2->resize(Feldinhalt->width(), panel.height);
-        PlaceCitationPanel();
-        PanelVollzitat2->show();
+        PanelFeldInhalt->SetEditorBorderSpacing(panel.editorTopSpacing,
+                                                PanelFeldInhalt->EditorBorderSpacing().right());
+        PanelFeldInhalt->CitationPanel()->resize(Editor()->width(), panel.height);
+        PanelFeldInhalt->PlaceCitationPanel();
+        PanelFeldInhalt->CitationPanel()->show();
     }
 }
 
@@ -153,7 +155,7 @@ void TFenster::FocusAfterRefresh(bool outlineTab) {
     situation.newNoteDialogVisible = forms_.FormNeu != nullptr && forms_.FormNeu->isVisible();
     situation.listActive = focusWidget() == List();
     situation.outlineTabShown = outlineTab;
-    situation.editorEmpty = Feldinhalt->Text().isEmpty();
+    situation.editorEmpty = Editor()->Text().isEmpty();
     situation.focusTarget = state_.FocusTarget;
     switch (ChooseRefreshFocus(situation)) {
         case RefreshFocus::kSearchBox:
@@ -164,21 +166,13 @@ void TFenster::FocusAfterRefresh(bool outlineTab) {
             }
             break;
         case RefreshFocus::kEditor:
-            if (Feldinhalt->isVisibleTo(this)) {
-                Feldinhalt->setFocus();
+            if (Editor()->isVisibleTo(this)) {
+                Editor()->setFocus();
             }
             break;
         case RefreshFocus::kUnchanged:
             break;
     }
-}
-
-void TFenster::SetEditorBorderSpacing(int top, int right) {
-    PanelEditor->layout()->setContentsMargins(0, top, right, 0);
-}
-
-QMargins TFenster::EditorBorderSpacing() const {
-    return PanelEditor->layout()->contentsMargins();
 }
 
 }  // namespace tq

@@ -32,8 +32,8 @@ void TFenster::IconAllesSpeichernClick() {
             SaveReferences();
         }
     }
-    if (Registerkarten->currentWidget() == IdeenSeite && Feldinhalt->isVisibleTo(this)) {
-        Feldinhalt->setFocus();
+    if (Registerkarten->currentWidget() == IdeenSeite && Editor()->isVisibleTo(this)) {
+        Editor()->setFocus();
     }
     state_.ChangeCounter = 0;
     UpdateUnsavedChangesBar();

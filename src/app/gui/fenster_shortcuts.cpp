@@ -21,8 +21,8 @@ void TFenster::ConnectShortcuts() {
 
 bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     // Coming back from another program, the first key makes the editor writable again.
-    if (Feldinhalt->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive)) {
-        Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
+    if (Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive)) {
+        Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
     }
 
     ShortcutContext context;

@@ -81,7 +81,7 @@ void TFenster::RunShutdownSteps() {
     seams_.SetBusyCursor(true);
     Registerkarten->setCurrentWidget(IdeenSeite);
     // Everything is written: nothing more may be typed.
-    Feldinhalt->setEnabled(false);
+    Editor()->setEnabled(false);
 }
 
 ShutdownSettings TFenster::CurrentShutdownSettings() const {
@@ -98,7 +98,7 @@ ShutdownSettings TFenster::CurrentShutdownSettings() const {
     }
     values.longCitationMark = StyleSeite->LongCitationMark();
     values.listFontSize = List()->font().pointSize();
-    values.editorFontSize = Feldinhalt->font().pointSize();
+    values.editorFontSize = Editor()->font().pointSize();
     values.showMenu = EinstellSeite->MenuShown();
     return values;
 }

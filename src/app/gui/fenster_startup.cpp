@@ -166,14 +166,14 @@ void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
     state_.EditorFontSize = settings.editorFontSize;
     SetListFontSize(settings.listFontSize);
     EinstellSeite->SetEditorFontSize(state_.EditorFontSize);
-    QFont editorFont = Feldinhalt->font();
+    QFont editorFont = Editor()->font();
     editorFont.setPointSize(state_.EditorFontSize);
     EinstellSeite->OfferEditorFonts(QFontDatabase::families());
     state_.EditorFontName = settings.editorFontName;
     const QString fontName = QString::fromStdString(state_.EditorFontName);
     EinstellSeite->SetEditorFontName(fontName);
     editorFont.setFamily(fontName);
-    Feldinhalt->setFont(editorFont);
+    Editor()->setFont(editorFont);
     EinstellSeite->ShowFontSample(fontName, editorFont);
 
     PanelIdeenLinks->setFixedWidth(settings.leftPanelWidth);
@@ -205,11 +205,11 @@ void TFenster::StartupTimer() {
 
 // Keys typed while another program is in front must not reach the note.
 void TFenster::AppDeactivate() {
-    Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, true);
+    Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, true);
 }
 
 void TFenster::AppActivate() {
-    Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
+    Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
 }
 
 void TFenster::ConnectHandlers() {

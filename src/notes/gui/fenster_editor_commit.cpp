@@ -12,11 +12,11 @@
 namespace tq {
 
 bool TFenster::EditorTextLocked() const {
-    return Feldinhalt->Text().contains(QLatin1StringView(LockMarker.data(), LockMarker.size()));
+    return Editor()->Text().contains(QLatin1StringView(LockMarker.data(), LockMarker.size()));
 }
 
 void TFenster::CommitEditorText() {
-    CommitRecordText(state_, RecordTextFromEditor(Feldinhalt->Text()), Feldinhalt->CaretPosition(),
+    CommitRecordText(state_, RecordTextFromEditor(Editor()->Text()), Editor()->CaretPosition(),
                      seams_.Now());
 }
 
@@ -26,16 +26,16 @@ void TFenster::InsertTextAtCaret(const QString& text) {
         return;
     }
     QGuiApplication::clipboard()->setText(text);
-    Feldinhalt->PasteClipboardText();
-    Feldinhalt->setFocus();
-    StoreInsertedText(state_, RecordTextFromEditor(Feldinhalt->Text()));
+    Editor()->PasteClipboardText();
+    Editor()->setFocus();
+    StoreInsertedText(state_, RecordTextFromEditor(Editor()->Text()));
 }
 
 void TFenster::ButtonCutCopyClick() {
-    const int start = Feldinhalt->SelectionStart();
-    const int length = Feldinhalt->SelectionLength();
-    Feldinhalt->BeginFormatting();
-    Feldinhalt->SetParagraphMetrics(start, length, ParagraphMetrics{0, 0, 0, 6, 6});
+    const int start = Editor()->SelectionStart();
+    const int length = Editor()->SelectionLength();
+    Editor()->BeginFormatting();
+    Editor()->SetParagraphMetrics(start, length, ParagraphMetrics{0, 0, 0, 6, 6});
     CharacterParameters plain;
     plain.mask = static_cast<unsigned>(CharacterMask::kColour) |
                  static_cast<unsigned>(CharacterMask::kSize) |
@@ -45,13 +45,13 @@ void TFenster::ButtonCutCopyClick() {
     plain.size = state_.EditorFontSize;
     plain.stylesRemoved = kStyleBold | kStyleItalic | kStyleUnderline;
     plain.background = QColor(255, 255, 255);
-    Feldinhalt->SetCharacterParameters(start, length, plain);
-    Feldinhalt->EndFormatting();
-    Feldinhalt->CopyPlainText();
+    Editor()->SetCharacterParameters(start, length, plain);
+    Editor()->EndFormatting();
+    Editor()->CopyPlainText();
 }
 
 void TFenster::MenuPopupKopierenClick() {
-    Feldinhalt->CopyPlainText();
+    Editor()->CopyPlainText();
 }
 
 void TFenster::MenuPopupEinfuegenClick() {
@@ -65,16 +65,16 @@ void TFenster::MenuPopupEinfuegenClick() {
 }
 
 void TFenster::IconRefreshClick() {
-    RefreshCurrentRecord(state_, RecordTextFromEditor(Feldinhalt->Text()),
-                         Feldinhalt->CaretPosition(), seams_.Now());
-    const int caret = Feldinhalt->CaretPosition();
+    RefreshCurrentRecord(state_, RecordTextFromEditor(Editor()->Text()), Editor()->CaretPosition(),
+                         seams_.Now());
+    const int caret = Editor()->CaretPosition();
     EnableRefreshTimer();
     FormatEditorRange(0, kWholeTextRenderLength, false);
-    Feldinhalt->SetCaretPosition(caret);
+    Editor()->SetCaretPosition(caret);
 }
 
 void TFenster::ImageUndoClick() {
-    Feldinhalt->SetText(EditorTextFromRecord(state_.UndoSnapshot));
+    Editor()->SetText(EditorTextFromRecord(state_.UndoSnapshot));
     FormatEditorRange(0, kWholeTextRenderLength, false);
 }
 

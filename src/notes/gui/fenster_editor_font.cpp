@@ -26,8 +26,8 @@ void TFenster::ConnectEditorFont() {
 
 void TFenster::FontSizesChange() {
     state_.EditorFontSize = EinstellSeite->EditorFontSize();
-    SetPointSize(Feldinhalt, state_.EditorFontSize);
-    SetPointSize(LabelTitel, state_.EditorFontSize + 3);
+    SetPointSize(Editor(), state_.EditorFontSize);
+    SetPointSize(TitleBox(), state_.EditorFontSize + 3);
     state_.Settings.SetSettingInt("fontsize", state_.EditorFontSize);
 }
 
@@ -35,7 +35,7 @@ void TFenster::FontListeChange() {
     const QString name = EinstellSeite->EditorFontName();
     state_.EditorFontName = name.toStdString();
     state_.Settings.SetSetting("feldinhaltfont", state_.EditorFontName);
-    SetFamily(Feldinhalt, name);
+    SetFamily(Editor(), name);
     Registerkarten->setCurrentWidget(IdeenSeite);
     AlleAnzeigenClick();
 }

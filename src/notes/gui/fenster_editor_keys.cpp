@@ -5,6 +5,7 @@
 #include "app/gui/fenster.h"
 #include "notes/editor_list_excerpt.h"
 #include "notes/editor_record.h"
+#include "notes/gui/note_editor_panel.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 
@@ -12,19 +13,19 @@ namespace tq {
 
 void TFenster::FeldinhaltKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     // Either Ctrl key: not every platform tells the left one from the right one.
-    if (modifiers.testFlag(Qt::ControlModifier) && Feldinhalt->SelectionLength() > 0) {
-        if (key == Qt::Key_X && !Feldinhalt->isReadOnly()) {
+    if (modifiers.testFlag(Qt::ControlModifier) && Editor()->SelectionLength() > 0) {
+        if (key == Qt::Key_X && !Editor()->isReadOnly()) {
             ButtonCutCopyClick();
-            Feldinhalt->InsertPlainText(QString());
+            Editor()->InsertPlainText(QString());
         } else if (key == Qt::Key_C) {
             ButtonCutCopyClick();
-            FormatEditorParagraphAt(Feldinhalt->CaretPosition());
+            FormatEditorParagraphAt(Editor()->CaretPosition());
         }
     }
     if (EditorTextLocked()) {
         seams_.ShowMessageBubble("Diese Anmerkungen sind schreibgeschützt!");
     }
-    IconUndo->show();
+    PanelFeldInhalt->UndoIcon()->show();
     // No edit session is counted here: many keys change nothing, so the commit that changes the
     // text counts it.
 }
@@ -34,27 +35,27 @@ void TFenster::FeldInhaltKeyUp(int key) {
     bool rendered = false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // The paragraph just ended, then the one the caret starts.
-        FormatEditorParagraphAt(Feldinhalt->CaretPosition() - 2);
-        FormatEditorParagraphAt(Feldinhalt->CaretPosition());
+        FormatEditorParagraphAt(Editor()->CaretPosition() - 2);
+        FormatEditorParagraphAt(Editor()->CaretPosition());
         CommitEditorText();
         UpdateUnsavedChangesBar();
         rendered = true;
     } else if (key == Qt::Key_Asterisk || key == Qt::Key_Plus) {
-        FormatEditorParagraphAt(Feldinhalt->CaretPosition());
+        FormatEditorParagraphAt(Editor()->CaretPosition());
         rendered = true;
     }
     if (rendered && SeiteVolltextsuche->ListDetailsShown() &&
-        FollowEditorWithListExcerpt(state_, List()->Row(), Feldinhalt->CaretPosition(),
-                                    Feldinhalt->Text())) {
+        FollowEditorWithListExcerpt(state_, List()->Row(), Editor()->CaretPosition(),
+                                    Editor()->Text())) {
         List()->viewport()->update();
     }
-    state_.SavedCaretPosition = Feldinhalt->CaretPosition();
+    state_.SavedCaretPosition = Editor()->CaretPosition();
     if (key == Qt::Key_Escape) {
         SearchBox()->setFocus();
     }
     if (key == Qt::Key_Control &&
-        (Feldinhalt->IsKeyHeld(Qt::Key_V) || Feldinhalt->IsKeyHeld(Qt::Key_C))) {
-        FormatEditorParagraphAt(Feldinhalt->CaretPosition() - 2);
+        (Editor()->IsKeyHeld(Qt::Key_V) || Editor()->IsKeyHeld(Qt::Key_C))) {
+        FormatEditorParagraphAt(Editor()->CaretPosition() - 2);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/gui/fenster.h"
 #include "base/program_error.h"
 #include "notes/editor_record.h"
+#include "notes/gui/note_editor_panel.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 #include "platform/widget_events.h"
@@ -15,19 +16,19 @@ namespace tq {
 
 void TFenster::ConnectEditor() {
     connect(
-        Feldinhalt, &RichTextMemo::KeyDown, this,
+        Editor(), &RichTextMemo::KeyDown, this,
         [this](int key, Qt::KeyboardModifiers modifiers) { FeldinhaltKeyDown(key, modifiers); });
-    connect(Feldinhalt, &RichTextMemo::KeyUp, this,
+    connect(Editor(), &RichTextMemo::KeyUp, this,
             [this](int key, Qt::KeyboardModifiers) { FeldInhaltKeyUp(key); });
-    connect(Feldinhalt, &RichTextMemo::MouseDown, this, [this] { FeldinhaltMouseDown(); });
-    connect(Feldinhalt, &RichTextMemo::MouseUp, this, [this] { FeldInhaltMouseUp(); });
-    connect(Feldinhalt, &RichTextMemo::Clicked, this, [this] { FeldInhaltClick(); });
-    connect(Feldinhalt, &RichTextMemo::DoubleClicked, this, [this] { FeldinhaltDblClick(); });
-    connect(Feldinhalt, &RichTextMemo::Entered, this, [this] { feldinhaltEnter(); });
-    connect(Feldinhalt, &RichTextMemo::Exited, this, [this] { feldinhaltExit(); });
-    connect(Feldinhalt, &RichTextMemo::MouseEntered, this, [this] { FeldinhaltMouseEnter(); });
-    connect(Feldinhalt, &RichTextMemo::MouseLeft, this, [this] { FeldinhaltMouseLeave(); });
-    connect(Feldinhalt, &RichTextMemo::Wheel, this,
+    connect(Editor(), &RichTextMemo::MouseDown, this, [this] { FeldinhaltMouseDown(); });
+    connect(Editor(), &RichTextMemo::MouseUp, this, [this] { FeldInhaltMouseUp(); });
+    connect(Editor(), &RichTextMemo::Clicked, this, [this] { FeldInhaltClick(); });
+    connect(Editor(), &RichTextMemo::DoubleClicked, this, [this] { FeldinhaltDblClick(); });
+    connect(Editor(), &RichTextMemo::Entered, this, [this] { feldinhaltEnter(); });
+    connect(Editor(), &RichTextMemo::Exited, this, [this] { feldinhaltExit(); });
+    connect(Editor(), &RichTextMemo::MouseEntered, this, [this] { FeldinhaltMouseEnter(); });
+    connect(Editor(), &RichTextMemo::MouseLeft, this, [this] { FeldinhaltMouseLeave(); });
+    connect(Editor(), &RichTextMemo::Wheel, this,
             [this](int delta, Qt::KeyboardModifiers modifiers, bool* handled) {
                 // Ctrl with the wheel sizes the list's font; the editor neither scrolls nor zooms.
                 if (modifiers.testFlag(Qt::ControlModifier) && delta != 0) {
@@ -35,37 +36,38 @@ void TFenster::ConnectEditor() {
                     delta < 0 ? FeldinhaltMouseWheelDown() : FeldinhaltMouseWheelUp();
                 }
             });
-    connect(Feldinhalt, &QWidget::customContextMenuRequested, this, [this](QPoint position) {
-        PopupListePopup(Feldinhalt, Feldinhalt->viewport()->mapToGlobal(position));
+    connect(Editor(), &QWidget::customContextMenuRequested, this, [this](QPoint position) {
+        PopupListePopup(Editor(), Editor()->viewport()->mapToGlobal(position));
     });
-    connect(ButtonCutCopy, &QPushButton::clicked, this, [this] { ButtonCutCopyClick(); });
-    OnClick(IconRefresh, [this] { IconRefreshClick(); });
-    OnClick(IconUndo, [this] { ImageUndoClick(); });
+    connect(PanelFeldInhalt->CutCopyButton(), &QPushButton::clicked, this,
+            [this] { ButtonCutCopyClick(); });
+    OnClick(PanelFeldInhalt->RefreshIcon(), [this] { IconRefreshClick(); });
+    OnClick(PanelFeldInhalt->UndoIcon(), [this] { ImageUndoClick(); });
     connect(MenuPopupKopieren, &QAction::triggered, this, [this] { MenuPopupKopierenClick(); });
     connect(MenuPopupEinfuegen, &QAction::triggered, this, [this] { MenuPopupEinfuegenClick(); });
 }
 
 void TFenster::FeldinhaltMouseDown() {
     StartDragDropTimer();
-    Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
-    const TextSpan paragraph = Feldinhalt->ParagraphAt(Feldinhalt->CaretPosition());
+    Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
+    const TextSpan paragraph = Editor()->ParagraphAt(Editor()->CaretPosition());
     FormatEditorRange(paragraph.start, std::max(paragraph.length - 1, 0), false);
 }
 
 void TFenster::FeldInhaltClick() {
-    if (Feldinhalt->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive)) {
-        Feldinhalt->SetCaretPosition(std::max(state_.SavedCaretPosition, 0));
-        Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
+    if (Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive)) {
+        Editor()->SetCaretPosition(std::max(state_.SavedCaretPosition, 0));
+        Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
     } else {
-        state_.SavedCaretPosition = Feldinhalt->CaretPosition();
+        state_.SavedCaretPosition = Editor()->CaretPosition();
         StoreCaretPosition(state_, state_.SavedCaretPosition);
     }
-    Feldinhalt->viewport()->setCursor(Qt::IBeamCursor);
-    Feldinhalt->setFocus();
+    Editor()->viewport()->setCursor(Qt::IBeamCursor);
+    Editor()->setFocus();
 }
 
 void TFenster::feldinhaltEnter() {
-    Feldinhalt->viewport()->setCursor(Qt::IBeamCursor);
+    Editor()->viewport()->setCursor(Qt::IBeamCursor);
     // Only claims the lock early; nothing waits for the answer. A folder that cannot be written
     // is told by the save that needs it: told here, the message would come back each time its
     // own OK hands the focus back to the editor.
@@ -83,11 +85,11 @@ void TFenster::feldinhaltExit() {
 }
 
 void TFenster::FeldinhaltMouseEnter() {
-    Feldinhalt->viewport()->setCursor(Qt::IBeamCursor);
+    Editor()->viewport()->setCursor(Qt::IBeamCursor);
 }
 
 void TFenster::FeldinhaltMouseLeave() {
-    Feldinhalt->viewport()->unsetCursor();
+    Editor()->viewport()->unsetCursor();
 }
 
 void TFenster::FeldinhaltMouseWheelDown() {

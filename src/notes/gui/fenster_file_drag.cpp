@@ -29,10 +29,10 @@ void TFenster::FeldInhaltMouseUp() {
 
 void TFenster::DragDropTimerTimer() {
     DragDropTimer->stop();
-    const int caret = Feldinhalt->CaretPosition();
-    const TextSpan paragraph = Feldinhalt->ParagraphAt(caret);
+    const int caret = Editor()->CaretPosition();
+    const TextSpan paragraph = Editor()->ParagraphAt(caret);
     const std::optional<QString> link =
-        FileLinkAtColumn(QStringView(Feldinhalt->Text()).sliced(paragraph.start, paragraph.length),
+        FileLinkAtColumn(QStringView(Editor()->Text()).sliced(paragraph.start, paragraph.length),
                          caret - paragraph.start);
     if (!link) {
         return;
@@ -46,7 +46,7 @@ void TFenster::DragDropTimerTimer() {
     // Our own document must not come back in as a new link while it is dragged over us.
     setAcceptDrops(false);
     QGuiApplication::setOverrideCursor(Qt::DragCopyCursor);
-    seams_.StartFileDrag(Feldinhalt, FileDragMimeData({QString::fromStdString(*document)}));
+    seams_.StartFileDrag(Editor(), FileDragMimeData({QString::fromStdString(*document)}));
     QGuiApplication::restoreOverrideCursor();
     setAcceptDrops(true);
 }
@@ -59,7 +59,7 @@ void TFenster::FormDropFiles(const QStringList& files, bool moveWithoutAsking) {
         Registerkarten->setCurrentWidget(IdeenSeite);
     }
     InsertFileLink(files.first().toStdString(), moveWithoutAsking);
-    Feldinhalt->setFocus();
+    Editor()->setFocus();
     raise();
     activateWindow();
 }

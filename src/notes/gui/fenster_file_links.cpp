@@ -70,7 +70,7 @@ void TFenster::InsertFileLink(const std::string& path, bool moveWithoutAsking) {
         return;
     }
     // A file dropped from another program arrives while that program is the active one.
-    Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
+    Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
     InsertTextAtCaret(QString::fromStdString(*link));
     CommitEditorText();
     EnableRefreshTimer();

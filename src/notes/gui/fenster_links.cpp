@@ -6,6 +6,7 @@
 #include "notes/editor_record.h"
 #include "notes/file_links.h"
 #include "notes/follow_link.h"
+#include "notes/gui/note_editor_panel.h"
 #include "notes/mutual_link.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
@@ -23,17 +24,20 @@ void ClearSelection(RichTextMemo* editor) {
 }  // namespace
 
 void TFenster::ConnectLinks() {
-    connect(BaumVerweise, &QTreeWidget::itemClicked, this, [this] { BaumVerweiseClick(); });
-    connect(BaumVerweise2, &QTreeWidget::itemClicked, this, [this] { BaumVerweise2Click(); });
-    connect(BaumVerweise3, &QTreeWidget::itemClicked, this, [this] { BaumVerweise3Click(); });
-    for (QTreeWidget* tree : {BaumVerweise, BaumVerweise2, BaumVerweise3}) {
-        AcceptDragsWhen(tree->viewport(),
+    connect(PanelFeldInhalt->BacklinkTree(0), &QTreeWidget::itemClicked, this,
+            [this] { BaumVerweiseClick(); });
+    connect(PanelFeldInhalt->BacklinkTree(1), &QTreeWidget::itemClicked, this,
+            [this] { BaumVerweise2Click(); });
+    connect(PanelFeldInhalt->BacklinkTree(2), &QTreeWidget::itemClicked, this,
+            [this] { BaumVerweise3Click(); });
+    for (int i = 0; i < NoteEditorPanel::kBacklinkTreeCount; ++i) {
+        AcceptDragsWhen(PanelFeldInhalt->BacklinkTree(i)->viewport(),
                         [this](const QObject* source) { return BaumVerweiseDragOver(source); });
     }
 }
 
 QString TFenster::WordAtEditorCaret() const {
-    return WordAroundCaret(Feldinhalt->Text(), Feldinhalt->CaretPosition());
+    return WordAroundCaret(Editor()->Text(), Editor()->CaretPosition());
 }
 
 void TFenster::FeldinhaltDblClick() {
@@ -41,7 +45,7 @@ void TFenster::FeldinhaltDblClick() {
     if (!IsFollowedWord(word)) {
         return;
     }
-    ClearSelection(Feldinhalt);
+    ClearSelection(Editor());
     FollowLink(word.toStdString());
     FormatEditorRange(0, kWholeTextRenderLength, false);
 }
@@ -49,7 +53,7 @@ void TFenster::FeldinhaltDblClick() {
 bool TFenster::FollowLink(const std::string& text) {
     Timer->stop();
     CommitEditorText();
-    const LinkTarget target = FindLinkTarget(state_, text, focusWidget() == Feldinhalt);
+    const LinkTarget target = FindLinkTarget(state_, text, focusWidget() == Editor());
     if (!target.message.empty()) {
         seams_.ShowMessageBubble(target.message);
     }
@@ -87,7 +91,7 @@ bool TFenster::FollowLink(const std::string& text) {
         case LinkKind::kNone:
             break;
     }
-    ClearSelection(Feldinhalt);
+    ClearSelection(Editor());
     RestartRefreshTimer();
     return true;
 }
@@ -106,10 +110,10 @@ void TFenster::LinkItemsMutually(const std::string& first, const std::string& se
         return;
     }
     const QString stored = EditorTextFromRecord(shown.table->Cell(shown.row, kNoteText));
-    if (stored != Feldinhalt->Text()) {
-        const int caret = Feldinhalt->CaretPosition();
-        Feldinhalt->SetText(stored);
-        Feldinhalt->SetCaretPosition(caret);
+    if (stored != Editor()->Text()) {
+        const int caret = Editor()->CaretPosition();
+        Editor()->SetText(stored);
+        Editor()->SetCaretPosition(caret);
     }
 }
 
@@ -126,15 +130,14 @@ void TFenster::BaumVerweise3Click() {
 }
 
 void TFenster::FollowBacklinkNode(int treeIndex) {
-    QTreeWidget* const trees[] = {BaumVerweise, BaumVerweise2, BaumVerweise3};
-    QTreeWidgetItem* node = trees[treeIndex]->currentItem();
+    QTreeWidgetItem* node = PanelFeldInhalt->BacklinkTree(treeIndex)->currentItem();
     if (node == nullptr || !node->isSelected()) {
         return;
     }
     // The nodes of the three trees are the table's entries in order.
-    int entry = trees[treeIndex]->indexOfTopLevelItem(node) + 1;
+    int entry = PanelFeldInhalt->BacklinkTree(treeIndex)->indexOfTopLevelItem(node) + 1;
     for (int before = 0; before < treeIndex; ++before) {
-        entry += trees[before]->topLevelItemCount();
+        entry += PanelFeldInhalt->BacklinkTree(before)->topLevelItemCount();
     }
     if (entry < 1 || entry > kBacklinkEntries) {
         return;

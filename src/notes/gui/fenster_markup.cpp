@@ -5,6 +5,7 @@
 
 #include "app/gui/fenster.h"
 #include "notes/gui/markup_applier.h"
+#include "notes/gui/note_editor_panel.h"
 #include "notes/markup_render_plan.h"
 #include "platform/rich_text_memo.h"
 #include "platform/widget_events.h"
@@ -12,11 +13,14 @@
 namespace tq {
 
 void TFenster::ConnectMarkupButtons() {
-    connect(ButtonFett, &QPushButton::clicked, this, [this] { ButtonFettClick(); });
-    connect(ButtonKursiv, &QPushButton::clicked, this, [this] { ButtonKursivClick(); });
-    connect(ButtonUeberschrift, &QPushButton::clicked, this, [this] { ButtonUeberschriftClick(); });
-    OnClick(ButtonSpiegelstrich, [this] { ButtonSpiegelstrichClick(); });
-    OnClick(PanelVergebeneKeywords, [this] { PanelVergebeneKeywordsClick(); });
+    connect(PanelFeldInhalt->BoldButton(), &QPushButton::clicked, this,
+            [this] { ButtonFettClick(); });
+    connect(PanelFeldInhalt->ItalicButton(), &QPushButton::clicked, this,
+            [this] { ButtonKursivClick(); });
+    connect(PanelFeldInhalt->HeadingButton(), &QPushButton::clicked, this,
+            [this] { ButtonUeberschriftClick(); });
+    OnClick(PanelFeldInhalt->BulletButton(), [this] { ButtonSpiegelstrichClick(); });
+    OnClick(PanelFeldInhalt->AssignedKeywords(), [this] { PanelVergebeneKeywordsClick(); });
 }
 
 void TFenster::FormatEditorRange(int start, int length, bool highlightKeywords) {
@@ -28,11 +32,11 @@ void TFenster::FormatEditorRange(int start, int length, bool highlightKeywords) 
     request.keywords = &state_.KeywordList;
     request.editorFontSize = state_.EditorFontSize;
     request.editorFontName = state_.EditorFontName;
-    ApplyRenderPlan(*Feldinhalt, PlanEditorRender(Feldinhalt->Text(), request));
+    ApplyRenderPlan(*Editor(), PlanEditorRender(Editor()->Text(), request));
 }
 
 void TFenster::FormatEditorParagraphAt(int position) {
-    const TextSpan paragraph = Feldinhalt->ParagraphAt(position);
+    const TextSpan paragraph = Editor()->ParagraphAt(position);
     FormatEditorRange(paragraph.start, paragraph.length, false);
 }
 
@@ -53,13 +57,13 @@ void WrapSelectionOrInsertMarks(TFenster& window, RichTextMemo& editor, const QS
 
 void TFenster::ButtonFettClick() {
     if (EditorMayWrite()) {
-        WrapSelectionOrInsertMarks(*this, *Feldinhalt, QStringLiteral("**"));
+        WrapSelectionOrInsertMarks(*this, *Editor(), QStringLiteral("**"));
     }
 }
 
 void TFenster::ButtonKursivClick() {
     if (EditorMayWrite()) {
-        WrapSelectionOrInsertMarks(*this, *Feldinhalt, QStringLiteral("*"));
+        WrapSelectionOrInsertMarks(*this, *Editor(), QStringLiteral("*"));
     }
 }
 
@@ -75,19 +79,19 @@ void TFenster::ToggleParagraphMark(QChar mark) {
     if (!EditorMayWrite()) {
         return;
     }
-    const int caret = Feldinhalt->CaretPosition();
-    const TextSpan paragraph = Feldinhalt->ParagraphAt(caret);
-    const QStringView text = Feldinhalt->Text();
+    const int caret = Editor()->CaretPosition();
+    const TextSpan paragraph = Editor()->ParagraphAt(caret);
+    const QStringView text = Editor()->Text();
     if (paragraph.length > 0 && text.at(paragraph.start) == mark) {
         // The mark goes with its blank; a character after it that is no blank belongs to the text.
         const int markLength = paragraph.length > 1 && text.at(paragraph.start + 1) == u' ' ? 2 : 1;
-        Feldinhalt->Select(paragraph.start, markLength);
-        Feldinhalt->CutPlainText();
-        Feldinhalt->SetCaretPosition(std::max(caret - markLength, paragraph.start));
+        Editor()->Select(paragraph.start, markLength);
+        Editor()->CutPlainText();
+        Editor()->SetCaretPosition(std::max(caret - markLength, paragraph.start));
     } else {
-        Feldinhalt->SetCaretPosition(paragraph.start);
+        Editor()->SetCaretPosition(paragraph.start);
         InsertTextAtCaret(QString(mark) + u' ');
-        Feldinhalt->SetCaretPosition(caret + 2);
+        Editor()->SetCaretPosition(caret + 2);
     }
     FormatEditorRange(paragraph.start, paragraph.length, false);
 }

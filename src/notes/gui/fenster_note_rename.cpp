@@ -12,13 +12,13 @@
 namespace tq {
 
 void TFenster::ConnectNoteRename() {
-    connect(LabelTitel, &QLineEdit::editingFinished, this, [this] {
+    connect(TitleBox(), &QLineEdit::editingFinished, this, [this] {
         // Enter is handled with the key's release; here only the loss of focus counts.
-        if (!LabelTitel->hasFocus()) {
+        if (!TitleBox()->hasFocus()) {
             LabelTitelExit();
         }
     });
-    OnKeyUp(LabelTitel, [this](int key) { LabelTitelKeyUp(key); });
+    OnKeyUp(TitleBox(), [this](int key) { LabelTitelKeyUp(key); });
 }
 
 void TFenster::LabelTitelExit() {
@@ -34,17 +34,17 @@ void TFenster::LabelTitelKeyUp(int key) {
 }
 
 void TFenster::FeldTitelDblClick() {
-    const QString newTitle = LabelTitel->text();
+    const QString newTitle = TitleBox()->text();
     // Untouched, the box may hold the shortened title, which must not become the note's title.
-    if (newTitle.isEmpty() || !LabelTitel->isModified()) {
+    if (newTitle.isEmpty() || !TitleBox()->isModified()) {
         return;
     }
     const std::string title = newTitle.toStdString();
-    if (!RenameCurrentNote(state_, title, RecordTextFromEditor(Feldinhalt->Text()),
-                           Feldinhalt->CaretPosition(), seams_.Now())) {
+    if (!RenameCurrentNote(state_, title, RecordTextFromEditor(Editor()->Text()),
+                           Editor()->CaretPosition(), seams_.Now())) {
         return;
     }
-    LabelTitel->setText(newTitle);
+    TitleBox()->setText(newTitle);
     if (RegisterSuche->currentWidget() != SeiteVolltextsuche) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "app/gui/fenster.h"
 #include "app/item_heading.h"
 #include "notes/editor_record.h"
+#include "notes/gui/note_editor_panel.h"
 #include "notes/note_view.h"
 #include "platform/rich_text_memo.h"
 #include "storage/editor_text.h"
@@ -25,16 +26,17 @@ bool TFenster::ShowNote(const std::string& title) {
     const bool known = state_.CurrentNoteRow != 0;
     const RecordTable& notes = known ? state_.NoteTable : kNoRecord;
     const int row = known ? state_.CurrentNoteRow : 0;
-    Feldinhalt->SetText(EditorTextFromRecord(notes.Cell(row, kNoteText)));
+    Editor()->SetText(EditorTextFromRecord(notes.Cell(row, kNoteText)));
     UpdateEditorWritable();
     // The title box fits about one byte per (font size - 2) pixels.
-    LabelTitel->setText(QString::fromStdString(ShortenToWidth(
-        notes.Cell(row, kNoteTitle), PanelTitel->width(), LabelTitel->font().pointSize() - 2)));
-    LabelGeaendertAm->setText(
+    TitleBox()->setText(QString::fromStdString(
+        ShortenToWidth(notes.Cell(row, kNoteTitle), PanelFeldInhalt->TitlePanel()->width(),
+                       TitleBox()->font().pointSize() - 2)));
+    PanelFeldInhalt->ChangedDateLabel()->setText(
         QString::fromStdString(ChangedDateLabel(notes.Cell(row, kNoteChanged), seams_.Now())));
-    LabelErstelltAm->setText(QString::fromStdString(
+    PanelFeldInhalt->CreatedDateLabel()->setText(QString::fromStdString(
         CreatedDateLabel(notes.Cell(row, kNoteCreated), notes.Cell(row, kNoteEditSessions),
-                         Feldinhalt->width() > kEditorWidthForSessions)));
+                         Editor()->width() > kEditorWidthForSessions)));
     return true;
 }
 
@@ -44,7 +46,7 @@ bool TFenster::EditorMayWrite() {
 }
 
 void TFenster::UpdateEditorWritable() {
-    Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kNoCurrentRecord, !EditorMayWrite());
+    Editor()->SetReadOnlyReason(ReadOnlyReason::kNoCurrentRecord, !EditorMayWrite());
 }
 
 }  // namespace tq

@@ -138,7 +138,7 @@ void TFenster::ListeMouseUp(Qt::MouseButton button, QPoint position) {
 }
 
 void TFenster::PopupListePopup(QWidget* openedOn, QPoint globalPosition) {
-    const bool onEditor = openedOn == Feldinhalt;
+    const bool onEditor = openedOn == Editor();
     MenuPopupKopieren->setVisible(onEditor);
     MenuPopupEinfuegen->setVisible(onEditor);
     MenueLock->setVisible(true);

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "app/gui/fenster_fixture.h"
+#include "notes/gui/note_editor_panel.h"
 #include "platform/rich_text_memo.h"
 
 namespace tq {
@@ -16,7 +17,7 @@ class BacklinkPanelWindowTest : public test::FensterFixture {
     // A started window whose editor is 700 pixels wide: three columns for seven links.
     TFenster& Started() {
         TFenster& f = StartEmpty();
-        f.Feldinhalt->setFixedWidth(700);
+        f.Editor()->setFixedWidth(700);
         return f;
     }
 
@@ -47,35 +48,38 @@ std::vector<std::string> NodeTexts(const QTreeWidget* tree) {
 
 TEST_F(BacklinkPanelWindowTest, SevenLinksFillThreeTrees) {
     TFenster& f = Started();
-    ASSERT_EQ(f.Feldinhalt->width(), 700);
+    ASSERT_EQ(f.Editor()->width(), 700);
     SetSevenLinks();
     f.ShowBacklinkPanel();
 
-    EXPECT_THAT(NodeTexts(f.BaumVerweise),
+    EXPECT_THAT(NodeTexts(f.PanelFeldInhalt->BacklinkTree(0)),
                 ElementsAre("anmerkungen zur Gliederung", "Entwurf", "Kapitel über Zettelkästen"));
-    EXPECT_THAT(NodeTexts(f.BaumVerweise2), ElementsAre("Müller (2020) Ein Titel", "Quellenlage",
-                                                        "Schmidt (1999) Eine sehr lange..."));
-    EXPECT_THAT(NodeTexts(f.BaumVerweise3), ElementsAre("Titel der Notiz"));
+    EXPECT_THAT(
+        NodeTexts(f.PanelFeldInhalt->BacklinkTree(1)),
+        ElementsAre("Müller (2020) Ein Titel", "Quellenlage", "Schmidt (1999) Eine sehr lange..."));
+    EXPECT_THAT(NodeTexts(f.PanelFeldInhalt->BacklinkTree(2)), ElementsAre("Titel der Notiz"));
     // The node at position 6 across the trees opens entry 6.
     EXPECT_EQ(state_.BacklinkTable[6].link,
               "ref://9 Schmidt (1999) Eine sehr lange Überschrift, die nicht passt");
     // 27 and 33 bytes at 7 pixels; the third tree has 25 pixels more than its 15 bytes.
-    EXPECT_EQ(f.BaumVerweise->maximumWidth(), 189);
-    EXPECT_EQ(f.BaumVerweise->width(), 189);
-    EXPECT_EQ(f.BaumVerweise2->width(), 231);
-    EXPECT_EQ(f.BaumVerweise3->width(), 130);
-    EXPECT_EQ(f.PanelUnterDemText->height(), 112);
-    EXPECT_EQ(f.PanelUnterDemText->minimumHeight(), 112);
-    EXPECT_FALSE(f.LabelVerweise->isHidden());
-    EXPECT_FALSE(f.IconResizeVerweise->isHidden());
-    EXPECT_EQ(f.IconResizeVerweise->frameShape(), QFrame::HLine);
+    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(0)->maximumWidth(), 189);
+    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(0)->width(), 189);
+    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(1)->width(), 231);
+    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(2)->width(), 130);
+    EXPECT_EQ(f.PanelFeldInhalt->LinksPanel()->height(), 112);
+    EXPECT_EQ(f.PanelFeldInhalt->LinksPanel()->minimumHeight(), 112);
+    EXPECT_FALSE(f.PanelFeldInhalt->LinksCaption()->isHidden());
+    EXPECT_FALSE(f.PanelFeldInhalt->UpperLinksLine()->isHidden());
+    EXPECT_EQ(f.PanelFeldInhalt->UpperLinksLine()->frameShape(), QFrame::HLine);
 }
 
 TEST_F(BacklinkPanelWindowTest, TheTreesLookLikeLinks) {
     TFenster& f = Started();
     SetSevenLinks();
     f.ShowBacklinkPanel();
-    for (const QTreeWidget* tree : {f.BaumVerweise, f.BaumVerweise2, f.BaumVerweise3}) {
+    for (const QTreeWidget* tree :
+         {f.PanelFeldInhalt->BacklinkTree(0), f.PanelFeldInhalt->BacklinkTree(1),
+          f.PanelFeldInhalt->BacklinkTree(2)}) {
         SCOPED_TRACE(tree->objectName().toStdString());
         EXPECT_EQ(tree->palette().color(QPalette::Text), QColor(Qt::blue));
         EXPECT_TRUE(tree->font().underline());
@@ -96,25 +100,27 @@ TEST_F(BacklinkPanelWindowTest, FewerLinksEmptyTheTreesAndKeepTheOtherWidths) {
 
     SetLinks({"note://12 Titel der Notiz"});
     f.ShowBacklinkPanel();
-    EXPECT_THAT(NodeTexts(f.BaumVerweise), ElementsAre("Titel der Notiz"));
-    EXPECT_EQ(f.BaumVerweise2->topLevelItemCount(), 0);
-    EXPECT_EQ(f.BaumVerweise3->topLevelItemCount(), 0);
-    EXPECT_EQ(f.BaumVerweise->width(), 650);
-    EXPECT_EQ(f.BaumVerweise2->width(), 231);
-    EXPECT_EQ(f.BaumVerweise3->width(), 130);
-    EXPECT_EQ(f.PanelUnterDemText->height(), 80);
-    EXPECT_FALSE(f.LabelVerweise->isHidden());
+    EXPECT_THAT(NodeTexts(f.PanelFeldInhalt->BacklinkTree(0)), ElementsAre("Titel der Notiz"));
+    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(1)->topLevelItemCount(), 0);
+    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(2)->topLevelItemCount(), 0);
+    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(0)->width(), 650);
+    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(1)->width(), 231);
+    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(2)->width(), 130);
+    EXPECT_EQ(f.PanelFeldInhalt->LinksPanel()->height(), 80);
+    EXPECT_FALSE(f.PanelFeldInhalt->LinksCaption()->isHidden());
 
     SetLinks({});
     f.ShowBacklinkPanel();
-    for (const QTreeWidget* tree : {f.BaumVerweise, f.BaumVerweise2, f.BaumVerweise3}) {
+    for (const QTreeWidget* tree :
+         {f.PanelFeldInhalt->BacklinkTree(0), f.PanelFeldInhalt->BacklinkTree(1),
+          f.PanelFeldInhalt->BacklinkTree(2)}) {
         EXPECT_EQ(tree->topLevelItemCount(), 0) << tree->objectName().toStdString();
     }
-    EXPECT_EQ(f.PanelUnterDemText->height(), 1);
-    EXPECT_TRUE(f.LabelVerweise->isHidden());
+    EXPECT_EQ(f.PanelFeldInhalt->LinksPanel()->height(), 1);
+    EXPECT_TRUE(f.PanelFeldInhalt->LinksCaption()->isHidden());
     // The line keeps its place in the column but draws nothing.
-    EXPECT_FALSE(f.IconResizeVerweise->isHidden());
-    EXPECT_EQ(f.IconResizeVerweise->frameShape(), QFrame::NoFrame);
+    EXPECT_FALSE(f.PanelFeldInhalt->UpperLinksLine()->isHidden());
+    EXPECT_EQ(f.PanelFeldInhalt->UpperLinksLine()->frameShape(), QFrame::NoFrame);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/maker_pages.h"
 #include "app/shell_open.h"
 #include "notes/gui/form_querverweis.h"
+#include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
@@ -139,13 +140,13 @@ TEST_F(FensterLayoutTest, ListRowsFollowDetailsAndFontSize) {
 TEST_F(FensterLayoutTest, ListFontOutsideItsRangeOnlyResetsTheEditorZoom) {
     TFenster& f = Started();
     const int listFont = f.List()->font().pointSize();
-    QFont zoomed = f.Feldinhalt->font();
+    QFont zoomed = f.Editor()->font();
     zoomed.setPointSize(30);
-    f.Feldinhalt->setFont(zoomed);
+    f.Editor()->setFont(zoomed);
     f.SetListFontSize(16);
     EXPECT_EQ(f.List()->font().pointSize(), listFont);
     EXPECT_EQ(state_.Settings.GetSetting("listfontsize", "none"), "10");
-    EXPECT_EQ(f.Feldinhalt->font().pointSize(), 12);
+    EXPECT_EQ(f.Editor()->font().pointSize(), 12);
     f.SetListFontSize(8);
     EXPECT_EQ(f.List()->font().pointSize(), 8);
     EXPECT_EQ(state_.Settings.GetSetting("listfontsize", ""), "8");
@@ -384,12 +385,12 @@ TEST_F(FensterLayoutTest, DialogsFollowTheMainWindow) {
 TEST_F(FensterLayoutTest, CreationDateHidesOnANarrowEditor) {
     TFenster& f = Started();
     f.FormResize();
-    EXPECT_TRUE(f.LabelErstelltAm->isVisible());
+    EXPECT_TRUE(f.PanelFeldInhalt->CreatedDateLabel()->isVisible());
     f.PanelIdeenLinks->setFixedWidth(500);
     f.resize(700, 600);
     f.FormResize();
-    ASSERT_LT(f.Feldinhalt->width(), 500);
-    EXPECT_FALSE(f.LabelErstelltAm->isVisible());
+    ASSERT_LT(f.Editor()->width(), 500);
+    EXPECT_FALSE(f.PanelFeldInhalt->CreatedDateLabel()->isVisible());
 }
 
 }  // namespace

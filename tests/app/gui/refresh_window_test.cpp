@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "app/gui/fenster_fixture.h"
+#include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
@@ -44,21 +45,21 @@ class RefreshWindowTest : public test::FensterFixture {
 TEST_F(RefreshWindowTest, TheSelectedNoteIsShownWithoutCitationPanel) {
     TFenster& f = StartWithItems();
     state_.EditorTextChanged = true;
-    f.IconUndo->show();
+    f.PanelFeldInhalt->UndoIcon()->show();
     Select(f, "Kant");
 
-    EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft und rechtlich Gebotenes");
+    EXPECT_EQ(f.Editor()->Text(), "Vernunft und rechtlich Gebotenes");
     EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
     EXPECT_EQ(state_.UndoSnapshot, "Vernunft und rechtlich Gebotenes");
     EXPECT_FALSE(state_.EditorTextChanged);
-    EXPECT_TRUE(f.IconUndo->isHidden());
-    EXPECT_TRUE(f.PanelVollzitat2->isHidden());
-    const QMargins spacing = f.PanelEditor->layout()->contentsMargins();
+    EXPECT_TRUE(f.PanelFeldInhalt->UndoIcon()->isHidden());
+    EXPECT_TRUE(f.PanelFeldInhalt->CitationPanel()->isHidden());
+    const QMargins spacing = f.PanelFeldInhalt->EditorFrame()->layout()->contentsMargins();
     EXPECT_EQ(spacing.top(), 30);
     EXPECT_EQ(spacing.right(), 30);
     // A short text gets the caret at its end.
-    EXPECT_EQ(f.Feldinhalt->CaretPosition(), f.Feldinhalt->TextLength());
+    EXPECT_EQ(f.Editor()->CaretPosition(), f.Editor()->TextLength());
     EXPECT_FALSE(f.Timer->isActive());
 }
 
@@ -67,7 +68,7 @@ TEST_F(RefreshWindowTest, TypingNotYetCommittedIsKeptWhenTheNextItemIsShown) {
     Select(f, "Kant");
     // Keys typed right after a click in the list, before its refresh came.
     f.List()->SetRow(ListRowOf("Marker"));
-    f.Feldinhalt->SetText(QStringLiteral("Vernunft und mehr"));
+    f.Editor()->SetText(QStringLiteral("Vernunft und mehr"));
     state_.EditorTextChanged = true;
     f.TimerTimer();
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Vernunft und mehr");
@@ -77,30 +78,34 @@ TEST_F(RefreshWindowTest, TypingNotYetCommittedIsKeptWhenTheNextItemIsShown) {
 TEST_F(RefreshWindowTest, MarkersSetIconsAndWordWrap) {
     TFenster& f = StartWithItems();
     Select(f, "Marker");
-    EXPECT_EQ(f.ImagePin->pixmap().toImage(), f.ImagePinVoll->pixmap().toImage());
-    EXPECT_EQ(f.ImageStern->pixmap().toImage(), f.ImageSternVoll->pixmap().toImage());
-    EXPECT_FALSE(f.IconLock->isHidden());
-    EXPECT_EQ(f.Feldinhalt->lineWrapMode(), QTextEdit::NoWrap);
-    EXPECT_EQ(f.Feldinhalt->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(f.Feldinhalt->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(f.PanelFeldInhalt->PinImage()->pixmap().toImage(),
+              f.ImagePinVoll->pixmap().toImage());
+    EXPECT_EQ(f.PanelFeldInhalt->StarImage()->pixmap().toImage(),
+              f.ImageSternVoll->pixmap().toImage());
+    EXPECT_FALSE(f.PanelFeldInhalt->LockIcon()->isHidden());
+    EXPECT_EQ(f.Editor()->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(f.Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(f.Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     Select(f, "Kant");
-    EXPECT_EQ(f.ImagePin->pixmap().toImage(), f.ImagePinLeer->pixmap().toImage());
-    EXPECT_EQ(f.ImageStern->pixmap().toImage(), f.ImageSternLeer->pixmap().toImage());
-    EXPECT_TRUE(f.IconLock->isHidden());
-    EXPECT_EQ(f.Feldinhalt->lineWrapMode(), QTextEdit::WidgetWidth);
-    EXPECT_EQ(f.Feldinhalt->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(f.Feldinhalt->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(f.PanelFeldInhalt->PinImage()->pixmap().toImage(),
+              f.ImagePinLeer->pixmap().toImage());
+    EXPECT_EQ(f.PanelFeldInhalt->StarImage()->pixmap().toImage(),
+              f.ImageSternLeer->pixmap().toImage());
+    EXPECT_TRUE(f.PanelFeldInhalt->LockIcon()->isHidden());
+    EXPECT_EQ(f.Editor()->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(f.Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(f.Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 TEST_F(RefreshWindowTest, KeywordPanelShowsTheKeywordsInTheText) {
     TFenster& f = StartWithItems();
     state_.KeywordList = {"Staat", "Recht"};
     Select(f, "Kant");
-    EXPECT_EQ(f.PanelVergebeneKeywords->text(), "Recht ");
-    EXPECT_FALSE(f.PanelVergebeneKeywords->isHidden());
+    EXPECT_EQ(f.PanelFeldInhalt->AssignedKeywords()->text(), "Recht ");
+    EXPECT_FALSE(f.PanelFeldInhalt->AssignedKeywords()->isHidden());
     Select(f, "Marker");
-    EXPECT_TRUE(f.PanelVergebeneKeywords->isHidden());
+    EXPECT_TRUE(f.PanelFeldInhalt->AssignedKeywords()->isHidden());
 }
 
 TEST_F(RefreshWindowTest, AReferenceRowShowsTheCitationPanel) {
@@ -108,11 +113,11 @@ TEST_F(RefreshWindowTest, AReferenceRowShowsTheCitationPanel) {
     Select(f, "Rawls (1971) A Theory of Justice");
     EXPECT_EQ(state_.ViewMode, ViewKind::kReference);
     EXPECT_EQ(state_.CurrentReferenceId, "3");
-    EXPECT_FALSE(f.PanelVollzitat2->isHidden());
-    EXPECT_EQ(f.PanelVollzitat2->height(), 110);
-    EXPECT_EQ(f.PanelEditor->layout()->contentsMargins().top(), 130);
-    EXPECT_EQ(f.PanelVollzitat2->width(), f.Feldinhalt->width());
-    EXPECT_EQ(f.LabelVollzitat->font().pointSize(), state_.EditorFontSize);
+    EXPECT_FALSE(f.PanelFeldInhalt->CitationPanel()->isHidden());
+    EXPECT_EQ(f.PanelFeldInhalt->CitationPanel()->height(), 110);
+    EXPECT_EQ(f.PanelFeldInhalt->EditorFrame()->layout()->contentsMargins().top(), 130);
+    EXPECT_EQ(f.PanelFeldInhalt->CitationPanel()->width(), f.Editor()->width());
+    EXPECT_EQ(f.PanelFeldInhalt->CitationLabel()->font().pointSize(), state_.EditorFontSize);
 }
 
 TEST_F(RefreshWindowTest, TheOutlineTabKeepsTheCurrentNote) {
@@ -122,13 +127,13 @@ TEST_F(RefreshWindowTest, TheOutlineTabKeepsTheCurrentNote) {
     f.List()->SetRow(ListRowOf("Marker"));
     f.TimerTimer();
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
-    EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft und rechtlich Gebotenes");
+    EXPECT_EQ(f.Editor()->Text(), "Vernunft und rechtlich Gebotenes");
 }
 
 TEST_F(RefreshWindowTest, TheOutlineTreeFollowsTheShownNoteAndTheListsClick) {
     TFenster& f = StartWithItems();
     Select(f, "Kant");
-    ASSERT_EQ(f.LabelTitel->text(), "Kant");
+    ASSERT_EQ(f.TitleBox()->text(), "Kant");
     auto* tree = f.SeiteGliederung->findChild<QTreeWidget*>(QStringLiteral("Gliederung"));
     ASSERT_NE(tree, nullptr);
     tree->setSelectionMode(QAbstractItemView::MultiSelection);

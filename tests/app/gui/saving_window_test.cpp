@@ -31,7 +31,7 @@ class SavingWindowTest : public test::FensterFixture {
 
     // The user types into the note: the text changes and the notes are to be saved.
     void Type(TFenster& f, const QString& text) {
-        f.Feldinhalt->SetText(text);
+        f.Editor()->SetText(text);
         state_.EditorTextChanged = true;
         MarkModified(state_, "i");
         state_.ChangeCounter += 5;
@@ -117,7 +117,7 @@ TEST_F(SavingWindowTest, ClosingWritesDatabaseSettingsInOrderAndGivesTheLockBack
         "notizlistebreite", "langestmpzitat", "fontsize",      "optionmenu"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(state_.Settings.GetSetting("windowstate", ""), "normal");
-    EXPECT_FALSE(f.Feldinhalt->isEnabled());
+    EXPECT_FALSE(f.Editor()->isEnabled());
     EXPECT_EQ(f.windowTitle(), "... Programmeinstellungen speichern ...");
     EXPECT_TRUE(seams_.messages.empty());
 }
@@ -204,7 +204,7 @@ TEST_F(SavingWindowTest, AWriteThatKeepsFailingKeepsTheWindowOpen) {
     EXPECT_EQ(seams_.pauses.size(), 12u);
     EXPECT_EQ(LockFile(), state_.ComputerId + "\r\n");
     EXPECT_FALSE(FileExists(SettingsPath()));
-    EXPECT_TRUE(f.Feldinhalt->isEnabled());
+    EXPECT_TRUE(f.Editor()->isEnabled());
     EXPECT_EQ(f.windowTitle(), "Tarvelinquist " + QString::fromStdString(folder_.Path()));
     EXPECT_TRUE(state_.ReferencesModified);
 
@@ -232,7 +232,7 @@ TEST_F(SavingWindowTest, ClosingOnAFolderThatCannotBeWrittenKeepsTheWindowAndThe
                   std::string::npos);
         EXPECT_NE(seams_.messages[0].find("bleibt geöffnet"), std::string::npos);
         EXPECT_EQ(seams_.askedToEnd, 0);
-        EXPECT_TRUE(f.Feldinhalt->isEnabled());
+        EXPECT_TRUE(f.Editor()->isEnabled());
     }
     EXPECT_EQ(ReadWholeFile(state_.NotesFilePath()), notesBefore_);
     EXPECT_EQ(LockFile(), state_.ComputerId + "\r\n");
@@ -279,7 +279,7 @@ TEST_F(SavingWindowTest, AnEditAfterRowsMovedGoesIntoItsOwnRecord) {
     EXPECT_FALSE(f.close());
     ASSERT_NE(state_.NoteTable.Cell(60, kNoteTitle), "Neuer");
 
-    f.Feldinhalt->SetText(QStringLiteral("nach dem Sortieren"));
+    f.Editor()->SetText(QStringLiteral("nach dem Sortieren"));
     f.CommitEditorText();
     EXPECT_EQ(state_.NoteTable.Cell(state_.CurrentNoteRow, kNoteTitle), "Neuer");
     EXPECT_EQ(state_.NoteTable.Cell(state_.CurrentNoteRow, kNoteText), "nach dem Sortieren");

@@ -75,11 +75,11 @@ TEST_F(ShortcutsWindowTest, KeysOfADialogAreNotSeen) {
 
 TEST_F(ShortcutsWindowTest, AnyKeyEndsTheOtherApplicationsReadOnly) {
     TFenster& f = Shown();
-    f.Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, true);
-    const bool noRecord = f.Feldinhalt->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord);
+    f.Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, true);
+    const bool noRecord = f.Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord);
     Press(f, Qt::Key_X);
-    EXPECT_FALSE(f.Feldinhalt->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
-    EXPECT_EQ(f.Feldinhalt->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord), noRecord);
+    EXPECT_FALSE(f.Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
+    EXPECT_EQ(f.Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord), noRecord);
 }
 
 TEST_F(ShortcutsWindowTest, CtrlSAndF5SaveButCtrlShiftSDoesNot) {

@@ -47,9 +47,9 @@ class FileLinksWindowTest : public test::FensterFixture {
     }
 
     static QPoint PointOfCharacter(TFenster& f, int position) {
-        QTextCursor cursor(f.Feldinhalt->document());
+        QTextCursor cursor(f.Editor()->document());
         cursor.setPosition(position);
-        return f.Feldinhalt->cursorRect(cursor).center() + QPoint(2, 0);
+        return f.Editor()->cursorRect(cursor).center() + QPoint(2, 0);
     }
 
     QTemporaryDir elsewhere_;
@@ -61,7 +61,7 @@ TEST_F(FileLinksWindowTest, APickedFileFromElsewhereIsCopiedAndLinkedWithABlank)
     seams_.pickedFile = {source.toStdString(), elsewhere_.path().toStdString()};
     seams_.buttonAnswers = {0};  // "Kopie anlegen"
     seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(12, 0));
-    f.Feldinhalt->SetCaretPosition(6);
+    f.Editor()->SetCaretPosition(6);
 
     f.DateiverweisClick();
 
@@ -76,7 +76,7 @@ TEST_F(FileLinksWindowTest, APickedFileFromElsewhereIsCopiedAndLinkedWithABlank)
               (std::vector<std::string>{"Kopie anlegen", "verschieben", "abbrechen"}));
     EXPECT_TRUE(QFileInfo::exists(FilesFolder() + "Aufsatz.pdf"));
     EXPECT_TRUE(QFileInfo::exists(source));
-    EXPECT_EQ(f.Feldinhalt->Text(), "Siehe file://Aufsatz.pdf ");
+    EXPECT_EQ(f.Editor()->Text(), "Siehe file://Aufsatz.pdf ");
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Siehe file://Aufsatz.pdf ");
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteChanged), "202612141200");
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteCaret), "25");
@@ -91,12 +91,12 @@ TEST_F(FileLinksWindowTest, AFileInASubfolderIsLinkedWithItsSubfolderAndNoBlank)
     TFenster& f = StartWithNote("Bild: ");
     const QString picture = MakeFile(FilesFolder() + "Kapitel/Bild.png");
     seams_.pickedFile = {picture.toStdString(), (FilesFolder() + "Kapitel").toStdString()};
-    f.Feldinhalt->SetCaretPosition(6);
+    f.Editor()->SetCaretPosition(6);
 
     f.DateiverweisClick();
 
     EXPECT_TRUE(seams_.buttonQuestions.empty());
-    EXPECT_EQ(f.Feldinhalt->Text(), "Bild: file://Kapitel/Bild.png");
+    EXPECT_EQ(f.Editor()->Text(), "Bild: file://Kapitel/Bild.png");
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Bild: file://Kapitel/Bild.png");
     EXPECT_EQ(QDir(FilesFolder()).entryList(QDir::Files).size(), 0);
 }
@@ -106,7 +106,7 @@ TEST_F(FileLinksWindowTest, ACancelledDialogInsertsNothingButKeepsItsFolder) {
     seams_.pickedFile = {std::nullopt, elsewhere_.path().toStdString()};
     f.DateiverweisClick();
     EXPECT_TRUE(QFileInfo(FilesFolder()).isDir());
-    EXPECT_EQ(f.Feldinhalt->Text(), "Text");
+    EXPECT_EQ(f.Editor()->Text(), "Text");
     EXPECT_FALSE(state_.NotesModified);
     EXPECT_EQ(state_.Settings.GetSetting("letztesverzeichnis", ""),
               elsewhere_.path().toStdString());
@@ -114,7 +114,7 @@ TEST_F(FileLinksWindowTest, ACancelledDialogInsertsNothingButKeepsItsFolder) {
 
 TEST_F(FileLinksWindowTest, DroppedFilesLinkOnlyTheFirstAndShowTheNotesPage) {
     TFenster& f = StartWithNote("Anhang ");
-    f.Feldinhalt->SetCaretPosition(7);
+    f.Editor()->SetCaretPosition(7);
     f.Registerkarten->setCurrentWidget(f.EinstellSeite);
     const QStringList dropped{MakeFile(elsewhere_.path() + "/eins.txt"),
                               MakeFile(elsewhere_.path() + "/zwei.txt"),
@@ -129,16 +129,16 @@ TEST_F(FileLinksWindowTest, DroppedFilesLinkOnlyTheFirstAndShowTheNotesPage) {
     QDropEvent drop(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(&f, &drop);
     EXPECT_TRUE(drop.isAccepted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Feldinhalt->Text() != "Anhang "; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Editor()->Text() != "Anhang "; }));
 
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
-    EXPECT_EQ(f.Feldinhalt->Text(), "Anhang file://eins.txt ");
+    EXPECT_EQ(f.Editor()->Text(), "Anhang file://eins.txt ");
     EXPECT_TRUE(seams_.buttonQuestions.empty());
     EXPECT_TRUE(QFileInfo::exists(FilesFolder() + "eins.txt"));
     EXPECT_FALSE(QFileInfo::exists(dropped[0]));
     EXPECT_FALSE(QFileInfo::exists(FilesFolder() + "zwei.txt"));
     EXPECT_TRUE(QFileInfo::exists(dropped[1]));
-    EXPECT_EQ(f.focusWidget(), f.Feldinhalt);
+    EXPECT_EQ(f.focusWidget(), f.Editor());
 }
 
 TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
@@ -149,12 +149,12 @@ TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
         QString (*text)(const TFenster&);
     } cases[] = {
         {"SuchEingabe", f.SearchBox(), [](const TFenster& w) { return w.SearchBox()->text(); }},
-        {"LabelTitel", f.LabelTitel, [](const TFenster& w) { return w.LabelTitel->text(); }},
+        {"LabelTitel", f.TitleBox(), [](const TFenster& w) { return w.TitleBox()->text(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
         const QString before = c.text(f);
-        const std::string noteBefore = f.Feldinhalt->Text().toStdString();
+        const std::string noteBefore = f.Editor()->Text().toStdString();
         const QString file = MakeFile(elsewhere_.path() + "/" + c.box + ".txt");
         // A file manager offers the path as text as well.
         const std::unique_ptr<QMimeData> data = FileDragMimeData({file});
@@ -168,9 +168,9 @@ TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
         QCoreApplication::sendEvent(c.target, &drop);
         EXPECT_TRUE(drop.isAccepted());
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return f.Feldinhalt->Text().toStdString() != noteBefore; }));
+            QTest::qWaitFor([&] { return f.Editor()->Text().toStdString() != noteBefore; }));
 
-        EXPECT_EQ(f.Feldinhalt->Text().toStdString(), noteBefore + "file://" + c.box + ".txt ");
+        EXPECT_EQ(f.Editor()->Text().toStdString(), noteBefore + "file://" + c.box + ".txt ");
         EXPECT_EQ(c.text(f), before);
     }
 
@@ -189,7 +189,7 @@ TEST_F(FileLinksWindowTest, ALinkLeavesARunningRefreshTimerRunning) {
     TFenster& f = StartWithNote("Bild: ");
     const QString picture = MakeFile(FilesFolder() + "Bild.png");
     seams_.pickedFile = {picture.toStdString(), FilesFolder().toStdString()};
-    f.Feldinhalt->SetCaretPosition(6);
+    f.Editor()->SetCaretPosition(6);
     f.Timer->start();
     // A restart stops the timer and starts it again; enabling a running one leaves it alone.
     int activeChanges = 0;
@@ -197,7 +197,7 @@ TEST_F(FileLinksWindowTest, ALinkLeavesARunningRefreshTimerRunning) {
 
     f.DateiverweisClick();
 
-    ASSERT_EQ(f.Feldinhalt->Text(), "Bild: file://Bild.png");
+    ASSERT_EQ(f.Editor()->Text(), "Bild: file://Bild.png");
     EXPECT_TRUE(f.Timer->isActive());
     EXPECT_EQ(activeChanges, 0);
 }
@@ -225,10 +225,10 @@ TEST_F(FileLinksWindowTest, HoldingTheButtonOnAFileLinkDragsItsDocument) {
         refusedWhileDragging = !f.acceptDrops() && !enter.isAccepted();
     };
 
-    QTest::mousePress(f.Feldinhalt->viewport(), Qt::LeftButton, {}, onLink);
+    QTest::mousePress(f.Editor()->viewport(), Qt::LeftButton, {}, onLink);
     EXPECT_TRUE(f.DragDropTimer->isActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !seams_.drags.empty(); }, 2000));
-    QTest::mouseRelease(f.Feldinhalt->viewport(), Qt::LeftButton, {}, onLink);
+    QTest::mouseRelease(f.Editor()->viewport(), Qt::LeftButton, {}, onLink);
 
     ASSERT_EQ(seams_.drags.size(), 1u);
     const QMimeData& offered = *seams_.drags[0];
@@ -246,7 +246,7 @@ TEST_F(FileLinksWindowTest, NoDragForAQuickClickOrALinkOutOfTheFilesFolder) {
     QDir().mkpath(FilesFolder());
     const QPoint onLink = PointOfCharacter(f, 10);
 
-    QTest::mouseClick(f.Feldinhalt->viewport(), Qt::LeftButton, {}, onLink);
+    QTest::mouseClick(f.Editor()->viewport(), Qt::LeftButton, {}, onLink);
     EXPECT_FALSE(f.DragDropTimer->isActive());
 
     f.StartDragDropTimer();

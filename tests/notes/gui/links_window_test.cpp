@@ -10,6 +10,7 @@
 
 #include "app/gui/fenster_fixture.h"
 #include "app/shell_open.h"
+#include "notes/gui/note_editor_panel.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 
@@ -28,9 +29,9 @@ class LinksWindowTest : public test::FensterFixture {
     }
 
     static QPoint PointOfCharacter(TFenster& f, int position) {
-        QTextCursor cursor(f.Feldinhalt->document());
+        QTextCursor cursor(f.Editor()->document());
         cursor.setPosition(position);
-        return f.Feldinhalt->cursorRect(cursor).center() + QPoint(2, 0);
+        return f.Editor()->cursorRect(cursor).center() + QPoint(2, 0);
     }
 };
 
@@ -44,21 +45,21 @@ TEST_F(LinksWindowTest, DoubleClickOnANoteLinkShowsThatNoteAtTheTopOfTheList) {
     ASSERT_NE(state_.ResultList.Cell(0, kListKey), "1");
 
     // On the title part of the link, which no longer matches: only the number counts.
-    QTest::mouseDClick(f.Feldinhalt->viewport(), Qt::LeftButton, {}, PointOfCharacter(f, 18));
+    QTest::mouseDClick(f.Editor()->viewport(), Qt::LeftButton, {}, PointOfCharacter(f, 18));
 
-    EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
+    EXPECT_EQ(f.Editor()->Text(), "Vernunft");
     EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
     EXPECT_EQ(state_.CurrentNoteRow, 1);
     EXPECT_EQ(state_.ResultList.Cell(0, kListKey), "1");
     EXPECT_EQ(f.List()->Row(), 0);
-    EXPECT_FALSE(f.Feldinhalt->textCursor().hasSelection());
+    EXPECT_FALSE(f.Editor()->textCursor().hasSelection());
     EXPECT_TRUE(f.Timer->isActive());
     EXPECT_TRUE(seams_.messages.empty());
 
     // The refresh that follows keeps showing the note that was followed.
     f.TimerTimer();
-    EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
+    EXPECT_EQ(f.Editor()->Text(), "Vernunft");
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
 }
 
@@ -71,7 +72,7 @@ TEST_F(LinksWindowTest, ALinkToNothingLeavesTheShownNoteWithItsMessage) {
     ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
     outside.close();
     ShowListed(f, "Kant");
-    f.Feldinhalt->setFocus();
+    f.Editor()->setFocus();
 
     const struct {
         const char* link;
@@ -101,7 +102,7 @@ TEST_F(LinksWindowTest, ALinkToNothingLeavesTheShownNoteWithItsMessage) {
         EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
         EXPECT_EQ(state_.CurrentNoteRow, 1);
         EXPECT_EQ(state_.CurrentItemKey, "1");
-        EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
+        EXPECT_EQ(f.Editor()->Text(), "Vernunft");
     }
 }
 
@@ -116,7 +117,7 @@ TEST_F(LinksWindowTest, AFileLinkOpensItsDocumentAndAReferenceLinkItsReference) 
     ASSERT_TRUE(document.open(QIODevice::WriteOnly));
     document.close();
     ShowListed(f, "Kant");
-    f.Feldinhalt->setFocus();
+    f.Editor()->setFocus();
 
     f.FollowLink("file://Kapitel/Bild.png");
     EXPECT_EQ(seams_.opened, std::vector<std::string>{(folder + "/Bild.png").toStdString()});
@@ -140,7 +141,7 @@ TEST_F(LinksWindowTest, ALinkWithoutAProgramForItTellsWhatCouldNotBeOpened) {
     ASSERT_TRUE(document.open(QIODevice::WriteOnly));
     document.close();
     ShowListed(f, "Kant");
-    f.Feldinhalt->setFocus();
+    f.Editor()->setFocus();
     seams_.openSucceeds = false;
 
     const struct {
@@ -158,13 +159,13 @@ TEST_F(LinksWindowTest, ALinkWithoutAProgramForItTellsWhatCouldNotBeOpened) {
         EXPECT_EQ(seams_.opened, std::vector<std::string>{c.target});
         EXPECT_EQ(seams_.messages, std::vector<std::string>{CannotOpenMessage(c.target)});
         EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
-        EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
+        EXPECT_EQ(f.Editor()->Text(), "Vernunft");
     }
 }
 
 TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
     TFenster& f = StartShown();
-    f.Feldinhalt->setFixedWidth(700);
+    f.Editor()->setFixedWidth(700);
     AddNote(1, "Ziel", "Hierher verweisen alle", "202401010101");
     const std::vector<std::string> titles{"Anton", "Berta",     "Cäsar", "Dora",
                                           "Emil",  "Friedrich", "Gustav"};
@@ -172,8 +173,10 @@ TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
         AddNote(int(i) + 2, titles[i], "Mehr in note://1_Ziel", "20230101010" + std::to_string(i));
     }
     ShowListed(f, "Ziel");
-    QTreeWidget* const trees[] = {f.BaumVerweise, f.BaumVerweise2, f.BaumVerweise3};
-    ASSERT_GT(f.BaumVerweise3->topLevelItemCount(), 0);
+    QTreeWidget* const trees[] = {f.PanelFeldInhalt->BacklinkTree(0),
+                                  f.PanelFeldInhalt->BacklinkTree(1),
+                                  f.PanelFeldInhalt->BacklinkTree(2)};
+    ASSERT_GT(f.PanelFeldInhalt->BacklinkTree(2)->topLevelItemCount(), 0);
 
     int followed = 0;
     for (QTreeWidget* tree : trees) {
@@ -186,7 +189,7 @@ TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return tree->viewport()->rect().contains(point); }));
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
             EXPECT_EQ(state_.CurrentItemTitle, label.toStdString());
-            EXPECT_EQ(f.Feldinhalt->Text().toStdString(), "Mehr in note://1_Ziel");
+            EXPECT_EQ(f.Editor()->Text().toStdString(), "Mehr in note://1_Ziel");
             followed += state_.CurrentItemTitle == label.toStdString() ? 1 : 0;
             ShowListed(f, "Ziel");
         }
@@ -197,12 +200,14 @@ TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
 TEST_F(LinksWindowTest, TheLinkTreesWelcomeOnlyADragFromTheResultList) {
     TFenster& f = StartShown();
     EXPECT_TRUE(f.BaumVerweiseDragOver(f.List()));
-    EXPECT_FALSE(f.BaumVerweiseDragOver(f.Feldinhalt));
+    EXPECT_FALSE(f.BaumVerweiseDragOver(f.Editor()));
     EXPECT_FALSE(f.BaumVerweiseDragOver(nullptr));
     // A drag from another program has no source here; neither it nor its drop is taken.
     QMimeData row;
     row.setText("Zeile");
-    for (QTreeWidget* tree : {f.BaumVerweise, f.BaumVerweise2, f.BaumVerweise3}) {
+    for (QTreeWidget* tree :
+         {f.PanelFeldInhalt->BacklinkTree(0), f.PanelFeldInhalt->BacklinkTree(1),
+          f.PanelFeldInhalt->BacklinkTree(2)}) {
         QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &row, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(tree->viewport(), &enter);
         EXPECT_FALSE(enter.isAccepted());
@@ -233,7 +238,7 @@ TEST_F(LinksWindowTest, AShiftClickLinksBothWaysAndTheLinkSurvivesTheNextCommit)
     f.FormResize();
     EXPECT_NE(state_.NoteTable.Cell(1, kNoteText).find("note://2_Hegel"), std::string::npos);
     f.TimerTimer();
-    EXPECT_EQ(f.Feldinhalt->Text(), "Geist\n\nnote://1_Kant ");
+    EXPECT_EQ(f.Editor()->Text(), "Geist\n\nnote://1_Kant ");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "app/gui/fenster_fixture.h"
 #include "app/gui/settings_page.h"
+#include "notes/gui/note_editor_panel.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 
@@ -36,13 +37,13 @@ class NoteEditorWindowTest : public test::FensterFixture {
 
     // Types at the end of the editor's text.
     static void TypeAtEnd(TFenster& f, const QString& keys) {
-        f.Feldinhalt->setFocus();
-        f.Feldinhalt->SetCaretPosition(f.Feldinhalt->TextLength());
-        QTest::keyClicks(f.Feldinhalt, keys);
+        f.Editor()->setFocus();
+        f.Editor()->SetCaretPosition(f.Editor()->TextLength());
+        QTest::keyClicks(f.Editor(), keys);
     }
 
     static QTextCharFormat FormatAt(TFenster& f, int position) {
-        QTextCursor cursor(f.Feldinhalt->document());
+        QTextCursor cursor(f.Editor()->document());
         cursor.setPosition(position + 1);
         return cursor.charFormat();
     }
@@ -52,12 +53,12 @@ class NoteEditorWindowTest : public test::FensterFixture {
 
 TEST_F(NoteEditorWindowTest, ShowNoteFillsEditorTitleDatesAndBacklinks) {
     TFenster& f = StartWithNotes();
-    EXPECT_EQ(f.Feldinhalt->Text(), "Vernunft");
-    EXPECT_EQ(f.LabelTitel->text(), "Kant");
-    EXPECT_EQ(f.LabelGeaendertAm->text(), "01.01.2024 (vor 2 Jahren)");
+    EXPECT_EQ(f.Editor()->Text(), "Vernunft");
+    EXPECT_EQ(f.TitleBox()->text(), "Kant");
+    EXPECT_EQ(f.PanelFeldInhalt->ChangedDateLabel()->text(), "01.01.2024 (vor 2 Jahren)");
     EXPECT_EQ(state_.BacklinkTable[1].link, "note://2 Hegel");
     EXPECT_EQ(state_.CurrentItemKey, "1");
-    EXPECT_FALSE(f.Feldinhalt->isReadOnly());
+    EXPECT_FALSE(f.Editor()->isReadOnly());
 }
 
 TEST_F(NoteEditorWindowTest, AKeyCountsAndEnterCommitsAndRenders) {
@@ -67,12 +68,12 @@ TEST_F(NoteEditorWindowTest, AKeyCountsAndEnterCommitsAndRenders) {
     EXPECT_EQ(state_.ChangeCounter, 9);
     EXPECT_TRUE(state_.NotesModified);
     EXPECT_TRUE(state_.EditorTextChanged);
-    EXPECT_TRUE(f.IconUndo->isVisible());
+    EXPECT_TRUE(f.PanelFeldInhalt->UndoIcon()->isVisible());
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft");
 
-    QTest::keyClick(f.Feldinhalt, Qt::Key_Return);
-    QTest::keyClicks(f.Feldinhalt, QStringLiteral("# Kopf"));
-    QTest::keyClick(f.Feldinhalt, Qt::Key_Return);
+    QTest::keyClick(f.Editor(), Qt::Key_Return);
+    QTest::keyClicks(f.Editor(), QStringLiteral("# Kopf"));
+    QTest::keyClick(f.Editor(), Qt::Key_Return);
 
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft **fett**\r\n# Kopf\r\n");
     EXPECT_EQ(NoteCell(1, kNoteChanged), "202612141130");
@@ -87,7 +88,7 @@ TEST_F(NoteEditorWindowTest, AKeyCountsAndEnterCommitsAndRenders) {
     EXPECT_NE(FormatAt(f, 9).fontWeight(), QFont::Bold);
     EXPECT_EQ(FormatAt(f, 20).fontWeight(), QFont::Bold);
     EXPECT_EQ(FormatAt(f, 20).fontPointSize(), state_.EditorFontSize + 2);
-    EXPECT_EQ(f.Feldinhalt->ParagraphMetricsAt(20).before, 18);
+    EXPECT_EQ(f.Editor()->ParagraphMetricsAt(20).before, 18);
 }
 
 TEST_F(NoteEditorWindowTest, LeavingTheEditorCommitsButNeverAnEmptyText) {
@@ -96,9 +97,9 @@ TEST_F(NoteEditorWindowTest, LeavingTheEditorCommitsButNeverAnEmptyText) {
     f.SearchBox()->setFocus();
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft!");
 
-    f.Feldinhalt->selectAll();
-    f.Feldinhalt->setFocus();
-    QTest::keyClick(f.Feldinhalt, Qt::Key_Delete);
+    f.Editor()->selectAll();
+    f.Editor()->setFocus();
+    QTest::keyClick(f.Editor(), Qt::Key_Delete);
     f.SearchBox()->setFocus();
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft!");
 }
@@ -106,7 +107,7 @@ TEST_F(NoteEditorWindowTest, LeavingTheEditorCommitsButNeverAnEmptyText) {
 TEST_F(NoteEditorWindowTest, DestroyingTheWindowHandsItsEditorsLeavingToNoHandler) {
     TFenster& f = StartWithNotes();
     TypeAtEnd(f, QStringLiteral("!"));
-    ASSERT_TRUE(f.Feldinhalt->hasFocus());
+    ASSERT_TRUE(f.Editor()->hasFocus());
     ASSERT_TRUE(state_.EditorTextChanged);
 
     // The window's destructor takes the focus from the editor; the closing save has run before,
@@ -119,13 +120,13 @@ TEST_F(NoteEditorWindowTest, DestroyingTheWindowHandsItsEditorsLeavingToNoHandle
 TEST_F(NoteEditorWindowTest, AnUnknownTitleLeavesTheEditorReadOnlyAndNoRowWritten) {
     TFenster& f = StartWithNotes();
     f.ShowNote("Gibt es nicht");
-    EXPECT_TRUE(f.Feldinhalt->isReadOnly());
-    EXPECT_TRUE(f.LabelTitel->text().isEmpty());
-    EXPECT_EQ(f.LabelGeaendertAm->text(), "..2010 (vor mehr als 10 Jahren)");
+    EXPECT_TRUE(f.Editor()->isReadOnly());
+    EXPECT_TRUE(f.TitleBox()->text().isEmpty());
+    EXPECT_EQ(f.PanelFeldInhalt->ChangedDateLabel()->text(), "..2010 (vor mehr als 10 Jahren)");
     TypeAtEnd(f, QStringLiteral("abc"));
-    QTest::keyClick(f.Feldinhalt, Qt::Key_Return);
-    f.ButtonFett->click();
-    EXPECT_TRUE(f.Feldinhalt->Text().isEmpty());
+    QTest::keyClick(f.Editor(), Qt::Key_Return);
+    f.PanelFeldInhalt->BoldButton()->click();
+    EXPECT_TRUE(f.Editor()->Text().isEmpty());
     for (int row = 0; row <= 3; ++row) {
         EXPECT_EQ(NoteCell(row, kNoteText).find("abc"), std::string::npos) << row;
         EXPECT_EQ(NoteCell(row, kNoteText).find("**"), std::string::npos) << row;
@@ -134,9 +135,9 @@ TEST_F(NoteEditorWindowTest, AnUnknownTitleLeavesTheEditorReadOnlyAndNoRowWritte
 
 TEST_F(NoteEditorWindowTest, BoldButtonWrapsTheSelectionThroughTheClipboard) {
     TFenster& f = StartWithNotes();
-    f.Feldinhalt->Select(0, 8);
-    f.ButtonFett->click();
-    EXPECT_EQ(f.Feldinhalt->Text(), "**Vernunft** ");
+    f.Editor()->Select(0, 8);
+    f.PanelFeldInhalt->BoldButton()->click();
+    EXPECT_EQ(f.Editor()->Text(), "**Vernunft** ");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "**Vernunft** ");
     EXPECT_EQ(NoteCell(1, kNoteText), "**Vernunft** ");
     EXPECT_EQ(NoteCell(1, kNoteChanged), "202401010101");
@@ -144,10 +145,10 @@ TEST_F(NoteEditorWindowTest, BoldButtonWrapsTheSelectionThroughTheClipboard) {
     EXPECT_EQ(FormatAt(f, 3).fontWeight(), QFont::Bold);
 
     // Without a selection the caret lands between the two pairs.
-    f.Feldinhalt->SetCaretPosition(0);
-    f.ButtonKursiv->click();
-    EXPECT_EQ(f.Feldinhalt->Text().left(2), "**");
-    EXPECT_EQ(f.Feldinhalt->CaretPosition(), 1);
+    f.Editor()->SetCaretPosition(0);
+    f.PanelFeldInhalt->ItalicButton()->click();
+    EXPECT_EQ(f.Editor()->Text().left(2), "**");
+    EXPECT_EQ(f.Editor()->CaretPosition(), 1);
 }
 
 TEST_F(NoteEditorWindowTest, HeadingAndBulletTogglesKeepTheTextAfterTheMark) {
@@ -167,42 +168,42 @@ TEST_F(NoteEditorWindowTest, HeadingAndBulletTogglesKeepTheTextAfterTheMark) {
     };
     TFenster& f = StartWithNotes();
     for (const Case& c : cases) {
-        f.Feldinhalt->SetText(c.text);
-        f.Feldinhalt->SetCaretPosition(c.caret);
+        f.Editor()->SetText(c.text);
+        f.Editor()->SetCaretPosition(c.caret);
         (f.*c.button)();
-        EXPECT_EQ(f.Feldinhalt->Text(), c.after) << c.text.toStdString();
-        EXPECT_EQ(f.Feldinhalt->CaretPosition(), c.caretAfter) << c.text.toStdString();
+        EXPECT_EQ(f.Editor()->Text(), c.after) << c.text.toStdString();
+        EXPECT_EQ(f.Editor()->CaretPosition(), c.caretAfter) << c.text.toStdString();
     }
 }
 
 TEST_F(NoteEditorWindowTest, CtrlXCutsPlainTextAndCtrlCCopiesIt) {
     TFenster& f = StartWithNotes();
-    f.Feldinhalt->setFocus();
-    f.Feldinhalt->Select(0, 4);
-    QTest::keyClick(f.Feldinhalt, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(f.Feldinhalt->Text(), "unft");
+    f.Editor()->setFocus();
+    f.Editor()->Select(0, 4);
+    QTest::keyClick(f.Editor(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(f.Editor()->Text(), "unft");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Vern");
-    f.Feldinhalt->Select(0, 2);
-    QTest::keyClick(f.Feldinhalt, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(f.Feldinhalt->Text(), "unft");
+    f.Editor()->Select(0, 2);
+    QTest::keyClick(f.Editor(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(f.Editor()->Text(), "unft");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "un");
 }
 
 TEST_F(NoteEditorWindowTest, LockedTextWarnsOnKeysAndRefusesThePopupPaste) {
     TFenster& f = StartWithNotes();
-    f.Feldinhalt->SetText(QStringLiteral("Fest #lock#"));
+    f.Editor()->SetText(QStringLiteral("Fest #lock#"));
     TypeAtEnd(f, QStringLiteral("x"));
     ASSERT_FALSE(seams_.messages.empty());
     EXPECT_EQ(seams_.messages.back(), "Diese Anmerkungen sind schreibgeschützt!");
     QGuiApplication::clipboard()->setText(QStringLiteral("neu"));
     f.MenuPopupEinfuegenClick();
     EXPECT_EQ(seams_.messages.back(), "Die Anmerkung ist schreibgeschützt");
-    EXPECT_EQ(f.Feldinhalt->Text(), "Fest #lock#x");
+    EXPECT_EQ(f.Editor()->Text(), "Fest #lock#x");
 }
 
 TEST_F(NoteEditorWindowTest, PopupPastePastesPlainTextCommitsAndRenders) {
     TFenster& f = StartWithNotes();
-    f.Feldinhalt->SetCaretPosition(8);
+    f.Editor()->SetCaretPosition(8);
     QGuiApplication::clipboard()->setText(QStringLiteral(" note://2_Hegel"));
     f.MenuPopupEinfuegenClick();
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft note://2_Hegel");
@@ -213,36 +214,36 @@ TEST_F(NoteEditorWindowTest, PopupPastePastesPlainTextCommitsAndRenders) {
 
 TEST_F(NoteEditorWindowTest, UndoIconRestoresTheSnapshot) {
     TFenster& f = StartWithNotes();
-    EXPECT_FALSE(f.IconUndo->isVisible());
+    EXPECT_FALSE(f.PanelFeldInhalt->UndoIcon()->isVisible());
     state_.UndoSnapshot = "Vorher\r\nzwei";
     TypeAtEnd(f, QStringLiteral("x"));
-    EXPECT_TRUE(f.IconUndo->isVisible());
-    QTest::mouseClick(f.IconUndo, Qt::LeftButton);
-    EXPECT_EQ(f.Feldinhalt->Text(), "Vorher\nzwei");
+    EXPECT_TRUE(f.PanelFeldInhalt->UndoIcon()->isVisible());
+    QTest::mouseClick(f.PanelFeldInhalt->UndoIcon(), Qt::LeftButton);
+    EXPECT_EQ(f.Editor()->Text(), "Vorher\nzwei");
     // Nothing reaches the record before the next commit.
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft");
 }
 
 TEST_F(NoteEditorWindowTest, RenameThroughTheTitleBox) {
     TFenster& f = StartWithNotes();
-    f.LabelTitel->setFocus();
-    f.LabelTitel->selectAll();
-    QTest::keyClicks(f.LabelTitel, QStringLiteral("Kant neu"));
-    QTest::keyClick(f.LabelTitel, Qt::Key_Return);
+    f.TitleBox()->setFocus();
+    f.TitleBox()->selectAll();
+    QTest::keyClicks(f.TitleBox(), QStringLiteral("Kant neu"));
+    QTest::keyClick(f.TitleBox(), Qt::Key_Return);
     EXPECT_EQ(NoteCell(1, kNoteTitle), "Kant neu");
     EXPECT_EQ(state_.CurrentItemTitle, "Kant neu");
     EXPECT_TRUE(state_.NotesModified);
-    EXPECT_EQ(f.LabelTitel->text(), "Kant neu");
+    EXPECT_EQ(f.TitleBox()->text(), "Kant neu");
     EXPECT_EQ(f.List()->Cell(3, f.List()->Row()), "Kant neu");
 
     // Leaving an untouched, shortened title box keeps the full title.
     AddNote(3, "Ein sehr langer Titel mit vielen Wörtern, der nicht in die Zeile passt, niemals",
             "Text", "202401010101");
-    f.PanelTitel->setFixedWidth(200);
+    f.PanelFeldInhalt->TitlePanel()->setFixedWidth(200);
     f.ShowNote(NoteCell(3, kNoteTitle));
-    ASSERT_TRUE(f.LabelTitel->text().endsWith("..."));
-    f.LabelTitel->setFocus();
-    f.Feldinhalt->setFocus();
+    ASSERT_TRUE(f.TitleBox()->text().endsWith("..."));
+    f.TitleBox()->setFocus();
+    f.Editor()->setFocus();
     EXPECT_EQ(NoteCell(3, kNoteTitle),
               "Ein sehr langer Titel mit vielen Wörtern, der nicht in die Zeile passt, niemals");
 }
@@ -261,8 +262,8 @@ TEST_F(NoteEditorWindowTest, EditorFontChoicesAreAppliedAndStored) {
     f.EinstellSeite->SetEditorFontSize(14);
     f.FontSizesChange();
     EXPECT_EQ(state_.EditorFontSize, 14);
-    EXPECT_EQ(f.Feldinhalt->font().pointSize(), 14);
-    EXPECT_EQ(f.LabelTitel->font().pointSize(), 17);
+    EXPECT_EQ(f.Editor()->font().pointSize(), 14);
+    EXPECT_EQ(f.TitleBox()->font().pointSize(), 17);
     EXPECT_EQ(state_.Settings.GetSetting("fontsize", ""), "14");
 
     f.Registerkarten->setCurrentWidget(f.EinstellSeite);
@@ -270,7 +271,7 @@ TEST_F(NoteEditorWindowTest, EditorFontChoicesAreAppliedAndStored) {
     f.FontListeChange();
     EXPECT_EQ(state_.EditorFontName, "Courier");
     EXPECT_EQ(state_.Settings.GetSetting("feldinhaltfont", ""), "Courier");
-    EXPECT_EQ(f.Feldinhalt->font().family(), "Courier");
+    EXPECT_EQ(f.Editor()->font().family(), "Courier");
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
 }
 
@@ -281,7 +282,7 @@ TEST_F(NoteEditorWindowTest, EditorFontChosenOnTheSettingsPageReachesTheEditorAn
     QTest::keyClick(f.EinstellSeite->findChild<QComboBox*>(QStringLiteral("FontSizes")),
                     Qt::Key_Down);
     EXPECT_EQ(state_.EditorFontSize, 13);
-    EXPECT_EQ(f.Feldinhalt->font().pointSize(), 13);
+    EXPECT_EQ(f.Editor()->font().pointSize(), 13);
     EXPECT_EQ(sample->font().pointSize(), 13);
 
     QComboBox* fonts = f.EinstellSeite->findChild<QComboBox*>(QStringLiteral("FontListe"));
@@ -295,26 +296,26 @@ TEST_F(NoteEditorWindowTest, EditorFontChosenOnTheSettingsPageReachesTheEditorAn
 
 TEST_F(NoteEditorWindowTest, AClickNotesTheCaretAndAfterAnotherProgramRestoresIt) {
     TFenster& f = StartWithNotes();
-    f.Feldinhalt->SetCaretPosition(3);
+    f.Editor()->SetCaretPosition(3);
     f.FeldInhaltClick();
     EXPECT_EQ(state_.SavedCaretPosition, 3);
     EXPECT_EQ(NoteCell(1, kNoteCaret), "3");
 
     f.AppDeactivate();
-    f.Feldinhalt->SetCaretPosition(6);
+    f.Editor()->SetCaretPosition(6);
     f.FeldInhaltClick();
-    EXPECT_EQ(f.Feldinhalt->CaretPosition(), 3);
-    EXPECT_FALSE(f.Feldinhalt->isReadOnly());
+    EXPECT_EQ(f.Editor()->CaretPosition(), 3);
+    EXPECT_FALSE(f.Editor()->isReadOnly());
 }
 
 TEST_F(NoteEditorWindowTest, CtrlWheelOverTheEditorSizesTheListFont) {
     TFenster& f = StartWithNotes();
     const int listSize = f.List()->font().pointSize();
-    QWheelEvent up(QPointF(5, 5), f.Feldinhalt->mapToGlobal(QPointF(5, 5)), QPoint(),
-                   QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(f.Feldinhalt->viewport(), &up);
+    QWheelEvent up(QPointF(5, 5), f.Editor()->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                   Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.Editor()->viewport(), &up);
     EXPECT_EQ(f.List()->font().pointSize(), listSize + 1);
-    EXPECT_EQ(f.Feldinhalt->font().pointSize(), state_.EditorFontSize);
+    EXPECT_EQ(f.Editor()->font().pointSize(), state_.EditorFontSize);
 }
 
 TEST_F(NoteEditorWindowTest, EnterNearTheStartRenewsTheListExcerpt) {
@@ -324,10 +325,10 @@ TEST_F(NoteEditorWindowTest, EnterNearTheStartRenewsTheListExcerpt) {
     const int row = f.List()->Row();
     state_.ResultList.Cell(row, kListKind) = "N";
     state_.ResultList.Cell(row, kListKey) = "1";
-    f.Feldinhalt->setFocus();
-    f.Feldinhalt->SetCaretPosition(0);
-    QTest::keyClicks(f.Feldinhalt, QStringLiteral("Neu"));
-    QTest::keyClick(f.Feldinhalt, Qt::Key_Return);
+    f.Editor()->setFocus();
+    f.Editor()->SetCaretPosition(0);
+    QTest::keyClicks(f.Editor(), QStringLiteral("Neu"));
+    QTest::keyClick(f.Editor(), Qt::Key_Return);
     EXPECT_EQ(state_.ResultList.Cell(row, kListExcerptSource), "Neu Vernunft");
 }
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/gui/fenster_fixture.h"
+#include "notes/gui/note_editor_panel.h"
 #include "notes/note_view.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
@@ -66,12 +67,12 @@ class ShownNoteWindowTest : public test::FensterFixture {
 
     // Clicks into the editor and moves the caret without changing anything.
     static void WalkThroughTheEditor(TFenster& f) {
-        QTest::mouseClick(f.Feldinhalt->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        QTest::mouseClick(f.Editor()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up,
                                   Qt::Key_End, Qt::Key_Home, Qt::Key_Control}) {
-            QTest::keyClick(f.Feldinhalt, key);
+            QTest::keyClick(f.Editor(), key);
         }
-        QTest::keyClick(f.Feldinhalt, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(f.Editor(), Qt::Key_End, Qt::ControlModifier);
     }
 
     const RecordRow& NoteRow(const std::string& number) {
@@ -85,22 +86,22 @@ class ShownNoteWindowTest : public test::FensterFixture {
 TEST_F(ShownNoteWindowTest, ShowingWalkingAndClosingLeaveBothFilesAsTheyWere) {
     TFenster& f = StartOnWrittenDatabases();
     ASSERT_EQ(state_.CurrentItemKey, "1");
-    ASSERT_EQ(f.Feldinhalt->Text(), "Vernunft\n\n\tSiehe file://Aufsatz.pdf ");
+    ASSERT_EQ(f.Editor()->Text(), "Vernunft\n\n\tSiehe file://Aufsatz.pdf ");
 
     WalkThroughTheEditor(f);
-    QTest::keyClick(f.Feldinhalt, Qt::Key_Escape);
+    QTest::keyClick(f.Editor(), Qt::Key_Escape);
     EXPECT_EQ(f.focusWidget(), f.SearchBox());
     f.FollowLink("file://Aufsatz.pdf");
-    QTest::mouseClick(f.IconRefresh, Qt::LeftButton);
+    QTest::mouseClick(f.PanelFeldInhalt->RefreshIcon(), Qt::LeftButton);
     f.TimerTimer();
-    EXPECT_EQ(f.LabelGeaendertAm->text(),
+    EXPECT_EQ(f.PanelFeldInhalt->ChangedDateLabel()->text(),
               QString::fromStdString(ChangedDateLabel("202403151030", seams_.Now())));
 
     // A locked note refuses the keys and must not be dated by them either.
     ShowListed(f, "Hegel");
     ASSERT_EQ(state_.CurrentItemKey, "2");
     WalkThroughTheEditor(f);
-    QTest::mouseClick(f.IconRefresh, Qt::LeftButton);
+    QTest::mouseClick(f.PanelFeldInhalt->RefreshIcon(), Qt::LeftButton);
 
     EXPECT_FALSE(state_.NotesNeedSort);
     ASSERT_TRUE(f.close());
@@ -118,11 +119,11 @@ TEST_F(ShownNoteWindowTest, ARealChangeIsStampedCountedOnceAndSaved) {
     ASSERT_EQ(state_.CurrentItemKey, "1");
     seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(11, 30));
     WalkThroughTheEditor(f);
-    QTest::keyClicks(f.Feldinhalt, QStringLiteral("x"));
-    QTest::keyClick(f.Feldinhalt, Qt::Key_Return);
+    QTest::keyClicks(f.Editor(), QStringLiteral("x"));
+    QTest::keyClick(f.Editor(), Qt::Key_Return);
     seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(11, 50));
-    QTest::keyClicks(f.Feldinhalt, QStringLiteral("y"));
-    QTest::keyClick(f.Feldinhalt, Qt::Key_Return);
+    QTest::keyClicks(f.Editor(), QStringLiteral("y"));
+    QTest::keyClick(f.Editor(), Qt::Key_Return);
     EXPECT_EQ(NoteRow("1")[kNoteChanged], "202612141150");
     EXPECT_EQ(NoteRow("1")[kNoteEditSessions], "4");
 
@@ -157,7 +158,7 @@ TEST_F(ShownNoteWindowTest, TheEditorGivesEveryStoredTextBackUnchanged) {
         AddNote(1, "Probe", text, "202401010101");
         f.ShowNote("Probe");
         f.FormatEditorRange(0, TFenster::kWholeTextRenderLength, false);
-        EXPECT_EQ(RecordTextFromEditor(f.Feldinhalt->Text()), text);
+        EXPECT_EQ(RecordTextFromEditor(f.Editor()->Text()), text);
         f.CommitEditorText();
         EXPECT_EQ(state_.NoteTable.Cell(1, kNoteChanged), "202401010101") << text;
     }

@@ -1,13 +1,14 @@
+#include "notes/gui/note_editor_panel.h"
+
 #include <QBoxLayout>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include "platform/rich_text_memo.h"
+#include <initializer_list>
 
-#include "app/gui/fenster.h"
 #include "platform/form_building.h"
+#include "platform/rich_text_memo.h"
 
 namespace tq {
 
@@ -43,65 +44,91 @@ QFrame* MakeBevel(QWidget* parent, const char* name) {
 
 }  // namespace
 
-QFrame* TFenster::BuildEditorPanel() {
-    QFrame* panel = MakePanel(IdeenSeite, "PanelFeldInhalt");
-    auto* column = new QVBoxLayout(panel);
+NoteEditorPanel::NoteEditorPanel(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("PanelFeldInhalt"));
+    auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    BuildIconRow(column);
+    BuildTitleAndDates(column);
+    BuildEditor(column);
+    BuildLinks(column);
+    BuildCitationPanel();
+}
 
-    PanelFeldinhaltIcons = MakePanel(panel, "PanelFeldinhaltIcons");
-    ButtonFett = MakeButton(PanelFeldinhaltIcons, "ButtonFett", "f", "fetter Text");
-    ButtonKursiv = MakeButton(PanelFeldinhaltIcons, "ButtonKursiv", "k", "kursiver Text");
-    ButtonUeberschrift = MakeButton(PanelFeldinhaltIcons, "ButtonUeberschrift", "H", "Überschrift");
+QTreeWidget* NoteEditorPanel::BacklinkTree(int index) const {
+    QTreeWidget* const trees[kBacklinkTreeCount] = {BaumVerweise, BaumVerweise2, BaumVerweise3};
+    return trees[index];
+}
+
+void NoteEditorPanel::SetEditorBorderSpacing(int top, int right) {
+    PanelEditor->layout()->setContentsMargins(0, top, right, 0);
+}
+
+QMargins NoteEditorPanel::EditorBorderSpacing() const {
+    return PanelEditor->layout()->contentsMargins();
+}
+
+void NoteEditorPanel::PlaceCitationPanel() {
+    const QRect dates = PanelErstelltAm->geometry();
+    PanelVollzitat2->setGeometry(PanelEditor->x(), dates.bottom() + 1 + 5, PanelEditor->width(),
+                                 PanelVollzitat2->height());
+    PanelVollzitat2->raise();
+}
+
+void NoteEditorPanel::BuildIconRow(QVBoxLayout* column) {
+    QFrame* icons = MakePanel(this, "PanelFeldinhaltIcons");
+    ButtonFett = MakeButton(icons, "ButtonFett", "f", "fetter Text");
+    ButtonKursiv = MakeButton(icons, "ButtonKursiv", "k", "kursiver Text");
+    ButtonUeberschrift = MakeButton(icons, "ButtonUeberschrift", "H", "Überschrift");
     for (QPushButton* button : {ButtonFett, ButtonKursiv, ButtonUeberschrift}) {
         button->setFixedSize(26, 24);
     }
-    ButtonSpiegelstrich =
-        MakeImage(PanelFeldinhaltIcons, "ButtonSpiegelstrich", "bullet_list", "Liste");
-    IconRefresh = MakeImage(PanelFeldinhaltIcons, "IconRefresh", "refresh",
-                            "Formatierung des Textes aktualisieren");
-    IconUndo = MakeImage(PanelFeldinhaltIcons, "IconUndo", "undo",
-                         "Änderung in den Anmerkungen rückgängig machen");
+    ButtonSpiegelstrich = MakeImage(icons, "ButtonSpiegelstrich", "bullet_list", "Liste");
+    IconRefresh =
+        MakeImage(icons, "IconRefresh", "refresh", "Formatierung des Textes aktualisieren");
+    IconUndo =
+        MakeImage(icons, "IconUndo", "undo", "Änderung in den Anmerkungen rückgängig machen");
     IconUndo->hide();
-    IconLock = MakeImage(PanelFeldinhaltIcons, "IconLock", "lock", "Schreibschutz");
+    IconLock = MakeImage(icons, "IconLock", "lock", "Schreibschutz");
     IconLock->hide();
-    ImagePin =
-        MakeImage(PanelFeldinhaltIcons, "ImagePin", "pin_empty", "Datensatz in der Liste anpinnen");
-    ImageStern = MakeImage(PanelFeldinhaltIcons, "ImageStern", "star_empty",
-                           "Datensatz in der Liste markieren");
-    Image1 = MakeImage(PanelFeldinhaltIcons, "Image1", "delete", "Notiz löschen");
+    ImagePin = MakeImage(icons, "ImagePin", "pin_empty", "Datensatz in der Liste anpinnen");
+    ImageStern = MakeImage(icons, "ImageStern", "star_empty", "Datensatz in der Liste markieren");
+    QLabel* deleteNote = MakeImage(icons, "Image1", "delete", "Notiz löschen");
     // Cuts and copies for the keys; never shown.
-    ButtonCutCopy = MakeButton(PanelFeldinhaltIcons, "ButtonCutCopy", "copy and cut");
+    ButtonCutCopy = MakeButton(icons, "ButtonCutCopy", "copy and cut");
     ButtonCutCopy->hide();
-    auto* icons = new QHBoxLayout(PanelFeldinhaltIcons);
-    icons->setContentsMargins(8, 4, 8, 4);
+    auto* row = new QHBoxLayout(icons);
+    row->setContentsMargins(8, 4, 8, 4);
     for (QWidget* w : std::initializer_list<QWidget*>{ButtonFett, ButtonKursiv, ButtonUeberschrift,
                                                       ButtonSpiegelstrich}) {
-        icons->addWidget(w);
+        row->addWidget(w);
     }
-    icons->addStretch();
+    row->addStretch();
     for (QWidget* w : std::initializer_list<QWidget*>{IconRefresh, IconUndo, IconLock, ImagePin,
-                                                      ImageStern, Image1, ButtonCutCopy}) {
-        icons->addWidget(w);
+                                                      ImageStern, deleteNote, ButtonCutCopy}) {
+        row->addWidget(w);
     }
-    column->addWidget(PanelFeldinhaltIcons);
+    column->addWidget(icons);
+}
 
-    PanelTitel = MakePanel(panel, "PanelTitel");
+void NoteEditorPanel::BuildTitleAndDates(QVBoxLayout* column) {
+    PanelTitel = MakePanel(this, "PanelTitel");
     LabelTitel = Named(new QLineEdit(PanelTitel), "LabelTitel");
     LabelTitel->setFrame(false);
     QFont heading = LabelTitel->font();
     heading.setBold(true);
     heading.setPointSize(15);
     LabelTitel->setFont(heading);
-    Image3 = MakeImage(PanelTitel, "Image3", "reference_card");
-    Image3->hide();
+    QLabel* referenceCard = MakeImage(PanelTitel, "Image3", "reference_card");
+    referenceCard->hide();
     auto* title = new QHBoxLayout(PanelTitel);
     title->setContentsMargins(8, 2, 8, 2);
     title->addWidget(LabelTitel, 1);
-    title->addWidget(Image3);
+    title->addWidget(referenceCard);
     column->addWidget(PanelTitel);
 
-    PanelErstelltAm = MakePanel(panel, "PanelErstelltAm");
+    PanelErstelltAm = MakePanel(this, "PanelErstelltAm");
     LabelGeaendertAm = MakeLabel(PanelErstelltAm, "LabelGeaendertAm", "");
     LabelGeaendertAm->setToolTip(QStringLiteral("Datum der letzten Bearbeitung"));
     IconErstelldatum =
@@ -115,8 +142,10 @@ QFrame* TFenster::BuildEditorPanel() {
     dates->addWidget(IconErstelldatum);
     dates->addWidget(LabelErstelltAm);
     column->addWidget(PanelErstelltAm);
+}
 
-    PanelEditor = MakePanel(panel, "PanelEditor");
+void NoteEditorPanel::BuildEditor(QVBoxLayout* column) {
+    PanelEditor = MakePanel(this, "PanelEditor");
     Feldinhalt = Named(new RichTextMemo(PanelEditor), "Feldinhalt");
     // Nothing is shown yet, so nothing may be typed.
     Feldinhalt->SetReadOnlyReason(ReadOnlyReason::kNoCurrentRecord, true);
@@ -128,21 +157,23 @@ QFrame* TFenster::BuildEditorPanel() {
     editor->addWidget(Feldinhalt);
     column->addWidget(PanelEditor, 1);
 
-    PanelVergebeneKeywords = MakeLabel(panel, "PanelVergebeneKeywords", "");
+    PanelVergebeneKeywords = MakeLabel(this, "PanelVergebeneKeywords", "");
     PanelVergebeneKeywords->setToolTip(QStringLiteral("vergebene Schlagwörter"));
     PanelVergebeneKeywords->hide();
     column->addWidget(PanelVergebeneKeywords);
+}
 
-    IconResizeVerweise = MakeBevel(panel, "IconResizeVerweise");
+void NoteEditorPanel::BuildLinks(QVBoxLayout* column) {
+    IconResizeVerweise = MakeBevel(this, "IconResizeVerweise");
     column->addWidget(IconResizeVerweise);
 
-    PanelUnterDemText = MakePanel(panel, "PanelUnterDemText");
+    PanelUnterDemText = MakePanel(this, "PanelUnterDemText");
     LabelVerweise = MakeLabel(PanelUnterDemText, "LabelVerweise", "Verweise auf diese Notiz:");
-    PanelVerweiseAufDieseSeite = MakePanel(PanelUnterDemText, "PanelVerweiseAufDieseSeite");
-    BaumVerweise = MakeLinkTree(PanelVerweiseAufDieseSeite, "BaumVerweise");
-    BaumVerweise2 = MakeLinkTree(PanelVerweiseAufDieseSeite, "BaumVerweise2");
-    BaumVerweise3 = MakeLinkTree(PanelVerweiseAufDieseSeite, "BaumVerweise3");
-    auto* trees = new QHBoxLayout(PanelVerweiseAufDieseSeite);
+    QFrame* treePanel = MakePanel(PanelUnterDemText, "PanelVerweiseAufDieseSeite");
+    BaumVerweise = MakeLinkTree(treePanel, "BaumVerweise");
+    BaumVerweise2 = MakeLinkTree(treePanel, "BaumVerweise2");
+    BaumVerweise3 = MakeLinkTree(treePanel, "BaumVerweise3");
+    auto* trees = new QHBoxLayout(treePanel);
     trees->setContentsMargins(0, 0, 0, 0);
     for (QTreeWidget* tree : {BaumVerweise, BaumVerweise2, BaumVerweise3}) {
         trees->addWidget(tree);
@@ -150,27 +181,28 @@ QFrame* TFenster::BuildEditorPanel() {
     auto* links = new QVBoxLayout(PanelUnterDemText);
     links->setContentsMargins(8, 0, 0, 0);
     links->addWidget(LabelVerweise);
-    links->addWidget(PanelVerweiseAufDieseSeite, 1);
+    links->addWidget(treePanel, 1);
     // Without links the panel is a hairline; the refresh sizes it for the links it lists.
     PanelUnterDemText->setFixedHeight(1);
     LabelVerweise->hide();
     column->addWidget(PanelUnterDemText);
 
-    IconResizeVerweise1 = MakeBevel(panel, "IconResizeVerweise1");
+    IconResizeVerweise1 = MakeBevel(this, "IconResizeVerweise1");
     column->addWidget(IconResizeVerweise1);
+}
 
+void NoteEditorPanel::BuildCitationPanel() {
     // The citation panel floats over the top of the editor in the reference view.
-    PanelVollzitat2 = MakePanel(panel, "PanelVollzitat2");
+    PanelVollzitat2 = MakePanel(this, "PanelVollzitat2");
     LabelVollzitat = MakeLabel(PanelVollzitat2, "LabelVollzitat", "");
     LabelVollzitat->setWordWrap(true);
-    IconPictureZitat = MakeImage(PanelVollzitat2, "IconPictureZitat", "copy_citation",
-                                 "Quellenhinweis in die Zwischenablage kopieren");
+    QLabel* copyCitation = MakeImage(PanelVollzitat2, "IconPictureZitat", "copy_citation",
+                                     "Quellenhinweis in die Zwischenablage kopieren");
     auto* citation = new QHBoxLayout(PanelVollzitat2);
     citation->addWidget(LabelVollzitat, 1);
-    citation->addWidget(IconPictureZitat, 0, Qt::AlignTop);
+    citation->addWidget(copyCitation, 0, Qt::AlignTop);
     PanelVollzitat2->resize(PanelVollzitat2->width(), 110);
     PanelVollzitat2->hide();
-    return panel;
 }
 
 }  // namespace tq

@@ -1,0 +1,145 @@
+#include "notes/gui/note_editor_panel.h"
+
+#include <gtest/gtest.h>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <initializer_list>
+#include <utility>
+
+#include "platform/form_building.h"
+#include "platform/rich_text_memo.h"
+#include "support/find_named.h"
+
+namespace tq {
+namespace {
+
+class NoteEditorPanelTest : public testing::Test {
+  protected:
+    template <typename Child>
+    Child* Find(const char* name) {
+        return test::FindNamed<Child>(panel_, name);
+    }
+
+    NoteEditorPanel panel_;
+};
+
+TEST_F(NoteEditorPanelTest, LendsItsControlsUnderTheirNames) {
+    EXPECT_EQ(panel_.objectName(), "PanelFeldInhalt");
+    EXPECT_EQ(Find<RichTextMemo>("Feldinhalt"), panel_.Editor());
+    EXPECT_EQ(Find<QFrame>("PanelEditor"), panel_.EditorFrame());
+    EXPECT_EQ(Find<QFrame>("PanelTitel"), panel_.TitlePanel());
+    EXPECT_EQ(Find<QLineEdit>("LabelTitel"), panel_.TitleBox());
+    Find<QFrame>("PanelErstelltAm");
+    EXPECT_EQ(Find<QLabel>("LabelGeaendertAm"), panel_.ChangedDateLabel());
+    EXPECT_EQ(Find<QLabel>("IconErstelldatum"), panel_.CreatedDateIcon());
+    EXPECT_EQ(Find<QLabel>("LabelErstelltAm"), panel_.CreatedDateLabel());
+    EXPECT_EQ(Find<QPushButton>("ButtonFett"), panel_.BoldButton());
+    EXPECT_EQ(Find<QPushButton>("ButtonKursiv"), panel_.ItalicButton());
+    EXPECT_EQ(Find<QPushButton>("ButtonUeberschrift"), panel_.HeadingButton());
+    EXPECT_EQ(Find<QLabel>("ButtonSpiegelstrich"), panel_.BulletButton());
+    EXPECT_EQ(Find<QLabel>("IconRefresh"), panel_.RefreshIcon());
+    EXPECT_EQ(Find<QLabel>("IconUndo"), panel_.UndoIcon());
+    EXPECT_EQ(Find<QLabel>("IconLock"), panel_.LockIcon());
+    EXPECT_EQ(Find<QLabel>("ImagePin"), panel_.PinImage());
+    EXPECT_EQ(Find<QLabel>("ImageStern"), panel_.StarImage());
+    EXPECT_EQ(Find<QPushButton>("ButtonCutCopy"), panel_.CutCopyButton());
+    EXPECT_EQ(Find<QLabel>("PanelVergebeneKeywords"), panel_.AssignedKeywords());
+    EXPECT_EQ(Find<QFrame>("PanelVollzitat2"), panel_.CitationPanel());
+    EXPECT_EQ(Find<QLabel>("LabelVollzitat"), panel_.CitationLabel());
+    EXPECT_EQ(Find<QFrame>("IconResizeVerweise"), panel_.UpperLinksLine());
+    EXPECT_EQ(Find<QFrame>("IconResizeVerweise1"), panel_.LowerLinksLine());
+    EXPECT_EQ(Find<QFrame>("PanelUnterDemText"), panel_.LinksPanel());
+    EXPECT_EQ(Find<QLabel>("LabelVerweise"), panel_.LinksCaption());
+    EXPECT_EQ(Find<QTreeWidget>("BaumVerweise"), panel_.BacklinkTree(0));
+    EXPECT_EQ(Find<QTreeWidget>("BaumVerweise2"), panel_.BacklinkTree(1));
+    EXPECT_EQ(Find<QTreeWidget>("BaumVerweise3"), panel_.BacklinkTree(2));
+    // Pictures that only decorate keep their names too.
+    Find<QFrame>("PanelFeldinhaltIcons");
+    Find<QLabel>("Image1");
+    EXPECT_TRUE(Find<QLabel>("Image3")->isHidden());
+    Find<QLabel>("IconPictureZitat");
+    Find<QFrame>("PanelVerweiseAufDieseSeite");
+}
+
+TEST_F(NoteEditorPanelTest, MarkupButtonsCarryTheirCaptionsAndHints) {
+    const std::pair<QPushButton*, const char*> buttons[] = {
+        {panel_.BoldButton(), "f"},
+        {panel_.ItalicButton(), "k"},
+        {panel_.HeadingButton(), "H"},
+    };
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+        EXPECT_EQ(button->minimumSize(), QSize(26, 24));
+        EXPECT_EQ(button->maximumSize(), QSize(26, 24));
+    }
+    EXPECT_EQ(panel_.BoldButton()->toolTip(), "fetter Text");
+    EXPECT_EQ(panel_.ItalicButton()->toolTip(), "kursiver Text");
+    EXPECT_EQ(panel_.HeadingButton()->toolTip(), "Überschrift");
+    EXPECT_EQ(panel_.BulletButton()->toolTip(), "Liste");
+    EXPECT_EQ(panel_.RefreshIcon()->toolTip(), "Formatierung des Textes aktualisieren");
+    EXPECT_EQ(panel_.UndoIcon()->toolTip(), "Änderung in den Anmerkungen rückgängig machen");
+    EXPECT_EQ(panel_.LockIcon()->toolTip(), "Schreibschutz");
+    EXPECT_EQ(panel_.PinImage()->toolTip(), "Datensatz in der Liste anpinnen");
+    EXPECT_EQ(panel_.StarImage()->toolTip(), "Datensatz in der Liste markieren");
+    EXPECT_EQ(Find<QLabel>("Image1")->toolTip(), "Notiz löschen");
+    EXPECT_EQ(panel_.CutCopyButton()->text(), "copy and cut");
+}
+
+TEST_F(NoteEditorPanelTest, StartsWithNothingShownAndNothingToType) {
+    EXPECT_TRUE(panel_.Editor()->isReadOnly());
+    EXPECT_TRUE(panel_.Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord));
+    EXPECT_FALSE(panel_.Editor()->acceptRichText());
+    EXPECT_EQ(panel_.Editor()->contextMenuPolicy(), Qt::CustomContextMenu);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             panel_.UndoIcon(), panel_.LockIcon(), panel_.CutCopyButton(),
+             panel_.AssignedKeywords(), panel_.UpperLinksLine(), panel_.LowerLinksLine(),
+             panel_.LinksCaption(), panel_.CitationPanel()}) {
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    }
+    EXPECT_EQ(panel_.LinksPanel()->maximumHeight(), 1);
+    EXPECT_EQ(panel_.LinksCaption()->text(), "Verweise auf diese Notiz:");
+    EXPECT_EQ(panel_.CitationPanel()->height(), 110);
+    EXPECT_TRUE(panel_.CitationLabel()->wordWrap());
+}
+
+TEST_F(NoteEditorPanelTest, TitleIsBoldAndTheDatesTellWhatTheyAre) {
+    EXPECT_TRUE(panel_.TitleBox()->font().bold());
+    EXPECT_EQ(panel_.TitleBox()->font().pointSize(), 15);
+    EXPECT_FALSE(panel_.TitleBox()->hasFrame());
+    EXPECT_EQ(panel_.ChangedDateLabel()->toolTip(), "Datum der letzten Bearbeitung");
+    EXPECT_EQ(panel_.CreatedDateLabel()->toolTip(), "Erstelldatum");
+    EXPECT_EQ(panel_.CreatedDateIcon()->toolTip(), "Erstelldatum");
+    EXPECT_EQ(panel_.AssignedKeywords()->toolTip(), "vergebene Schlagwörter");
+}
+
+TEST_F(NoteEditorPanelTest, EditorSpacingAndTheCitationPanelBelowTheDates) {
+    panel_.resize(600, 500);
+    panel_.SetEditorBorderSpacing(130, 7);
+    EXPECT_EQ(panel_.EditorBorderSpacing(), QMargins(0, 130, 7, 0));
+    EXPECT_EQ(panel_.EditorFrame()->layout()->contentsMargins(), QMargins(0, 130, 7, 0));
+
+    panel_.show();
+    panel_.PlaceCitationPanel();
+    const QFrame* dates = Find<QFrame>("PanelErstelltAm");
+    EXPECT_EQ(panel_.CitationPanel()->geometry(),
+              QRect(panel_.EditorFrame()->x(), dates->geometry().bottom() + 1 + 5,
+                    panel_.EditorFrame()->width(), 110));
+}
+
+TEST_F(NoteEditorPanelTest, BacklinkTreesLookLikeLinks) {
+    for (int i = 0; i < NoteEditorPanel::kBacklinkTreeCount; ++i) {
+        const QTreeWidget* tree = panel_.BacklinkTree(i);
+        EXPECT_TRUE(tree->isHeaderHidden());
+        EXPECT_FALSE(tree->rootIsDecorated());
+        EXPECT_TRUE(tree->font().underline());
+        EXPECT_EQ(tree->palette().color(QPalette::Text), kLinkColour);
+        EXPECT_EQ(tree->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    }
+}
+
+}  // namespace
+}  // namespace tq
