@@ -62,7 +62,6 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     ConnectNoteRename();
     ConnectSaving();
     ConnectShortcuts();
-    ConnectLinks();
     ConnectFileLinks();
 }
 
@@ -71,10 +70,11 @@ TFenster::~TFenster() {
     // leave events; by then this object is no longer a TFenster, so nothing of that may reach
     // the handlers here. Nothing happens on the way out that the shutdown has not done already.
     qApp->disconnect(this);
-    // The search tab's handlers call back into the window as well.
+    // The handlers of the search tab and the editor panel call back into the window as well.
     for (QObject* part : findChildren<QObject*>()) {
         part->disconnect(this);
         part->disconnect(SeiteVolltextsuche);
+        part->disconnect(PanelFeldInhalt);
     }
     DropEventHandlers(this);
 }

@@ -15,6 +15,7 @@
 #include "app/shutdown_save.h"
 #include "app/startup_settings.h"
 #include "base/seams.h"
+#include "notes/gui/note_editor_panel.h"
 #include "notes/gui/search_tab.h"
 #include "storage/program_state.h"
 #include "storage/session_lock.h"
@@ -37,7 +38,6 @@ namespace tq {
 
 class IconBar;
 class MainMenu;
-class NoteEditorPanel;
 class OutlineTab;
 class RichTextMemo;
 class SettingsPage;
@@ -70,8 +70,9 @@ struct CompanionForms {
 // members and object names; its handlers are defined beside the feature they belong to. A part
 // with a class of its own (the style page, the settings page, the search tab, the outline tab,
 // the icon bar, the main menu) owns its controls and their handlers; the window only places it and
-// wires it. The editor panel owns its controls, whose handlers are still the window's.
-class TFenster : public QMainWindow, private SearchTabWindow {
+// wires it. The editor panel owns its controls and the back-link handlers; its other handlers are
+// still the window's.
+class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditorPanelWindow {
     Q_OBJECT
 
   public:
@@ -183,8 +184,6 @@ class TFenster : public QMainWindow, private SearchTabWindow {
     void RestartRefreshTimer();
     void EnableRefreshTimer();
     void TimerTimer();
-    // Lays the back links of the shown item out into the three link trees below the editor.
-    void ShowBacklinkPanel();
 
     // Saving and the end of the program.
     void IconAllesSpeichernClick();
@@ -200,7 +199,7 @@ class TFenster : public QMainWindow, private SearchTabWindow {
     // Keys the main window sees before the focused control; true when the key is consumed.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
-    // Links: following them, the mutual link, and the back-link trees.
+    // Links: following them and the mutual link.
     // Follows the link under the caret.
     void FeldinhaltDblClick();
     // Opens what the text names: a note, a reference, a citation mark's reference, a document
@@ -209,11 +208,6 @@ class TFenster : public QMainWindow, private SearchTabWindow {
     QString WordAtEditorCaret() const;
     // Links two items both ways; each is a kind letter followed by its table row.
     void LinkItemsMutually(const std::string& first, const std::string& second);
-    void BaumVerweiseClick();
-    void BaumVerweise2Click();
-    void BaumVerweise3Click();
-    // Whether a drag over the link trees is welcome: only one from the result list.
-    bool BaumVerweiseDragOver(const QObject* source) const;
 
     // File links: the dialog, the link itself, dragging the document out and dropping files in.
     void DateiverweisClick();
@@ -340,10 +334,7 @@ class TFenster : public QMainWindow, private SearchTabWindow {
     void ConnectNoteRename();
     void ConnectSaving();
     void ConnectShortcuts();
-    void ConnectLinks();
     void ConnectFileLinks();
-    // Follows the back link of the node selected in the tree at this place (0 to 2).
-    void FollowBacklinkNode(int treeIndex);
     // Heading and bullet marks: removes the mark of the caret's paragraph, or puts it there.
     void ToggleParagraphMark(QChar mark);
     // Whether the editor shows a record that its text may be written into.
@@ -365,6 +356,10 @@ class TFenster : public QMainWindow, private SearchTabWindow {
     void ShowAllItems() override;
     void ArrangeForListLook() override;
     void ChangeListFontSize(int size) override;
+
+    // What the editor panel asks of the window.
+    void FollowBacklink(const std::string& link) override;
+    const QObject* ResultList() const override;
 
     // The session lock of this computer in the data folder.
     SessionLockPlace LockPlace() const { return {state_.DataFolder, state_.ComputerId}; }

@@ -32,7 +32,7 @@ void TFenster::BuildMainPage() {
     PanelSizer->setFixedWidth(6);
     PanelSizer->setCursor(Qt::SplitHCursor);
 
-    PanelFeldInhalt = new NoteEditorPanel(IdeenSeite);
+    PanelFeldInhalt = new NoteEditorPanel(state_, *this, IdeenSeite);
 
     auto* page = new QHBoxLayout(IdeenSeite);
     page->setContentsMargins(1, 0, 0, 0);

@@ -102,7 +102,7 @@ void TFenster::TimerTimer() {
         if (text.size() < static_cast<size_t>(kShortTextCaretPosition)) {
             Editor()->SetCaretPosition(kShortTextCaretPosition);
         }
-        ShowBacklinkPanel();
+        PanelFeldInhalt->ShowBacklinkPanel();
         const std::string keywords = KeywordsFoundIn(text, state_.KeywordList);
         PanelFeldInhalt->AssignedKeywords()->setText(QString::fromStdString(keywords));
         PanelFeldInhalt->AssignedKeywords()->setVisible(!keywords.empty());

@@ -1,16 +1,13 @@
 #include <QTimer>
-#include <QTreeWidget>
 
 #include "app/gui/fenster.h"
 #include "app/shell_open.h"
 #include "notes/editor_record.h"
 #include "notes/file_links.h"
 #include "notes/follow_link.h"
-#include "notes/gui/note_editor_panel.h"
 #include "notes/mutual_link.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
-#include "platform/widget_events.h"
 #include "storage/editor_text.h"
 
 namespace tq {
@@ -22,19 +19,6 @@ void ClearSelection(RichTextMemo* editor) {
 }
 
 }  // namespace
-
-void TFenster::ConnectLinks() {
-    connect(PanelFeldInhalt->BacklinkTree(0), &QTreeWidget::itemClicked, this,
-            [this] { BaumVerweiseClick(); });
-    connect(PanelFeldInhalt->BacklinkTree(1), &QTreeWidget::itemClicked, this,
-            [this] { BaumVerweise2Click(); });
-    connect(PanelFeldInhalt->BacklinkTree(2), &QTreeWidget::itemClicked, this,
-            [this] { BaumVerweise3Click(); });
-    for (int i = 0; i < NoteEditorPanel::kBacklinkTreeCount; ++i) {
-        AcceptDragsWhen(PanelFeldInhalt->BacklinkTree(i)->viewport(),
-                        [this](const QObject* source) { return BaumVerweiseDragOver(source); });
-    }
-}
 
 QString TFenster::WordAtEditorCaret() const {
     return WordAroundCaret(Editor()->Text(), Editor()->CaretPosition());
@@ -117,36 +101,12 @@ void TFenster::LinkItemsMutually(const std::string& first, const std::string& se
     }
 }
 
-void TFenster::BaumVerweiseClick() {
-    FollowBacklinkNode(0);
+void TFenster::FollowBacklink(const std::string& link) {
+    FollowLink(link);
 }
 
-void TFenster::BaumVerweise2Click() {
-    FollowBacklinkNode(1);
-}
-
-void TFenster::BaumVerweise3Click() {
-    FollowBacklinkNode(2);
-}
-
-void TFenster::FollowBacklinkNode(int treeIndex) {
-    QTreeWidgetItem* node = PanelFeldInhalt->BacklinkTree(treeIndex)->currentItem();
-    if (node == nullptr || !node->isSelected()) {
-        return;
-    }
-    // The nodes of the three trees are the table's entries in order.
-    int entry = PanelFeldInhalt->BacklinkTree(treeIndex)->indexOfTopLevelItem(node) + 1;
-    for (int before = 0; before < treeIndex; ++before) {
-        entry += PanelFeldInhalt->BacklinkTree(before)->topLevelItemCount();
-    }
-    if (entry < 1 || entry > kBacklinkEntries) {
-        return;
-    }
-    FollowLink(state_.BacklinkTable[entry].link);
-}
-
-bool TFenster::BaumVerweiseDragOver(const QObject* source) const {
-    return source != nullptr && source == List();
+const QObject* TFenster::ResultList() const {
+    return List();
 }
 
 }  // namespace tq

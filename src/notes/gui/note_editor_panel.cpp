@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <initializer_list>
+#include <string>
 
+#include "notes/backlink_layout.h"
 #include "platform/form_building.h"
 #include "platform/rich_text_memo.h"
+#include "platform/widget_events.h"
 
 namespace tq {
 
@@ -44,7 +47,9 @@ QFrame* MakeBevel(QWidget* parent, const char* name) {
 
 }  // namespace
 
-NoteEditorPanel::NoteEditorPanel(QWidget* parent) : QFrame(parent) {
+NoteEditorPanel::NoteEditorPanel(ProgramState& state, NoteEditorPanelWindow& window,
+                                 QWidget* parent)
+    : QFrame(parent), state_(state), window_(window) {
     setObjectName(QStringLiteral("PanelFeldInhalt"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -54,6 +59,7 @@ NoteEditorPanel::NoteEditorPanel(QWidget* parent) : QFrame(parent) {
     BuildEditor(column);
     BuildLinks(column);
     BuildCitationPanel();
+    ConnectLinks();
 }
 
 QTreeWidget* NoteEditorPanel::BacklinkTree(int index) const {
@@ -203,6 +209,69 @@ void NoteEditorPanel::BuildCitationPanel() {
     citation->addWidget(copyCitation, 0, Qt::AlignTop);
     PanelVollzitat2->resize(PanelVollzitat2->width(), 110);
     PanelVollzitat2->hide();
+}
+
+void NoteEditorPanel::ConnectLinks() {
+    connect(BaumVerweise, &QTreeWidget::itemClicked, this, [this] { BaumVerweiseClick(); });
+    connect(BaumVerweise2, &QTreeWidget::itemClicked, this, [this] { BaumVerweise2Click(); });
+    connect(BaumVerweise3, &QTreeWidget::itemClicked, this, [this] { BaumVerweise3Click(); });
+    for (int i = 0; i < kBacklinkTreeCount; ++i) {
+        AcceptDragsWhen(BacklinkTree(i)->viewport(),
+                        [this](const QObject* source) { return BaumVerweiseDragOver(source); });
+    }
+}
+
+void NoteEditorPanel::ShowBacklinkPanel() {
+    const BacklinkLayout layout = LayOutBacklinks(state_.BacklinkTable, Feldinhalt->width());
+    for (int i = 0; i < kBacklinkTrees; ++i) {
+        QTreeWidget* tree = BacklinkTree(i);
+        tree->clear();
+        for (const std::string& text : layout.trees[i]) {
+            auto* node = new QTreeWidgetItem(tree, QStringList{QString::fromStdString(text)});
+            // A style may draw item text in its own colour; a link stays blue.
+            node->setForeground(0, kLinkColour);
+        }
+        if (layout.treeWidths[i]) {
+            tree->setFixedWidth(*layout.treeWidths[i]);
+        }
+    }
+    PanelUnterDemText->setFixedHeight(layout.panelHeight);
+    LabelVerweise->setVisible(layout.count > 0);
+    // Without links the line still holds its place, but draws nothing.
+    IconResizeVerweise->setFrameShape(layout.lineDrawn ? QFrame::HLine : QFrame::NoFrame);
+    IconResizeVerweise->show();
+}
+
+void NoteEditorPanel::BaumVerweiseClick() {
+    FollowBacklinkNode(0);
+}
+
+void NoteEditorPanel::BaumVerweise2Click() {
+    FollowBacklinkNode(1);
+}
+
+void NoteEditorPanel::BaumVerweise3Click() {
+    FollowBacklinkNode(2);
+}
+
+void NoteEditorPanel::FollowBacklinkNode(int treeIndex) {
+    QTreeWidgetItem* node = BacklinkTree(treeIndex)->currentItem();
+    if (node == nullptr || !node->isSelected()) {
+        return;
+    }
+    // The nodes of the three trees are the table's entries in order.
+    int entry = BacklinkTree(treeIndex)->indexOfTopLevelItem(node) + 1;
+    for (int before = 0; before < treeIndex; ++before) {
+        entry += BacklinkTree(before)->topLevelItemCount();
+    }
+    if (entry < 1 || entry > kBacklinkEntries) {
+        return;
+    }
+    window_.FollowBacklink(state_.BacklinkTable[entry].link);
+}
+
+bool NoteEditorPanel::BaumVerweiseDragOver(const QObject* source) const {
+    return source != nullptr && source == window_.ResultList();
 }
 
 }  // namespace tq

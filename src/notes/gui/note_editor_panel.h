@@ -2,6 +2,9 @@
 
 #include <QFrame>
 #include <QMargins>
+#include <string>
+
+#include "storage/program_state.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,6 +16,18 @@ namespace tq {
 
 class RichTextMemo;
 
+// What the editor panel asks of the window it stands in.
+class NoteEditorPanelWindow {
+  public:
+    // Opens what a back link names, as a link followed from the text would be.
+    virtual void FollowBacklink(const std::string& link) = 0;
+    // The result list: the only place a drag over the link trees is welcome from.
+    virtual const QObject* ResultList() const = 0;
+
+  protected:
+    ~NoteEditorPanelWindow() = default;
+};
+
 // The right panel of the main page: the markup and marker icons, the title with its dates, the
 // editor, the assigned keywords, the back-link trees below and the citation panel that floats over
 // the editor's top. The window places it as "PanelFeldInhalt".
@@ -23,7 +38,7 @@ class NoteEditorPanel : public QFrame {
     // The back-link trees side by side.
     static constexpr int kBacklinkTreeCount = 3;
 
-    explicit NoteEditorPanel(QWidget* parent = nullptr);
+    NoteEditorPanel(ProgramState& state, NoteEditorPanelWindow& window, QWidget* parent = nullptr);
 
     // The controls, which the window's editor, refresh, layout and link handlers still read,
     // move and connect directly.
@@ -61,6 +76,14 @@ class NoteEditorPanel : public QFrame {
     // Lays the citation panel over the editor's top, just below the dates.
     void PlaceCitationPanel();
 
+    // Lays the back links of the shown item out into the three link trees.
+    void ShowBacklinkPanel();
+    void BaumVerweiseClick();
+    void BaumVerweise2Click();
+    void BaumVerweise3Click();
+    // Whether a drag over the link trees is welcome: only one from the result list.
+    bool BaumVerweiseDragOver(const QObject* source) const;
+
   private:
     // Each adds its area below the ones before it.
     void BuildIconRow(QVBoxLayout* column);
@@ -68,6 +91,12 @@ class NoteEditorPanel : public QFrame {
     void BuildEditor(QVBoxLayout* column);
     void BuildLinks(QVBoxLayout* column);
     void BuildCitationPanel();
+    void ConnectLinks();
+    // Follows the back link of the node selected in the tree at this place (0 to 2).
+    void FollowBacklinkNode(int treeIndex);
+
+    ProgramState& state_;
+    NoteEditorPanelWindow& window_;
 
     QPushButton* ButtonFett = nullptr;
     QPushButton* ButtonKursiv = nullptr;

@@ -50,7 +50,7 @@ TEST_F(BacklinkPanelWindowTest, SevenLinksFillThreeTrees) {
     TFenster& f = Started();
     ASSERT_EQ(f.Editor()->width(), 700);
     SetSevenLinks();
-    f.ShowBacklinkPanel();
+    f.PanelFeldInhalt->ShowBacklinkPanel();
 
     EXPECT_THAT(NodeTexts(f.PanelFeldInhalt->BacklinkTree(0)),
                 ElementsAre("anmerkungen zur Gliederung", "Entwurf", "Kapitel über Zettelkästen"));
@@ -76,7 +76,7 @@ TEST_F(BacklinkPanelWindowTest, SevenLinksFillThreeTrees) {
 TEST_F(BacklinkPanelWindowTest, TheTreesLookLikeLinks) {
     TFenster& f = Started();
     SetSevenLinks();
-    f.ShowBacklinkPanel();
+    f.PanelFeldInhalt->ShowBacklinkPanel();
     for (const QTreeWidget* tree :
          {f.PanelFeldInhalt->BacklinkTree(0), f.PanelFeldInhalt->BacklinkTree(1),
           f.PanelFeldInhalt->BacklinkTree(2)}) {
@@ -96,10 +96,10 @@ TEST_F(BacklinkPanelWindowTest, TheTreesLookLikeLinks) {
 TEST_F(BacklinkPanelWindowTest, FewerLinksEmptyTheTreesAndKeepTheOtherWidths) {
     TFenster& f = Started();
     SetSevenLinks();
-    f.ShowBacklinkPanel();
+    f.PanelFeldInhalt->ShowBacklinkPanel();
 
     SetLinks({"note://12 Titel der Notiz"});
-    f.ShowBacklinkPanel();
+    f.PanelFeldInhalt->ShowBacklinkPanel();
     EXPECT_THAT(NodeTexts(f.PanelFeldInhalt->BacklinkTree(0)), ElementsAre("Titel der Notiz"));
     EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(1)->topLevelItemCount(), 0);
     EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(2)->topLevelItemCount(), 0);
@@ -110,7 +110,7 @@ TEST_F(BacklinkPanelWindowTest, FewerLinksEmptyTheTreesAndKeepTheOtherWidths) {
     EXPECT_FALSE(f.PanelFeldInhalt->LinksCaption()->isHidden());
 
     SetLinks({});
-    f.ShowBacklinkPanel();
+    f.PanelFeldInhalt->ShowBacklinkPanel();
     for (const QTreeWidget* tree :
          {f.PanelFeldInhalt->BacklinkTree(0), f.PanelFeldInhalt->BacklinkTree(1),
           f.PanelFeldInhalt->BacklinkTree(2)}) {

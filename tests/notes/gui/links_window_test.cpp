@@ -199,9 +199,9 @@ TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
 
 TEST_F(LinksWindowTest, TheLinkTreesWelcomeOnlyADragFromTheResultList) {
     TFenster& f = StartShown();
-    EXPECT_TRUE(f.BaumVerweiseDragOver(f.List()));
-    EXPECT_FALSE(f.BaumVerweiseDragOver(f.Editor()));
-    EXPECT_FALSE(f.BaumVerweiseDragOver(nullptr));
+    EXPECT_TRUE(f.PanelFeldInhalt->BaumVerweiseDragOver(f.List()));
+    EXPECT_FALSE(f.PanelFeldInhalt->BaumVerweiseDragOver(f.Editor()));
+    EXPECT_FALSE(f.PanelFeldInhalt->BaumVerweiseDragOver(nullptr));
     // A drag from another program has no source here; neither it nor its drop is taken.
     QMimeData row;
     row.setText("Zeile");

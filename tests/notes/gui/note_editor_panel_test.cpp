@@ -1,14 +1,18 @@
 #include "notes/gui/note_editor_panel.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/form_building.h"
 #include "platform/rich_text_memo.h"
@@ -17,6 +21,17 @@
 namespace tq {
 namespace {
 
+using testing::ElementsAre;
+
+// Records what the panel asks of its window.
+struct FakeWindow : NoteEditorPanelWindow {
+    void FollowBacklink(const std::string& link) override { followed.push_back(link); }
+    const QObject* ResultList() const override { return &resultList; }
+
+    std::vector<std::string> followed;
+    QObject resultList;
+};
+
 class NoteEditorPanelTest : public testing::Test {
   protected:
     template <typename Child>
@@ -24,8 +39,18 @@ class NoteEditorPanelTest : public testing::Test {
         return test::FindNamed<Child>(panel_, name);
     }
 
-    NoteEditorPanel panel_;
+    ProgramState state_;
+    FakeWindow window_;
+    NoteEditorPanel panel_{state_, window_};
 };
+
+std::vector<std::string> NodeTexts(const QTreeWidget* tree) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        texts.push_back(tree->topLevelItem(i)->text(0).toStdString());
+    }
+    return texts;
+}
 
 TEST_F(NoteEditorPanelTest, LendsItsControlsUnderTheirNames) {
     EXPECT_EQ(panel_.objectName(), "PanelFeldInhalt");
@@ -139,6 +164,50 @@ TEST_F(NoteEditorPanelTest, BacklinkTreesLookLikeLinks) {
         EXPECT_EQ(tree->palette().color(QPalette::Text), kLinkColour);
         EXPECT_EQ(tree->viewport()->cursor().shape(), Qt::PointingHandCursor);
     }
+}
+
+TEST_F(NoteEditorPanelTest, BacklinksFillTheTreesAndANodeClickFollowsItsLink) {
+    const std::vector<std::string> links{
+        "note://3 Kapitel über Zettelkästen",
+        "ref://7 Müller (2020) Ein Titel",
+        "note://12 Titel der Notiz",
+        "note://4 anmerkungen zur Gliederung",
+        "ref://9 Schmidt (1999) Eine sehr lange Überschrift, die nicht passt",
+        "note://5 Entwurf",
+        "note://8 Quellenlage"};
+    for (size_t i = 0; i < links.size(); ++i) {
+        state_.BacklinkTable[i + 1].link = links[i];
+    }
+    // Seven links in an editor 700 pixels wide take three trees.
+    panel_.Editor()->setFixedWidth(700);
+    panel_.resize(800, 600);
+    panel_.show();
+    panel_.ShowBacklinkPanel();
+
+    EXPECT_THAT(NodeTexts(panel_.BacklinkTree(0)),
+                ElementsAre("anmerkungen zur Gliederung", "Entwurf", "Kapitel über Zettelkästen"));
+    EXPECT_THAT(
+        NodeTexts(panel_.BacklinkTree(1)),
+        ElementsAre("Müller (2020) Ein Titel", "Quellenlage", "Schmidt (1999) Eine sehr lange..."));
+    EXPECT_THAT(NodeTexts(panel_.BacklinkTree(2)), ElementsAre("Titel der Notiz"));
+    EXPECT_FALSE(panel_.LinksCaption()->isHidden());
+    EXPECT_GT(panel_.LinksPanel()->maximumHeight(), 1);
+    EXPECT_EQ(panel_.UpperLinksLine()->frameShape(), QFrame::HLine);
+
+    // The second node of the middle tree is the fifth entry across the trees.
+    QTreeWidget* tree = panel_.BacklinkTree(1);
+    const QRect rect = tree->visualItemRect(tree->topLevelItem(1));
+    const QPoint point(rect.left() + 5, rect.center().y());
+    // The links panel takes its new height once the layout has run.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->viewport()->rect().contains(point); }));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
+    EXPECT_THAT(window_.followed, ElementsAre("note://8 Quellenlage"));
+}
+
+TEST_F(NoteEditorPanelTest, TheLinkTreesWelcomeOnlyADragFromTheWindowsResultList) {
+    EXPECT_TRUE(panel_.BaumVerweiseDragOver(&window_.resultList));
+    EXPECT_FALSE(panel_.BaumVerweiseDragOver(panel_.Editor()));
+    EXPECT_FALSE(panel_.BaumVerweiseDragOver(nullptr));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/backlink_layout.h"
+#include "notes/backlink_layout.h"
 
 #include <algorithm>
 #include <cstddef>
