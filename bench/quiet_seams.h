@@ -32,9 +32,11 @@ class QuietSeams : public Seams {
     bool OpenInShell(const std::string&) override { return true; }
     bool StartFileDrag(QObject*, std::unique_ptr<QMimeData>) override { return false; }
     void AskToEnd() override {}
-    void StopAtOnce() override {}
     bool EndRequested() const override { return false; }
     long long DriveSize(const std::string&) override { return -1; }
+
+  protected:
+    void StopNow() override {}
 };
 
 }  // namespace tq::bench

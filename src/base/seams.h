@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QMimeData;
@@ -60,14 +62,44 @@ class Seams {
 
     // Ends the event loop after the current event, without any save.
     virtual void AskToEnd() = 0;
-    // Ends the program without handling a further event, without any save.
-    virtual void StopAtOnce() = 0;
+    // Ends the program without handling a further event, without any save. A real stop never
+    // returns, so the work that must still be done (the session lock given back) is set
+    // beforehand with WorkBeforeStop and runs first, once.
+    void StopAtOnce() {
+        if (workBeforeStop_) {
+            const std::function<void()> work = std::exchange(workBeforeStop_, nullptr);
+            work();
+        }
+        StopNow();
+    }
     // True once either was asked for: from then on nothing may be saved, also not by the closing
     // main window.
     virtual bool EndRequested() const = 0;
 
     // Total size in bytes of the file system that holds the folder; -1 when it cannot be read.
     virtual long long DriveSize(const std::string& folder) = 0;
+
+  protected:
+    // The stop itself, after the work before it.
+    virtual void StopNow() = 0;
+
+  private:
+    friend class WorkBeforeStop;
+    std::function<void()> workBeforeStop_;
+};
+
+// While it lives, a stop at once first runs `work`.
+class WorkBeforeStop {
+  public:
+    WorkBeforeStop(Seams& seams, std::function<void()> work) : seams_(seams) {
+        seams_.workBeforeStop_ = std::move(work);
+    }
+    ~WorkBeforeStop() { seams_.workBeforeStop_ = nullptr; }
+    WorkBeforeStop(const WorkBeforeStop&) = delete;
+    WorkBeforeStop& operator=(const WorkBeforeStop&) = delete;
+
+  private:
+    Seams& seams_;
 };
 
 }  // namespace tq

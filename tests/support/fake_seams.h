@@ -91,9 +91,11 @@ class FakeSeams : public Seams {
         return dragDropped;
     }
     void AskToEnd() override { ++askedToEnd; }
-    void StopAtOnce() override { ++stoppedAtOnce; }
     bool EndRequested() const override { return askedToEnd > 0 || stoppedAtOnce > 0; }
     long long DriveSize(const std::string&) override { return driveSize; }
+
+  protected:
+    void StopNow() override { ++stoppedAtOnce; }
 
   private:
     bool Answer(const std::string& question, bool defaultYes) {

@@ -112,7 +112,7 @@ void DesktopSeams::AskToEnd() {
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
-void DesktopSeams::StopAtOnce() {
+void DesktopSeams::StopNow() {
     endRequested_ = true;
     // Called when continuing could only do harm, e.g. the data in memory can no longer be
     // trusted; saving it would overwrite good files, so the process ends here, running neither

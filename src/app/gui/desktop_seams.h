@@ -40,10 +40,12 @@ class DesktopSeams : public Seams {
     // loop is not running yet (an end asked for during start-up), so main() checks EndRequested()
     // and then skips exec altogether.
     void AskToEnd() override;
-    void StopAtOnce() override;
     bool EndRequested() const override { return endRequested_; }
 
     long long DriveSize(const std::string& folder) override;
+
+  protected:
+    void StopNow() override;
 
   private:
     TFormSplash& splash_;

@@ -16,7 +16,6 @@
 #include "app/maker_pages.h"
 #include "app/startup_settings.h"
 #include "app/startup_steps.h"
-#include "app/stop_hook_seams.h"
 #include "base/program_error.h"
 #include "platform/single_instance.h"
 #include "platform/string_grid.h"
@@ -88,9 +87,9 @@ void TFenster::FormCreate() {
             const StartupSettings settings = ReadStartupSettings(state_.Settings);
             ApplyStartupSettings(settings);
             // A damaged file stops the program without returning: the lock is given back first.
-            StopHookSeams loading(seams_, [this] { GiveBackStartupLock(); });
+            const WorkBeforeStop lockBack(seams_, [this] { GiveBackStartupLock(); });
             // A newer file asks to end and is read anyway, as the user was told.
-            if (!LoadBothDatabases(state_, loading) || seams_.EndRequested()) {
+            if (!LoadBothDatabases(state_, seams_) || seams_.EndRequested()) {
                 EndFailedStartup();
                 return;
             }

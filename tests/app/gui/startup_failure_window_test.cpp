@@ -13,11 +13,13 @@ namespace {
 class LockWatchingSeams : public test::FakeSeams {
   public:
     explicit LockWatchingSeams(std::string lockPath) : lockPath_(std::move(lockPath)) {}
-    void StopAtOnce() override {
-        lockAtStop = ReadTextLines(lockPath_);
-        FakeSeams::StopAtOnce();
-    }
     std::vector<std::string> lockAtStop;
+
+  protected:
+    void StopNow() override {
+        lockAtStop = ReadTextLines(lockPath_);
+        FakeSeams::StopNow();
+    }
 
   private:
     std::string lockPath_;
