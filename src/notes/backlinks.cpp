@@ -31,7 +31,7 @@ int LastRow(const ProgramState& state, const RecordTable& table) {
 
 }  // namespace
 
-void ClearBacklinkTable(ProgramState& state) {
+void ClearBacklinkTable(NotesViewState& state) {
     auto& entries = state.BacklinkTable;
     if (entries.size() < static_cast<size_t>(kBacklinkEntries) + 1) {
         entries.resize(static_cast<size_t>(kBacklinkEntries) + 1);

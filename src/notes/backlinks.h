@@ -7,7 +7,7 @@
 namespace tq {
 
 // Empties all entries of the back-link table.
-void ClearBacklinkTable(ProgramState& state);
+void ClearBacklinkTable(NotesViewState& state);
 
 // Clears the back-link table and lists every note, then every reference, whose text links to
 // the note with this number ("note://" + number, followed by "_" or "-"). Stops when the table

@@ -2,7 +2,7 @@
 
 namespace tq {
 
-void ProgramState::AllocateTables(int capacity) {
+void RecordState::AllocateTables(int capacity) {
     TableCapacity = capacity;
     NoteTable.Allocate(capacity + 2, kNoteColumns + 1);
     ReferenceTable.Allocate(capacity + 2, kReferenceColumns + 1);
@@ -11,11 +11,11 @@ void ProgramState::AllocateTables(int capacity) {
     LowestChangedReferenceRow = capacity;
 }
 
-void ProgramState::EnlargeTables(int extraRows) {
+void RecordState::EnlargeTables(int extraRows) {
     ResizeTables(TableCapacity + extraRows);
 }
 
-void ProgramState::ResizeTables(int capacity) {
+void RecordState::ResizeTables(int capacity) {
     const bool importInUse = ImportTable.RowCount() > 1;
     TableCapacity = capacity;
     ReferenceTable.ResizeRows(TableCapacity + 2);
@@ -25,7 +25,7 @@ void ProgramState::ResizeTables(int capacity) {
     }
 }
 
-void ProgramState::EnsureImportTableSized() {
+void RecordState::EnsureImportTableSized() {
     if (ImportTable.ColumnCount() != kReferenceColumns + 1) {
         ImportTable.Allocate(TableCapacity + 2, kReferenceColumns + 1);
     } else if (ImportTable.RowCount() != TableCapacity + 2) {

@@ -79,36 +79,38 @@ struct BacklinkEntry {
 // A stamp standing for a missing time.
 inline constexpr const char* kMissingStamp = "190001010101";
 
-// The program-wide tables, counters, flags, folders and current item. The start-up makes one and
-// hands it to what needs it; every test makes a fresh one.
-struct ProgramState {
-    // Folders and identity, fixed by the start-up.
+// The program-wide state, in groups by subsystem. The start-up makes one `ProgramState` and hands
+// it to what needs it; every test makes a fresh one. The groups are bases rather than members, so
+// every field keeps its one name (`state.NoteTable`), and a function that needs one group can take
+// just that group.
+
+// Where this run lives: folders and identity, fixed by the start-up, and the two database files.
+struct DataFolderState {
     std::string PlatformTag;
     std::string ProgramFolder;
     std::string DataFolder;
     std::string ComputerId;
 
-    // The two database files in the data folder.
     std::string NotesFilePath() const { return DataFolder + "ideen.xml"; }
     std::string ReferenceFilePath() const { return DataFolder + "literatur.xml"; }
     // Each file as this program read or last wrote it; empty while it has done neither, so that a
     // change by another program is noticed before it is written over.
     std::optional<FileSignature> NotesFileSignature;
     std::optional<FileSignature> ReferenceFileSignature;
+};
 
-    // Records.
+// The records, their counters and what changed since the last save.
+struct RecordState {
     RecordTable NoteTable;
     RecordTable ReferenceTable;
     RecordTable ImportTable;
     int TableCapacity = 0;
 
-    // Counters and ids.
     int ReferenceCount = -1;
     int NoteCount = -1;
     int MaxReferenceId = -1;
     int MaxNoteNumber = 0;
 
-    // Change flags and counters.
     bool EditorTextChanged = false;
     // The current record holds text no commit has stamped yet (an insertion); the next commit
     // stamps it even though the editor then shows just what the record holds.
@@ -121,41 +123,6 @@ struct ProgramState {
     int LowestChangedReferenceRow = 0;
     int ChangeCounter = 0;
 
-    // Current item of the main window.
-    ViewKind ViewMode = ViewKind::kNone;
-    int CurrentNoteRow = 0;
-    std::string CurrentNoteNumber;
-    int CurrentReferenceRow = 0;
-    std::string CurrentReferenceId;
-    // Key and full title of the item shown in the editor.
-    std::string CurrentItemKey;
-    std::string CurrentItemTitle;
-    // Every item whose text links to the shown one; entry 0 is never used.
-    std::vector<BacklinkEntry> BacklinkTable = std::vector<BacklinkEntry>(kBacklinkEntries + 1);
-
-    // The editor.
-    int SavedCaretPosition = 0;
-    // The editor text as the refresh last showed it.
-    std::string UndoSnapshot;
-
-    SettingsStore Settings;
-
-    // Main window state that the start-up sets and later features read.
-    std::vector<std::string> KeywordList;
-    std::string RecentThreshold;
-    FocusControl FocusTarget = FocusControl::kSuchEingabe;
-    int AutosaveThreshold = 2500;
-    int EditorFontSize = 12;
-    std::string EditorFontName;
-    bool LongCitationMarkFlag = false;
-    std::string OutlineFileName;
-
-    // The result list and the search that filled it.
-    RecordTable ResultList{kResultListRows, kResultListColumns};
-    std::string LastSearchQuery;
-    // The next row whose search texts the indexer builds.
-    int SearchIndexCursor = 0;
-
     // Sizes both record tables for `capacity` usable rows and an empty import table, as the
     // start-up does; the lowest changed rows start at the capacity.
     void AllocateTables(int capacity);
@@ -166,6 +133,48 @@ struct ProgramState {
     void ResizeTables(int capacity);
     // While a pasted reference is processed, the import table has the reference table's shape.
     void EnsureImportTableSized();
+};
+
+// The item the notes view shows, and the items that link to it.
+struct NotesViewState {
+    ViewKind ViewMode = ViewKind::kNone;
+    int CurrentNoteRow = 0;
+    std::string CurrentNoteNumber;
+    int CurrentReferenceRow = 0;
+    std::string CurrentReferenceId;
+    // Key and full title of the item shown in the editor.
+    std::string CurrentItemKey;
+    std::string CurrentItemTitle;
+    // Every item whose text links to the shown one; entry 0 is never used.
+    std::vector<BacklinkEntry> BacklinkTable = std::vector<BacklinkEntry>(kBacklinkEntries + 1);
+    int SavedCaretPosition = 0;
+    FocusControl FocusTarget = FocusControl::kSuchEingabe;
+};
+
+// The search, the result list it fills and the keywords it offers.
+struct SearchState {
+    RecordTable ResultList{kResultListRows, kResultListColumns};
+    std::string LastSearchQuery;
+    // The next row whose search texts the indexer builds.
+    int SearchIndexCursor = 0;
+    // Items changed since this stamp are listed as recent.
+    std::string RecentThreshold;
+    std::vector<std::string> KeywordList;
+};
+
+// The settings file and the options the start-up reads from it.
+struct SettingsState {
+    SettingsStore Settings;
+    int AutosaveThreshold = 2500;
+    int EditorFontSize = 12;
+    std::string EditorFontName;
+    bool LongCitationMarkFlag = false;
+    std::string OutlineFileName;
+};
+
+struct ProgramState : DataFolderState, RecordState, NotesViewState, SearchState, SettingsState {
+    // The editor text as the refresh last showed it.
+    std::string UndoSnapshot;
 };
 
 }  // namespace tq

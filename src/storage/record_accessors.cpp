@@ -12,11 +12,11 @@ namespace tq {
 namespace {
 
 // The last row a scan may look at: the capacity, or less while a table is smaller than that.
-int LastScannedRow(const ProgramState& state, const RecordTable& table) {
+int LastScannedRow(const RecordState& state, const RecordTable& table) {
     return std::min(state.TableCapacity, table.RowCount() - 1);
 }
 
-int FindRow(const ProgramState& state, const RecordTable& table, int column,
+int FindRow(const RecordState& state, const RecordTable& table, int column,
             std::string_view value) {
     const int last = LastScannedRow(state, table);
     for (int row = 1; row <= last; ++row) {
@@ -27,7 +27,7 @@ int FindRow(const ProgramState& state, const RecordTable& table, int column,
     return 0;
 }
 
-int LargestReferenceId(const ProgramState& state) {
+int LargestReferenceId(const RecordState& state) {
     int largest = 0;
     const int last = LastScannedRow(state, state.ReferenceTable);
     for (int row = 1; row <= last; ++row) {
@@ -43,7 +43,7 @@ int LargestReferenceId(const ProgramState& state) {
     return largest;
 }
 
-void RecomputeMaxReferenceIdIfUnknown(ProgramState& state) {
+void RecomputeMaxReferenceIdIfUnknown(RecordState& state) {
     if (state.MaxReferenceId < 1) {
         state.MaxReferenceId = LargestReferenceId(state);
     }
@@ -51,7 +51,7 @@ void RecomputeMaxReferenceIdIfUnknown(ProgramState& state) {
 
 }  // namespace
 
-RecordTable* TableByName(ProgramState& state, std::string_view name) {
+RecordTable* TableByName(RecordState& state, std::string_view name) {
     const std::string lower = Utf8Lower(name);
     if (lower == "literatur") {
         return &state.ReferenceTable;
@@ -65,7 +65,7 @@ RecordTable* TableByName(ProgramState& state, std::string_view name) {
     return nullptr;
 }
 
-int FirstFreeRow(ProgramState& state, std::string_view name) {
+int FirstFreeRow(RecordState& state, std::string_view name) {
     RecordTable* table = TableByName(state, name);
     if (table == nullptr) {
         return -1;
@@ -84,14 +84,14 @@ int FirstFreeRow(ProgramState& state, std::string_view name) {
     return firstNewRow;
 }
 
-void GrowTablesToHold(ProgramState& state, int row) {
+void GrowTablesToHold(RecordState& state, int row) {
     if (row > state.TableCapacity) {
         const int missing = row - state.TableCapacity;
         state.EnlargeTables((missing + kTableGrowth - 1) / kTableGrowth * kTableGrowth);
     }
 }
 
-int LastUsedRow(const ProgramState& state, const RecordTable& table) {
+int LastUsedRow(const RecordState& state, const RecordTable& table) {
     int row = LastScannedRow(state, table);
     while (row >= 1 && !table.IsUsed(row)) {
         --row;
@@ -99,7 +99,7 @@ int LastUsedRow(const ProgramState& state, const RecordTable& table) {
     return std::max(row, 0);
 }
 
-int CountUsedRows(ProgramState& state, std::string_view name) {
+int CountUsedRows(RecordState& state, std::string_view name) {
     RecordTable* table = TableByName(state, name);
     if (table == nullptr || table == &state.ImportTable) {
         return 0;
@@ -113,7 +113,7 @@ int CountUsedRows(ProgramState& state, std::string_view name) {
     return count;
 }
 
-int GetMaxId(ProgramState& state, std::string_view name) {
+int GetMaxId(RecordState& state, std::string_view name) {
     const std::string lower = Utf8Lower(name);
     if (lower == "literatur") {
         RecomputeMaxReferenceIdIfUnknown(state);
@@ -122,7 +122,7 @@ int GetMaxId(ProgramState& state, std::string_view name) {
     return lower == "daten" ? state.MaxNoteNumber : 0;
 }
 
-bool SetMaxId(ProgramState& state, std::string_view name, int n) {
+bool SetMaxId(RecordState& state, std::string_view name, int n) {
     const std::string lower = Utf8Lower(name);
     if (lower == "literatur") {
         state.MaxReferenceId = n;
@@ -132,7 +132,7 @@ bool SetMaxId(ProgramState& state, std::string_view name, int n) {
     return true;
 }
 
-bool AllocateNextId(ProgramState& state, std::string_view name) {
+bool AllocateNextId(RecordState& state, std::string_view name) {
     const std::string lower = Utf8Lower(name);
     if (lower == "literatur") {
         RecomputeMaxReferenceIdIfUnknown(state);
@@ -143,24 +143,24 @@ bool AllocateNextId(ProgramState& state, std::string_view name) {
     return true;
 }
 
-std::string NoteTitleByNumber(const ProgramState& state, int number) {
+std::string NoteTitleByNumber(const RecordState& state, int number) {
     const int row = FindRow(state, state.NoteTable, kNoteNumber, std::to_string(number));
     return row == 0 ? "<gelöscht ...>" : state.NoteTable.Cell(row, kNoteTitle);
 }
 
-int FindNoteRowByTitle(const ProgramState& state, std::string_view title) {
+int FindNoteRowByTitle(const RecordState& state, std::string_view title) {
     return FindRow(state, state.NoteTable, kNoteTitle, title);
 }
 
-int FindNoteRowByNumber(const ProgramState& state, std::string_view number) {
+int FindNoteRowByNumber(const RecordState& state, std::string_view number) {
     return FindRow(state, state.NoteTable, kNoteNumber, number);
 }
 
-int FindReferenceRowById(const ProgramState& state, std::string_view id) {
+int FindReferenceRowById(const RecordState& state, std::string_view id) {
     return FindRow(state, state.ReferenceTable, kRefId, id);
 }
 
-std::string NoteNumberByTitle(const ProgramState& state, std::string_view title) {
+std::string NoteNumberByTitle(const RecordState& state, std::string_view title) {
     const RecordTable& notes = state.NoteTable;
     const int last = LastScannedRow(state, notes);
     for (int row = 1; row <= last; ++row) {
@@ -171,7 +171,7 @@ std::string NoteNumberByTitle(const ProgramState& state, std::string_view title)
     return "-1";
 }
 
-void MarkModified(ProgramState& state, std::string_view kind) {
+void MarkModified(RecordState& state, std::string_view kind) {
     const std::string lower = Utf8Lower(kind);
     if (lower == "i") {
         state.NotesModified = true;

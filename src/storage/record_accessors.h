@@ -9,35 +9,35 @@ namespace tq {
 
 // The record tables by the names callers pass ("literatur", "literatur2", "daten"), compared in
 // lower case; nullptr for any other name.
-RecordTable* TableByName(ProgramState& state, std::string_view name);
+RecordTable* TableByName(RecordState& state, std::string_view name);
 
 // The first row whose column 1 is empty; -1 for an unknown table name. A full table is enlarged
 // (both record tables, by kTableGrowth rows) rather than handing out a used row.
-int FirstFreeRow(ProgramState& state, std::string_view name);
+int FirstFreeRow(RecordState& state, std::string_view name);
 inline constexpr int kTableGrowth = 1000;
 
 // Enlarges the tables by whole steps of kTableGrowth rows until `row` is within the capacity.
-void GrowTablesToHold(ProgramState& state, int row);
+void GrowTablesToHold(RecordState& state, int row);
 
 // The last row in use up to the capacity; 0 when none is.
-int LastUsedRow(const ProgramState& state, const RecordTable& table);
+int LastUsedRow(const RecordState& state, const RecordTable& table);
 
 // Used rows of "literatur" or "daten", also kept in ReferenceCount or NoteCount.
-int CountUsedRows(ProgramState& state, std::string_view name);
+int CountUsedRows(RecordState& state, std::string_view name);
 
-int GetMaxId(ProgramState& state, std::string_view name);
-bool SetMaxId(ProgramState& state, std::string_view name, int n);
+int GetMaxId(RecordState& state, std::string_view name);
+bool SetMaxId(RecordState& state, std::string_view name, int n);
 // Raises the largest id by one; the caller reads the new id with GetMaxId.
-bool AllocateNextId(ProgramState& state, std::string_view name);
+bool AllocateNextId(RecordState& state, std::string_view name);
 
 // Lookups scan the rows in ascending order and return the first match, 0 when there is none.
-std::string NoteTitleByNumber(const ProgramState& state, int number);
-int FindNoteRowByTitle(const ProgramState& state, std::string_view title);
-int FindNoteRowByNumber(const ProgramState& state, std::string_view number);
-int FindReferenceRowById(const ProgramState& state, std::string_view id);
-std::string NoteNumberByTitle(const ProgramState& state, std::string_view title);
+std::string NoteTitleByNumber(const RecordState& state, int number);
+int FindNoteRowByTitle(const RecordState& state, std::string_view title);
+int FindNoteRowByNumber(const RecordState& state, std::string_view number);
+int FindReferenceRowById(const RecordState& state, std::string_view id);
+std::string NoteNumberByTitle(const RecordState& state, std::string_view title);
 
 // "i" marks the notes, "l" the references as to be saved; case is ignored.
-void MarkModified(ProgramState& state, std::string_view kind);
+void MarkModified(RecordState& state, std::string_view kind);
 
 }  // namespace tq
