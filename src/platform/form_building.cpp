@@ -1,10 +1,12 @@
 #include "platform/form_building.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QColor>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -41,6 +43,14 @@ QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption) 
 
 QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const char* caption) {
     return Named(new QRadioButton(QString::fromUtf8(caption), parent), name);
+}
+
+QMenu* MakeMenu(QWidget* parent, const char* name) {
+    return Named(new QMenu(parent), name);
+}
+
+QAction* MakeAction(QObject* owner, const char* name, const char* caption) {
+    return Named(new QAction(QString::fromUtf8(caption), owner), name);
 }
 
 QBoxLayout* MakeRow(std::initializer_list<QWidget*> widgets) {

@@ -4,10 +4,12 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QAction;
 class QCheckBox;
 class QColor;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 
@@ -38,6 +40,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption,
                         const char* hint = "");
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption);
 QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const char* caption);
+QMenu* MakeMenu(QWidget* parent, const char* name);
+QAction* MakeAction(QObject* owner, const char* name, const char* caption);
 
 // A row of controls with a stretch after them.
 QBoxLayout* MakeRow(std::initializer_list<QWidget*> widgets);

@@ -260,15 +260,11 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     // Main menu.
     MainMenu* HauptMenu = nullptr;
 
-    // Popup menus of the result list, the editor and the style page's table: they go with those
-    // parts once the list and the editor have classes of their own and the table's menus are
-    // wired.
+    // Popup menu of the result list and the editor: it goes with the list.
     QMenu* PopupListe = nullptr;
     QAction* MenueLock = nullptr;
     QAction* MenuPopupKopieren = nullptr;
     QAction* MenuPopupEinfuegen = nullptr;
-    QMenu* MenuFormat = nullptr;
-    QMenu* MenuFelder = nullptr;
 
     // Main page: left panel with the search and outline tabs, and the splitter.
     QFrame* PanelIdeenLinks = nullptr;

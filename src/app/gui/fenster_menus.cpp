@@ -10,53 +10,12 @@
 
 namespace tq {
 
-namespace {
-
-QAction* MakeAction(QWidget* owner, const char* name, const char* caption) {
-    return Named(new QAction(QString::fromUtf8(caption), owner), name);
-}
-
-QMenu* MakeMenu(QWidget* parent, const char* name) {
-    return Named(new QMenu(parent), name);
-}
-
-}  // namespace
-
 void TFenster::BuildPopupMenus() {
     PopupListe = MakeMenu(this, "PopupListe");
     MenueLock = MakeAction(this, "MenueLock", "Schreibschutz an/aus");
     MenuPopupKopieren = MakeAction(this, "MenuPopupKopieren", "kopieren");
     MenuPopupEinfuegen = MakeAction(this, "MenuPopupEinfuegen", "einfügen");
     PopupListe->addActions({MenueLock, MenuPopupKopieren, MenuPopupEinfuegen});
-
-    MenuFormat = MakeMenu(this, "MenuFormat");
-    MenuFormat->addAction(MakeAction(this, "FormatNormal", "normal"));
-    MenuFormat->addAction(MakeAction(this, "FormatFett", "fett"));
-    MenuFormat->addAction(MakeAction(this, "FormatKursiv", "kursiv"));
-    MenuFormat->addAction(MakeAction(this, "FormatUnterstrichen", "unterstrichen"));
-
-    MenuFelder = MakeMenu(this, "MenuFelder");
-    const char* const fields[][2] = {
-        {"FeldAutor", "Autor"},
-        {"FeldTitel1", "Titel"},
-        {"FeldUntertitel", "Untertitel"},
-        {"FeldJahr", "Jahr"},
-        {"FeldDatum", "Datum"},
-        {"FeldZeitschrift", "Zeitschrift"},
-        {"FeldBand", "Band"},
-        {"FeldNummer1", "Nummer"},
-        {"FeldSeiten", "Seiten"},
-        {"FeldHerausgeber", "Herausgeber"},
-        {"FeldSammelband", "Sammelband"},
-        {"FeldVerlag", "Verlag"},
-        {"FeldOrt", "Ort"},
-        {"FeldAuflage", "Auflage"},
-        {"FeldLeer", "-------"},
-        {"EditorLeerzeile", "Leerzeile einfügen"},
-    };
-    for (const auto& field : fields) {
-        MenuFelder->addAction(MakeAction(this, field[0], field[1]));
-    }
 }
 
 // The items whose features are still to come (new note, new reference, keyword,

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -136,6 +137,7 @@ StylePage::StylePage(QWidget* parent) : QWidget(parent) {
              choose, chooseCaption, compile, compileCaption, edit, editCaption}) {
         AddHoverHighlight(tool);
     }
+    BuildTableMenus();
 }
 
 bool StylePage::LongCitationMark() const {
@@ -148,6 +150,37 @@ void StylePage::SetLongCitationMark(bool on) {
 
 void StylePage::ShowManuscriptFile(const QString& fileName) {
     LabelOriginaldatei->setText(QStringLiteral("Manuskript: ") + fileName);
+}
+
+void StylePage::BuildTableMenus() {
+    MenuFormat = MakeMenu(this, "MenuFormat");
+    MenuFormat->addAction(MakeAction(this, "FormatNormal", "normal"));
+    MenuFormat->addAction(MakeAction(this, "FormatFett", "fett"));
+    MenuFormat->addAction(MakeAction(this, "FormatKursiv", "kursiv"));
+    MenuFormat->addAction(MakeAction(this, "FormatUnterstrichen", "unterstrichen"));
+
+    MenuFelder = MakeMenu(this, "MenuFelder");
+    const char* const fields[][2] = {
+        {"FeldAutor", "Autor"},
+        {"FeldTitel1", "Titel"},
+        {"FeldUntertitel", "Untertitel"},
+        {"FeldJahr", "Jahr"},
+        {"FeldDatum", "Datum"},
+        {"FeldZeitschrift", "Zeitschrift"},
+        {"FeldBand", "Band"},
+        {"FeldNummer1", "Nummer"},
+        {"FeldSeiten", "Seiten"},
+        {"FeldHerausgeber", "Herausgeber"},
+        {"FeldSammelband", "Sammelband"},
+        {"FeldVerlag", "Verlag"},
+        {"FeldOrt", "Ort"},
+        {"FeldAuflage", "Auflage"},
+        {"FeldLeer", "-------"},
+        {"EditorLeerzeile", "Leerzeile einfügen"},
+    };
+    for (const auto& field : fields) {
+        MenuFelder->addAction(MakeAction(this, field[0], field[1]));
+    }
 }
 
 }  // namespace tq

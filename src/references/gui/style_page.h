@@ -6,6 +6,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QTabWidget;
 class QTableWidget;
@@ -32,6 +33,9 @@ class StylePage : public QWidget {
     void CloseRequested();
 
   private:
+    // The table's menus of text formats and of fields; the style editor wires them.
+    void BuildTableMenus();
+
     QLabel* LabelNameRichtlinie = nullptr;
     QComboBox* NamensFormat = nullptr;
     QComboBox* Herausgeberformat = nullptr;
@@ -42,6 +46,8 @@ class StylePage : public QWidget {
     QCheckBox* OptionLangesTMPZitat = nullptr;
     QLabel* LabelOriginaldatei = nullptr;
     QProgressBar* Fortschritt = nullptr;
+    QMenu* MenuFormat = nullptr;
+    QMenu* MenuFelder = nullptr;
 };
 
 }  // namespace tq

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -71,6 +72,21 @@ TEST_F(StylePageTest, ShowsItsControlsUnderTheirNames) {
     QProgressBar* progress = Find<QProgressBar>("Fortschritt");
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isHidden());
+}
+
+TEST_F(StylePageTest, TheTableMenusOfferTheFormatsAndTheFields) {
+    QMenu* formats = Find<QMenu>("MenuFormat");
+    ASSERT_NE(formats, nullptr);
+    QStringList formatCaptions;
+    for (const QAction* action : formats->actions()) {
+        formatCaptions << action->text();
+    }
+    EXPECT_EQ(formatCaptions.join(u','), "normal,fett,kursiv,unterstrichen");
+    QMenu* fields = Find<QMenu>("MenuFelder");
+    ASSERT_NE(fields, nullptr);
+    ASSERT_EQ(fields->actions().size(), 16);
+    EXPECT_EQ(fields->actions().front()->objectName(), "FeldAutor");
+    EXPECT_EQ(fields->actions().back()->text(), "Leerzeile einfügen");
 }
 
 TEST_F(StylePageTest, TheLongCitationMarkOptionRoundTrips) {
