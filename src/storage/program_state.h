@@ -135,8 +135,6 @@ struct ProgramState {
 
     // The editor.
     int SavedCaretPosition = 0;
-    // The editor text as the refresh last showed it.
-    std::string UndoSnapshot;
 
     SettingsStore Settings;
 

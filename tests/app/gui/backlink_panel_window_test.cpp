@@ -17,7 +17,7 @@ class BacklinkPanelWindowTest : public test::FensterFixture {
     // A started window whose editor is 700 pixels wide: three columns for seven links.
     TFenster& Started() {
         TFenster& f = StartEmpty();
-        f.Editor()->setFixedWidth(700);
+        f.PanelFeldInhalt->Editor()->setFixedWidth(700);
         return f;
     }
 
@@ -48,7 +48,7 @@ std::vector<std::string> NodeTexts(const QTreeWidget* tree) {
 
 TEST_F(BacklinkPanelWindowTest, SevenLinksFillThreeTrees) {
     TFenster& f = Started();
-    ASSERT_EQ(f.Editor()->width(), 700);
+    ASSERT_EQ(f.PanelFeldInhalt->Editor()->width(), 700);
     SetSevenLinks();
     f.PanelFeldInhalt->ShowBacklinkPanel();
 

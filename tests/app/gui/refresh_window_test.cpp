@@ -48,10 +48,10 @@ TEST_F(RefreshWindowTest, TheSelectedNoteIsShownWithoutCitationPanel) {
     f.PanelFeldInhalt->UndoIcon()->show();
     Select(f, "Kant");
 
-    EXPECT_EQ(f.Editor()->Text(), "Vernunft und rechtlich Gebotenes");
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft und rechtlich Gebotenes");
     EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
-    EXPECT_EQ(state_.UndoSnapshot, "Vernunft und rechtlich Gebotenes");
+    EXPECT_EQ(f.PanelFeldInhalt->UndoSnapshot, "Vernunft und rechtlich Gebotenes");
     EXPECT_FALSE(state_.EditorTextChanged);
     EXPECT_TRUE(f.PanelFeldInhalt->UndoIcon()->isHidden());
     EXPECT_TRUE(f.PanelFeldInhalt->CitationPanel()->isHidden());
@@ -59,7 +59,8 @@ TEST_F(RefreshWindowTest, TheSelectedNoteIsShownWithoutCitationPanel) {
     EXPECT_EQ(spacing.top(), 30);
     EXPECT_EQ(spacing.right(), 30);
     // A short text gets the caret at its end.
-    EXPECT_EQ(f.Editor()->CaretPosition(), f.Editor()->TextLength());
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->CaretPosition(),
+              f.PanelFeldInhalt->Editor()->TextLength());
     EXPECT_FALSE(f.Timer->isActive());
 }
 
@@ -68,7 +69,7 @@ TEST_F(RefreshWindowTest, TypingNotYetCommittedIsKeptWhenTheNextItemIsShown) {
     Select(f, "Kant");
     // Keys typed right after a click in the list, before its refresh came.
     f.List()->SetRow(ListRowOf("Marker"));
-    f.Editor()->SetText(QStringLiteral("Vernunft und mehr"));
+    f.PanelFeldInhalt->Editor()->SetText(QStringLiteral("Vernunft und mehr"));
     state_.EditorTextChanged = true;
     f.TimerTimer();
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Vernunft und mehr");
@@ -83,9 +84,9 @@ TEST_F(RefreshWindowTest, MarkersSetIconsAndWordWrap) {
     EXPECT_EQ(f.PanelFeldInhalt->StarImage()->pixmap().toImage(),
               f.ImageSternVoll->pixmap().toImage());
     EXPECT_FALSE(f.PanelFeldInhalt->LockIcon()->isHidden());
-    EXPECT_EQ(f.Editor()->lineWrapMode(), QTextEdit::NoWrap);
-    EXPECT_EQ(f.Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(f.Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     Select(f, "Kant");
     EXPECT_EQ(f.PanelFeldInhalt->PinImage()->pixmap().toImage(),
@@ -93,9 +94,9 @@ TEST_F(RefreshWindowTest, MarkersSetIconsAndWordWrap) {
     EXPECT_EQ(f.PanelFeldInhalt->StarImage()->pixmap().toImage(),
               f.ImageSternLeer->pixmap().toImage());
     EXPECT_TRUE(f.PanelFeldInhalt->LockIcon()->isHidden());
-    EXPECT_EQ(f.Editor()->lineWrapMode(), QTextEdit::WidgetWidth);
-    EXPECT_EQ(f.Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(f.Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 TEST_F(RefreshWindowTest, KeywordPanelShowsTheKeywordsInTheText) {
@@ -116,7 +117,7 @@ TEST_F(RefreshWindowTest, AReferenceRowShowsTheCitationPanel) {
     EXPECT_FALSE(f.PanelFeldInhalt->CitationPanel()->isHidden());
     EXPECT_EQ(f.PanelFeldInhalt->CitationPanel()->height(), 110);
     EXPECT_EQ(f.PanelFeldInhalt->EditorFrame()->layout()->contentsMargins().top(), 130);
-    EXPECT_EQ(f.PanelFeldInhalt->CitationPanel()->width(), f.Editor()->width());
+    EXPECT_EQ(f.PanelFeldInhalt->CitationPanel()->width(), f.PanelFeldInhalt->Editor()->width());
     EXPECT_EQ(f.PanelFeldInhalt->CitationLabel()->font().pointSize(), state_.EditorFontSize);
 }
 
@@ -127,13 +128,13 @@ TEST_F(RefreshWindowTest, TheOutlineTabKeepsTheCurrentNote) {
     f.List()->SetRow(ListRowOf("Marker"));
     f.TimerTimer();
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
-    EXPECT_EQ(f.Editor()->Text(), "Vernunft und rechtlich Gebotenes");
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft und rechtlich Gebotenes");
 }
 
 TEST_F(RefreshWindowTest, TheOutlineTreeFollowsTheShownNoteAndTheListsClick) {
     TFenster& f = StartWithItems();
     Select(f, "Kant");
-    ASSERT_EQ(f.TitleBox()->text(), "Kant");
+    ASSERT_EQ(f.PanelFeldInhalt->TitleBox()->text(), "Kant");
     auto* tree = f.SeiteGliederung->findChild<QTreeWidget*>(QStringLiteral("Gliederung"));
     ASSERT_NE(tree, nullptr);
     tree->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -160,7 +161,7 @@ TEST_F(RefreshWindowTest, SearchesAgainOnlyForANewLongEnoughQuery) {
     f.TimerTimer();
     EXPECT_EQ(state_.LastSearchQuery, "ver");
 
-    state_.UndoSnapshot = "unverändert";
+    f.PanelFeldInhalt->UndoSnapshot = "unverändert";
     f.SearchBox()->setText(QStringLiteral("VER"));
     f.TimerTimer();
     EXPECT_EQ(state_.LastSearchQuery, "ver");

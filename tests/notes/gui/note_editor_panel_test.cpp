@@ -14,8 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "notes/list_records.h"
 #include "platform/form_building.h"
 #include "platform/rich_text_memo.h"
+#include "support/fake_seams.h"
 #include "support/find_named.h"
 
 namespace tq {
@@ -25,11 +27,47 @@ using testing::ElementsAre;
 
 // Records what the panel asks of its window.
 struct FakeWindow : NoteEditorPanelWindow {
-    void FollowBacklink(const std::string& link) override { followed.push_back(link); }
+    void StopRefresh() override { ++stops; }
+    void RestartRefresh() override { ++restarts; }
+    void EnableRefresh() override { ++enables; }
+    void ShowAllItems() override { ++showAll; }
+    void BringCurrentItemToTop(const std::string& title) override { broughtToTop.push_back(title); }
+    void ShowReference(const std::string& idText) override { references.push_back(idText); }
     const QObject* ResultList() const override { return &resultList; }
+    int ResultListRow() const override { return listRow; }
+    void SelectResultRow(int row) override { listRow = row; }
+    void RedrawResultList() override { ++listRedraws; }
+    bool ListDetailsShown() const override { return listDetails; }
+    int ListFontSize() const override { return listFontSize; }
+    void ChangeListFontSize(int size) override { listFontSize = size; }
+    std::string SearchText() const override { return searchText; }
+    void FocusSearchBox() override { ++searchBoxFocused; }
+    bool SearchTabShown() const override { return searchTabShown; }
+    void ShowMainPage() override { ++mainPageShown; }
+    void OpenPopupMenu(QWidget* openedOn, QPoint) override { popupsOn.push_back(openedOn); }
+    void AcceptFileDrops(bool accept) override { fileDrops.push_back(accept); }
+    void OpenInShell(const std::string& documentOrUrl) override { opened.push_back(documentOrUrl); }
+    void ShowUnsavedChanges() override { ++unsavedShown; }
 
-    std::vector<std::string> followed;
+    int stops = 0;
+    int restarts = 0;
+    int enables = 0;
+    int showAll = 0;
+    std::vector<std::string> broughtToTop;
+    std::vector<std::string> references;
     QObject resultList;
+    int listRow = 0;
+    int listRedraws = 0;
+    bool listDetails = false;
+    int listFontSize = 10;
+    std::string searchText;
+    int searchBoxFocused = 0;
+    bool searchTabShown = true;
+    int mainPageShown = 0;
+    std::vector<QWidget*> popupsOn;
+    std::vector<bool> fileDrops;
+    std::vector<std::string> opened;
+    int unsavedShown = 0;
 };
 
 class NoteEditorPanelTest : public testing::Test {
@@ -40,8 +78,9 @@ class NoteEditorPanelTest : public testing::Test {
     }
 
     ProgramState state_;
+    test::FakeSeams seams_;
     FakeWindow window_;
-    NoteEditorPanel panel_{state_, window_};
+    NoteEditorPanel panel_{state_, seams_, window_};
 };
 
 std::vector<std::string> NodeTexts(const QTreeWidget* tree) {
@@ -178,6 +217,9 @@ TEST_F(NoteEditorPanelTest, BacklinksFillTheTreesAndANodeClickFollowsItsLink) {
     for (size_t i = 0; i < links.size(); ++i) {
         state_.BacklinkTable[i + 1].link = links[i];
     }
+    // The link followed is a note's; the panel shows it and has the list bring it to the top.
+    state_.AllocateTables(10);
+    test::PutNote(state_, 8, {"8", "Quellenlage", "202401010101", "Woher das Wissen kommt"});
     // Seven links in an editor 700 pixels wide take three trees.
     panel_.Editor()->setFixedWidth(700);
     panel_.resize(800, 600);
@@ -201,7 +243,9 @@ TEST_F(NoteEditorPanelTest, BacklinksFillTheTreesAndANodeClickFollowsItsLink) {
     // The links panel takes its new height once the layout has run.
     ASSERT_TRUE(QTest::qWaitFor([&] { return tree->viewport()->rect().contains(point); }));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
-    EXPECT_THAT(window_.followed, ElementsAre("note://8 Quellenlage"));
+    EXPECT_THAT(window_.broughtToTop, ElementsAre("Quellenlage"));
+    EXPECT_EQ(state_.CurrentNoteNumber, "8");
+    EXPECT_EQ(panel_.Editor()->Text(), "Woher das Wissen kommt");
 }
 
 TEST_F(NoteEditorPanelTest, TheLinkTreesWelcomeOnlyADragFromTheWindowsResultList) {
