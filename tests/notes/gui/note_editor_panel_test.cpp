@@ -14,74 +14,16 @@
 #include <utility>
 #include <vector>
 
-#include "notes/list_records.h"
+#include "notes/gui/note_editor_fixture.h"
 #include "platform/form_building.h"
 #include "platform/rich_text_memo.h"
-#include "support/fake_seams.h"
-#include "support/find_named.h"
 
 namespace tq {
 namespace {
 
 using testing::ElementsAre;
 
-// Records what the panel asks of its window.
-struct FakeWindow : NoteEditorPanelWindow {
-    void StopRefresh() override { ++stops; }
-    void RestartRefresh() override { ++restarts; }
-    void EnableRefresh() override { ++enables; }
-    void ShowAllItems() override { ++showAll; }
-    void BringCurrentItemToTop(const std::string& title) override { broughtToTop.push_back(title); }
-    void ShowReference(const std::string& idText) override { references.push_back(idText); }
-    const QObject* ResultList() const override { return &resultList; }
-    int ResultListRow() const override { return listRow; }
-    void SelectResultRow(int row) override { listRow = row; }
-    void RedrawResultList() override { ++listRedraws; }
-    bool ListDetailsShown() const override { return listDetails; }
-    int ListFontSize() const override { return listFontSize; }
-    void ChangeListFontSize(int size) override { listFontSize = size; }
-    std::string SearchText() const override { return searchText; }
-    void FocusSearchBox() override { ++searchBoxFocused; }
-    bool SearchTabShown() const override { return searchTabShown; }
-    void ShowMainPage() override { ++mainPageShown; }
-    void OpenPopupMenu(QWidget* openedOn, QPoint) override { popupsOn.push_back(openedOn); }
-    void AcceptFileDrops(bool accept) override { fileDrops.push_back(accept); }
-    void OpenInShell(const std::string& documentOrUrl) override { opened.push_back(documentOrUrl); }
-    void ShowUnsavedChanges() override { ++unsavedShown; }
-
-    int stops = 0;
-    int restarts = 0;
-    int enables = 0;
-    int showAll = 0;
-    std::vector<std::string> broughtToTop;
-    std::vector<std::string> references;
-    QObject resultList;
-    int listRow = 0;
-    int listRedraws = 0;
-    bool listDetails = false;
-    int listFontSize = 10;
-    std::string searchText;
-    int searchBoxFocused = 0;
-    bool searchTabShown = true;
-    int mainPageShown = 0;
-    std::vector<QWidget*> popupsOn;
-    std::vector<bool> fileDrops;
-    std::vector<std::string> opened;
-    int unsavedShown = 0;
-};
-
-class NoteEditorPanelTest : public testing::Test {
-  protected:
-    template <typename Child>
-    Child* Find(const char* name) {
-        return test::FindNamed<Child>(panel_, name);
-    }
-
-    ProgramState state_;
-    test::FakeSeams seams_;
-    FakeWindow window_;
-    NoteEditorPanel panel_{state_, seams_, window_};
-};
+using NoteEditorPanelTest = test::NoteEditorFixture;
 
 std::vector<std::string> NodeTexts(const QTreeWidget* tree) {
     std::vector<std::string> texts;
@@ -218,7 +160,6 @@ TEST_F(NoteEditorPanelTest, BacklinksFillTheTreesAndANodeClickFollowsItsLink) {
         state_.BacklinkTable[i + 1].link = links[i];
     }
     // The link followed is a note's; the panel shows it and has the list bring it to the top.
-    state_.AllocateTables(10);
     test::PutNote(state_, 8, {"8", "Quellenlage", "202401010101", "Woher das Wissen kommt"});
     // Seven links in an editor 700 pixels wide take three trees.
     panel_.Editor()->setFixedWidth(700);

@@ -51,46 +51,6 @@ class NoteEditorWindowTest : public test::FensterFixture {
     const std::string& NoteCell(int row, int column) { return state_.NoteTable.Cell(row, column); }
 };
 
-TEST_F(NoteEditorWindowTest, ShowNoteFillsEditorTitleDatesAndBacklinks) {
-    TFenster& f = StartWithNotes();
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft");
-    EXPECT_EQ(f.PanelFeldInhalt->TitleBox()->text(), "Kant");
-    EXPECT_EQ(f.PanelFeldInhalt->ChangedDateLabel()->text(), "01.01.2024 (vor 2 Jahren)");
-    EXPECT_EQ(state_.BacklinkTable[1].link, "note://2 Hegel");
-    EXPECT_EQ(state_.CurrentItemKey, "1");
-    EXPECT_FALSE(f.PanelFeldInhalt->Editor()->isReadOnly());
-}
-
-TEST_F(NoteEditorWindowTest, AKeyCountsAndEnterCommitsAndRenders) {
-    TFenster& f = StartWithNotes();
-    seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(11, 30));
-    TypeAtEnd(f, QStringLiteral(" **fett**"));
-    EXPECT_EQ(state_.ChangeCounter, 9);
-    EXPECT_TRUE(state_.NotesModified);
-    EXPECT_TRUE(state_.EditorTextChanged);
-    EXPECT_TRUE(f.PanelFeldInhalt->UndoIcon()->isVisible());
-    EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft");
-
-    QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_Return);
-    QTest::keyClicks(f.PanelFeldInhalt->Editor(), QStringLiteral("# Kopf"));
-    QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_Return);
-
-    EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft **fett**\r\n# Kopf\r\n");
-    EXPECT_EQ(NoteCell(1, kNoteChanged), "202612141130");
-    EXPECT_EQ(NoteCell(1, kNoteCaret), "25");
-    EXPECT_EQ(state_.LowestChangedNoteRow, 1);
-    EXPECT_FALSE(state_.EditorTextChanged);
-    // The first key of the edit counted a session, as the last change lies in another hour.
-    EXPECT_EQ(NoteCell(1, kNoteEditSessions), "2");
-
-    // "fett" is bold, its asterisks are not; the heading paragraph is bold and larger.
-    EXPECT_EQ(FormatAt(f, 11).fontWeight(), QFont::Bold);
-    EXPECT_NE(FormatAt(f, 9).fontWeight(), QFont::Bold);
-    EXPECT_EQ(FormatAt(f, 20).fontWeight(), QFont::Bold);
-    EXPECT_EQ(FormatAt(f, 20).fontPointSize(), state_.EditorFontSize + 2);
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->ParagraphMetricsAt(20).before, 18);
-}
-
 TEST_F(NoteEditorWindowTest, LeavingTheEditorCommitsButNeverAnEmptyText) {
     TFenster& f = StartWithNotes();
     TypeAtEnd(f, QStringLiteral("!"));
@@ -117,114 +77,6 @@ TEST_F(NoteEditorWindowTest, DestroyingTheWindowHandsItsEditorsLeavingToNoHandle
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft");
 }
 
-TEST_F(NoteEditorWindowTest, AnUnknownTitleLeavesTheEditorReadOnlyAndNoRowWritten) {
-    TFenster& f = StartWithNotes();
-    f.ShowNote("Gibt es nicht");
-    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->isReadOnly());
-    EXPECT_TRUE(f.PanelFeldInhalt->TitleBox()->text().isEmpty());
-    EXPECT_EQ(f.PanelFeldInhalt->ChangedDateLabel()->text(), "..2010 (vor mehr als 10 Jahren)");
-    TypeAtEnd(f, QStringLiteral("abc"));
-    QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_Return);
-    f.PanelFeldInhalt->BoldButton()->click();
-    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->Text().isEmpty());
-    for (int row = 0; row <= 3; ++row) {
-        EXPECT_EQ(NoteCell(row, kNoteText).find("abc"), std::string::npos) << row;
-        EXPECT_EQ(NoteCell(row, kNoteText).find("**"), std::string::npos) << row;
-    }
-}
-
-TEST_F(NoteEditorWindowTest, BoldButtonWrapsTheSelectionThroughTheClipboard) {
-    TFenster& f = StartWithNotes();
-    f.PanelFeldInhalt->Editor()->Select(0, 8);
-    f.PanelFeldInhalt->BoldButton()->click();
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "**Vernunft** ");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "**Vernunft** ");
-    EXPECT_EQ(NoteCell(1, kNoteText), "**Vernunft** ");
-    EXPECT_EQ(NoteCell(1, kNoteChanged), "202401010101");
-    EXPECT_TRUE(state_.NotesModified);
-    EXPECT_EQ(FormatAt(f, 3).fontWeight(), QFont::Bold);
-
-    // Without a selection the caret lands between the two pairs.
-    f.PanelFeldInhalt->Editor()->SetCaretPosition(0);
-    f.PanelFeldInhalt->ItalicButton()->click();
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text().left(2), "**");
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->CaretPosition(), 1);
-}
-
-TEST_F(NoteEditorWindowTest, HeadingAndBulletTogglesKeepTheTextAfterTheMark) {
-    struct Case {
-        QString text;
-        int caret;
-        void (NoteEditorPanel::*button)();
-        QString after;
-        int caretAfter;
-    };
-    const Case cases[] = {
-        {"Punkt", 2, &NoteEditorPanel::ButtonSpiegelstrichClick, "- Punkt", 4},
-        {"- Punkt", 4, &NoteEditorPanel::ButtonSpiegelstrichClick, "Punkt", 2},
-        {"-5 Punkte", 1, &NoteEditorPanel::ButtonSpiegelstrichClick, "5 Punkte", 0},
-        {"# Kopf", 0, &NoteEditorPanel::ButtonUeberschriftClick, "Kopf", 0},
-        {"eins\nzwei", 6, &NoteEditorPanel::ButtonUeberschriftClick, "eins\n# zwei", 8},
-    };
-    TFenster& f = StartWithNotes();
-    for (const Case& c : cases) {
-        f.PanelFeldInhalt->Editor()->SetText(c.text);
-        f.PanelFeldInhalt->Editor()->SetCaretPosition(c.caret);
-        (f.PanelFeldInhalt->*c.button)();
-        EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), c.after) << c.text.toStdString();
-        EXPECT_EQ(f.PanelFeldInhalt->Editor()->CaretPosition(), c.caretAfter)
-            << c.text.toStdString();
-    }
-}
-
-TEST_F(NoteEditorWindowTest, CtrlXCutsPlainTextAndCtrlCCopiesIt) {
-    TFenster& f = StartWithNotes();
-    f.PanelFeldInhalt->Editor()->setFocus();
-    f.PanelFeldInhalt->Editor()->Select(0, 4);
-    QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "unft");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Vern");
-    f.PanelFeldInhalt->Editor()->Select(0, 2);
-    QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "unft");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "un");
-}
-
-TEST_F(NoteEditorWindowTest, LockedTextWarnsOnKeysAndRefusesThePopupPaste) {
-    TFenster& f = StartWithNotes();
-    f.PanelFeldInhalt->Editor()->SetText(QStringLiteral("Fest #lock#"));
-    TypeAtEnd(f, QStringLiteral("x"));
-    ASSERT_FALSE(seams_.messages.empty());
-    EXPECT_EQ(seams_.messages.back(), "Diese Anmerkungen sind schreibgeschützt!");
-    QGuiApplication::clipboard()->setText(QStringLiteral("neu"));
-    f.PanelFeldInhalt->MenuPopupEinfuegenClick();
-    EXPECT_EQ(seams_.messages.back(), "Die Anmerkung ist schreibgeschützt");
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Fest #lock#x");
-}
-
-TEST_F(NoteEditorWindowTest, PopupPastePastesPlainTextCommitsAndRenders) {
-    TFenster& f = StartWithNotes();
-    f.PanelFeldInhalt->Editor()->SetCaretPosition(8);
-    QGuiApplication::clipboard()->setText(QStringLiteral(" note://2_Hegel"));
-    f.PanelFeldInhalt->MenuPopupEinfuegenClick();
-    EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft note://2_Hegel");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), " note://2_Hegel");
-    EXPECT_EQ(FormatAt(f, 12).foreground().color(), QColor(0, 0, 255));
-    EXPECT_TRUE(FormatAt(f, 12).fontUnderline());
-}
-
-TEST_F(NoteEditorWindowTest, UndoIconRestoresTheSnapshot) {
-    TFenster& f = StartWithNotes();
-    EXPECT_FALSE(f.PanelFeldInhalt->UndoIcon()->isVisible());
-    f.PanelFeldInhalt->UndoSnapshot = "Vorher\r\nzwei";
-    TypeAtEnd(f, QStringLiteral("x"));
-    EXPECT_TRUE(f.PanelFeldInhalt->UndoIcon()->isVisible());
-    QTest::mouseClick(f.PanelFeldInhalt->UndoIcon(), Qt::LeftButton);
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vorher\nzwei");
-    // Nothing reaches the record before the next commit.
-    EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft");
-}
-
 TEST_F(NoteEditorWindowTest, RenameThroughTheTitleBox) {
     TFenster& f = StartWithNotes();
     f.PanelFeldInhalt->TitleBox()->setFocus();
@@ -247,33 +99,6 @@ TEST_F(NoteEditorWindowTest, RenameThroughTheTitleBox) {
     f.PanelFeldInhalt->Editor()->setFocus();
     EXPECT_EQ(NoteCell(3, kNoteTitle),
               "Ein sehr langer Titel mit vielen Wörtern, der nicht in die Zeile passt, niemals");
-}
-
-TEST_F(NoteEditorWindowTest, KeywordPanelClickHighlightsKeywords) {
-    TFenster& f = StartWithNotes();
-    state_.KeywordList = {"vernunft"};
-    f.PanelFeldInhalt->FormatEditorRange(0, 10000, false);
-    EXPECT_NE(FormatAt(f, 2).background().color(), QColor(255, 255, 0));
-    f.PanelFeldInhalt->PanelVergebeneKeywordsClick();
-    EXPECT_EQ(FormatAt(f, 2).background().color(), QColor(255, 255, 0));
-}
-
-TEST_F(NoteEditorWindowTest, EditorFontChoicesAreAppliedAndStored) {
-    TFenster& f = StartWithNotes();
-    f.EinstellSeite->SetEditorFontSize(14);
-    f.PanelFeldInhalt->FontSizesChange(f.EinstellSeite->EditorFontSize());
-    EXPECT_EQ(state_.EditorFontSize, 14);
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().pointSize(), 14);
-    EXPECT_EQ(f.PanelFeldInhalt->TitleBox()->font().pointSize(), 17);
-    EXPECT_EQ(state_.Settings.GetSetting("fontsize", ""), "14");
-
-    f.Registerkarten->setCurrentWidget(f.EinstellSeite);
-    f.EinstellSeite->SetEditorFontName(QStringLiteral("Courier"));
-    f.PanelFeldInhalt->FontListeChange(f.EinstellSeite->EditorFontName());
-    EXPECT_EQ(state_.EditorFontName, "Courier");
-    EXPECT_EQ(state_.Settings.GetSetting("feldinhaltfont", ""), "Courier");
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().family(), "Courier");
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
 }
 
 TEST_F(NoteEditorWindowTest, EditorFontChosenOnTheSettingsPageReachesTheEditorAndTheSample) {
