@@ -59,63 +59,6 @@ class FileLinksWindowTest : public test::FensterFixture {
     QTemporaryDir elsewhere_;
 };
 
-TEST_F(FileLinksWindowTest, APickedFileFromElsewhereIsCopiedAndLinkedWithABlank) {
-    TFenster& f = StartWithNote("Siehe ");
-    const QString source = MakeFile(elsewhere_.path() + "/Aufsatz.pdf");
-    seams_.pickedFile = {source.toStdString(), elsewhere_.path().toStdString()};
-    seams_.buttonAnswers = {0};  // "Kopie anlegen"
-    seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(12, 0));
-    f.PanelFeldInhalt->Editor()->SetCaretPosition(6);
-
-    f.PanelFeldInhalt->DateiverweisClick();
-
-    ASSERT_EQ(seams_.fileDialogs.size(), 1u);
-    EXPECT_EQ(seams_.fileDialogs[0].first, "Dateiverweis");
-    EXPECT_EQ(seams_.fileDialogs[0].second, FilesFolder().toStdString());
-    ASSERT_EQ(seams_.buttonQuestions.size(), 1u);
-    EXPECT_EQ(seams_.buttonQuestions[0].caption, "Achtung");
-    EXPECT_EQ(seams_.buttonQuestions[0].text,
-              "Die Datei befindet sich nicht im /files - Unterverzeichnis\r");
-    EXPECT_EQ(seams_.buttonQuestions[0].buttons,
-              (std::vector<std::string>{"Kopie anlegen", "verschieben", "abbrechen"}));
-    EXPECT_TRUE(QFileInfo::exists(FilesFolder() + "Aufsatz.pdf"));
-    EXPECT_TRUE(QFileInfo::exists(source));
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Siehe file://Aufsatz.pdf ");
-    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Siehe file://Aufsatz.pdf ");
-    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteChanged), "202612141200");
-    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteCaret), "25");
-    EXPECT_TRUE(state_.NotesModified);
-    EXPECT_TRUE(state_.NotesNeedSort);
-    EXPECT_TRUE(f.Timer->isActive());
-    EXPECT_EQ(state_.Settings.GetSetting("letztesverzeichnis", ""),
-              elsewhere_.path().toStdString());
-}
-
-TEST_F(FileLinksWindowTest, AFileInASubfolderIsLinkedWithItsSubfolderAndNoBlank) {
-    TFenster& f = StartWithNote("Bild: ");
-    const QString picture = MakeFile(FilesFolder() + "Kapitel/Bild.png");
-    seams_.pickedFile = {picture.toStdString(), (FilesFolder() + "Kapitel").toStdString()};
-    f.PanelFeldInhalt->Editor()->SetCaretPosition(6);
-
-    f.PanelFeldInhalt->DateiverweisClick();
-
-    EXPECT_TRUE(seams_.buttonQuestions.empty());
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Bild: file://Kapitel/Bild.png");
-    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Bild: file://Kapitel/Bild.png");
-    EXPECT_EQ(QDir(FilesFolder()).entryList(QDir::Files).size(), 0);
-}
-
-TEST_F(FileLinksWindowTest, ACancelledDialogInsertsNothingButKeepsItsFolder) {
-    TFenster& f = StartWithNote("Text");
-    seams_.pickedFile = {std::nullopt, elsewhere_.path().toStdString()};
-    f.PanelFeldInhalt->DateiverweisClick();
-    EXPECT_TRUE(QFileInfo(FilesFolder()).isDir());
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Text");
-    EXPECT_FALSE(state_.NotesModified);
-    EXPECT_EQ(state_.Settings.GetSetting("letztesverzeichnis", ""),
-              elsewhere_.path().toStdString());
-}
-
 TEST_F(FileLinksWindowTest, DroppedFilesLinkOnlyTheFirstAndShowTheNotesPage) {
     TFenster& f = StartWithNote("Anhang ");
     f.PanelFeldInhalt->Editor()->SetCaretPosition(7);

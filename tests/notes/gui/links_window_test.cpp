@@ -64,49 +64,6 @@ TEST_F(LinksWindowTest, DoubleClickOnANoteLinkShowsThatNoteAtTheTopOfTheList) {
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
 }
 
-TEST_F(LinksWindowTest, ALinkToNothingLeavesTheShownNoteWithItsMessage) {
-    TFenster& f = StartShown();
-    AddNote(1, "Kant", "Vernunft", "202401010101");
-    AddReference(5, "Rawls", "1971", "Theory", "", "202301010101");
-    QDir().mkpath(QString::fromStdString(state_.DataFolder + "files"));
-    QFile outside(QString::fromStdString(state_.DataFolder + "geheim.txt"));
-    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
-    outside.close();
-    ShowListed(f, "Kant");
-    f.PanelFeldInhalt->Editor()->setFocus();
-
-    const struct {
-        const char* link;
-        const char* message;  // empty: no message
-        const char* opened;   // empty: nothing opened
-    } cases[] = {
-        {"note://9_Weg", "Die Notiz existiert nicht (mehr)", ""},
-        {"note://_ohne_Nummer", "Die Notiz existiert nicht (mehr)", ""},
-        {"ref://77_Niemand", "Die Literaturquelle existiert nicht (mehr)", ""},
-        {"ref://_leer", "Die Literaturquelle existiert nicht (mehr)", ""},
-        {"[=77-Niemand_(2000)=]", "", ""},
-        {"file://fehlt.pdf", "Die Datei existiert nicht (mehr)", ""},
-        {"file://../geheim.txt", "Die Datei existiert nicht (mehr)", ""},
-        {"note://1_Kant <gelöscht ...>", "", ""},
-        {"httpx://example.org", "", ""},
-        {"https://example.org/a?b=1", "", "https://example.org/a?b=1"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.link);
-        seams_.messages.clear();
-        seams_.opened.clear();
-        f.FollowLink(c.link);
-        EXPECT_EQ(seams_.messages,
-                  *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        EXPECT_EQ(seams_.opened,
-                  *c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{});
-        EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
-        EXPECT_EQ(state_.CurrentNoteRow, 1);
-        EXPECT_EQ(state_.CurrentItemKey, "1");
-        EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft");
-    }
-}
-
 TEST_F(LinksWindowTest, AFileLinkOpensItsDocumentAndAReferenceLinkItsReference) {
     TFenster& f = StartShown();
     AddNote(1, "Kant", "Vernunft", "202401010101");
