@@ -81,32 +81,16 @@ class NoteEditorPanel : public QFrame {
     NoteEditorPanel(ProgramState& state, Seams& seams, NoteEditorPanelWindow& window,
                     QWidget* parent = nullptr);
 
-    // The controls that the window's layout reads and moves.
+    // The controls that the window's layout, focus and start-up read and move; tests find the
+    // others by their names.
     RichTextMemo* Editor() const { return Feldinhalt; }
-    QFrame* EditorFrame() const { return PanelEditor; }
     QFrame* TitlePanel() const { return PanelTitel; }
     QLineEdit* TitleBox() const { return LabelTitel; }
-    QLabel* ChangedDateLabel() const { return LabelGeaendertAm; }
     QLabel* CreatedDateIcon() const { return IconErstelldatum; }
     QLabel* CreatedDateLabel() const { return LabelErstelltAm; }
-    QPushButton* BoldButton() const { return ButtonFett; }
-    QPushButton* ItalicButton() const { return ButtonKursiv; }
-    QPushButton* HeadingButton() const { return ButtonUeberschrift; }
-    QLabel* BulletButton() const { return ButtonSpiegelstrich; }
-    QLabel* RefreshIcon() const { return IconRefresh; }
-    QLabel* UndoIcon() const { return IconUndo; }
-    QLabel* LockIcon() const { return IconLock; }
-    QLabel* PinImage() const { return ImagePin; }
-    QLabel* StarImage() const { return ImageStern; }
-    QPushButton* CutCopyButton() const { return ButtonCutCopy; }
-    QLabel* AssignedKeywords() const { return PanelVergebeneKeywords; }
-    QFrame* CitationPanel() const { return PanelVollzitat2; }
-    QLabel* CitationLabel() const { return LabelVollzitat; }
     // The lines above and below the links panel.
     QFrame* UpperLinksLine() const { return IconResizeVerweise; }
     QFrame* LowerLinksLine() const { return IconResizeVerweise1; }
-    QFrame* LinksPanel() const { return PanelUnterDemText; }
-    QLabel* LinksCaption() const { return LabelVerweise; }
     // The back-link tree at this place, 0 to kBacklinkTreeCount - 1 from the left.
     QTreeWidget* BacklinkTree(int index) const;
 

@@ -45,7 +45,7 @@ class RefreshWindowTest : public test::FensterFixture {
 TEST_F(RefreshWindowTest, TheSelectedNoteIsShownWithoutCitationPanel) {
     TFenster& f = StartWithItems();
     state_.EditorTextChanged = true;
-    f.PanelFeldInhalt->UndoIcon()->show();
+    test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconUndo")->show();
     Select(f, "Kant");
 
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft und rechtlich Gebotenes");
@@ -53,9 +53,10 @@ TEST_F(RefreshWindowTest, TheSelectedNoteIsShownWithoutCitationPanel) {
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
     EXPECT_EQ(f.PanelFeldInhalt->UndoSnapshot, "Vernunft und rechtlich Gebotenes");
     EXPECT_FALSE(state_.EditorTextChanged);
-    EXPECT_TRUE(f.PanelFeldInhalt->UndoIcon()->isHidden());
-    EXPECT_TRUE(f.PanelFeldInhalt->CitationPanel()->isHidden());
-    const QMargins spacing = f.PanelFeldInhalt->EditorFrame()->layout()->contentsMargins();
+    EXPECT_TRUE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconUndo")->isHidden());
+    EXPECT_TRUE(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelVollzitat2")->isHidden());
+    const QMargins spacing =
+        test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelEditor")->layout()->contentsMargins();
     EXPECT_EQ(spacing.top(), 30);
     EXPECT_EQ(spacing.right(), 30);
     // A short text gets the caret at its end.
@@ -79,21 +80,21 @@ TEST_F(RefreshWindowTest, TypingNotYetCommittedIsKeptWhenTheNextItemIsShown) {
 TEST_F(RefreshWindowTest, MarkersSetIconsAndWordWrap) {
     TFenster& f = StartWithItems();
     Select(f, "Marker");
-    EXPECT_EQ(f.PanelFeldInhalt->PinImage()->pixmap().toImage(),
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "ImagePin")->pixmap().toImage(),
               f.ImagePinVoll->pixmap().toImage());
-    EXPECT_EQ(f.PanelFeldInhalt->StarImage()->pixmap().toImage(),
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "ImageStern")->pixmap().toImage(),
               f.ImageSternVoll->pixmap().toImage());
-    EXPECT_FALSE(f.PanelFeldInhalt->LockIcon()->isHidden());
+    EXPECT_FALSE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconLock")->isHidden());
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->lineWrapMode(), QTextEdit::NoWrap);
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     Select(f, "Kant");
-    EXPECT_EQ(f.PanelFeldInhalt->PinImage()->pixmap().toImage(),
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "ImagePin")->pixmap().toImage(),
               f.ImagePinLeer->pixmap().toImage());
-    EXPECT_EQ(f.PanelFeldInhalt->StarImage()->pixmap().toImage(),
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "ImageStern")->pixmap().toImage(),
               f.ImageSternLeer->pixmap().toImage());
-    EXPECT_TRUE(f.PanelFeldInhalt->LockIcon()->isHidden());
+    EXPECT_TRUE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconLock")->isHidden());
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->lineWrapMode(), QTextEdit::WidgetWidth);
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
@@ -103,10 +104,11 @@ TEST_F(RefreshWindowTest, KeywordPanelShowsTheKeywordsInTheText) {
     TFenster& f = StartWithItems();
     state_.KeywordList = {"Staat", "Recht"};
     Select(f, "Kant");
-    EXPECT_EQ(f.PanelFeldInhalt->AssignedKeywords()->text(), "Recht ");
-    EXPECT_FALSE(f.PanelFeldInhalt->AssignedKeywords()->isHidden());
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "PanelVergebeneKeywords")->text(),
+              "Recht ");
+    EXPECT_FALSE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "PanelVergebeneKeywords")->isHidden());
     Select(f, "Marker");
-    EXPECT_TRUE(f.PanelFeldInhalt->AssignedKeywords()->isHidden());
+    EXPECT_TRUE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "PanelVergebeneKeywords")->isHidden());
 }
 
 TEST_F(RefreshWindowTest, AReferenceRowShowsTheCitationPanel) {
@@ -114,11 +116,17 @@ TEST_F(RefreshWindowTest, AReferenceRowShowsTheCitationPanel) {
     Select(f, "Rawls (1971) A Theory of Justice");
     EXPECT_EQ(state_.ViewMode, ViewKind::kReference);
     EXPECT_EQ(state_.CurrentReferenceId, "3");
-    EXPECT_FALSE(f.PanelFeldInhalt->CitationPanel()->isHidden());
-    EXPECT_EQ(f.PanelFeldInhalt->CitationPanel()->height(), 110);
-    EXPECT_EQ(f.PanelFeldInhalt->EditorFrame()->layout()->contentsMargins().top(), 130);
-    EXPECT_EQ(f.PanelFeldInhalt->CitationPanel()->width(), f.PanelFeldInhalt->Editor()->width());
-    EXPECT_EQ(f.PanelFeldInhalt->CitationLabel()->font().pointSize(), state_.EditorFontSize);
+    EXPECT_FALSE(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelVollzitat2")->isHidden());
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelVollzitat2")->height(), 110);
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelEditor")
+                  ->layout()
+                  ->contentsMargins()
+                  .top(),
+              130);
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelVollzitat2")->width(),
+              f.PanelFeldInhalt->Editor()->width());
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVollzitat")->font().pointSize(),
+              state_.EditorFontSize);
 }
 
 TEST_F(RefreshWindowTest, TheOutlineTabKeepsTheCurrentNote) {

@@ -28,7 +28,7 @@ TEST_F(NoteEditorTest, ShowNoteFillsEditorTitleDatesAndBacklinks) {
     StartWithNotes();
     EXPECT_EQ(Editor()->Text(), "Vernunft");
     EXPECT_EQ(panel_.TitleBox()->text(), "Kant");
-    EXPECT_EQ(panel_.ChangedDateLabel()->text(), "01.01.2024 (vor 2 Jahren)");
+    EXPECT_EQ(Find<QLabel>("LabelGeaendertAm")->text(), "01.01.2024 (vor 2 Jahren)");
     EXPECT_EQ(state_.BacklinkTable[1].link, "note://2 Hegel");
     EXPECT_EQ(state_.CurrentItemKey, "1");
     EXPECT_FALSE(Editor()->isReadOnly());
@@ -41,7 +41,7 @@ TEST_F(NoteEditorTest, AKeyCountsAndEnterCommitsAndRenders) {
     EXPECT_EQ(state_.ChangeCounter, 9);
     EXPECT_TRUE(state_.NotesModified);
     EXPECT_TRUE(state_.EditorTextChanged);
-    EXPECT_TRUE(panel_.UndoIcon()->isVisible());
+    EXPECT_TRUE(Find<QLabel>("IconUndo")->isVisible());
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft");
 
     QTest::keyClick(Editor(), Qt::Key_Return);
@@ -69,10 +69,10 @@ TEST_F(NoteEditorTest, AnUnknownTitleLeavesTheEditorReadOnlyAndNoRowWritten) {
     panel_.ShowNote("Gibt es nicht");
     EXPECT_TRUE(Editor()->isReadOnly());
     EXPECT_TRUE(panel_.TitleBox()->text().isEmpty());
-    EXPECT_EQ(panel_.ChangedDateLabel()->text(), "..2010 (vor mehr als 10 Jahren)");
+    EXPECT_EQ(Find<QLabel>("LabelGeaendertAm")->text(), "..2010 (vor mehr als 10 Jahren)");
     TypeAtEnd(QStringLiteral("abc"));
     QTest::keyClick(Editor(), Qt::Key_Return);
-    panel_.BoldButton()->click();
+    Find<QPushButton>("ButtonFett")->click();
     EXPECT_TRUE(Editor()->Text().isEmpty());
     for (int row = 0; row <= 3; ++row) {
         EXPECT_EQ(NoteCell(row, kNoteText).find("abc"), std::string::npos) << row;
@@ -83,7 +83,7 @@ TEST_F(NoteEditorTest, AnUnknownTitleLeavesTheEditorReadOnlyAndNoRowWritten) {
 TEST_F(NoteEditorTest, BoldButtonWrapsTheSelectionThroughTheClipboard) {
     StartWithNotes();
     Editor()->Select(0, 8);
-    panel_.BoldButton()->click();
+    Find<QPushButton>("ButtonFett")->click();
     EXPECT_EQ(Editor()->Text(), "**Vernunft** ");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "**Vernunft** ");
     EXPECT_EQ(NoteCell(1, kNoteText), "**Vernunft** ");
@@ -93,7 +93,7 @@ TEST_F(NoteEditorTest, BoldButtonWrapsTheSelectionThroughTheClipboard) {
 
     // Without a selection the caret lands between the two pairs.
     Editor()->SetCaretPosition(0);
-    panel_.ItalicButton()->click();
+    Find<QPushButton>("ButtonKursiv")->click();
     EXPECT_EQ(Editor()->Text().left(2), "**");
     EXPECT_EQ(Editor()->CaretPosition(), 1);
 }
@@ -161,11 +161,11 @@ TEST_F(NoteEditorTest, PopupPastePastesPlainTextCommitsAndRenders) {
 
 TEST_F(NoteEditorTest, UndoIconRestoresTheSnapshot) {
     StartWithNotes();
-    EXPECT_FALSE(panel_.UndoIcon()->isVisible());
+    EXPECT_FALSE(Find<QLabel>("IconUndo")->isVisible());
     panel_.UndoSnapshot = "Vorher\r\nzwei";
     TypeAtEnd(QStringLiteral("x"));
-    EXPECT_TRUE(panel_.UndoIcon()->isVisible());
-    QTest::mouseClick(panel_.UndoIcon(), Qt::LeftButton);
+    EXPECT_TRUE(Find<QLabel>("IconUndo")->isVisible());
+    QTest::mouseClick(Find<QLabel>("IconUndo"), Qt::LeftButton);
     EXPECT_EQ(Editor()->Text(), "Vorher\nzwei");
     // Nothing reaches the record before the next commit.
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft");

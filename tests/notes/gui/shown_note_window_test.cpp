@@ -93,16 +93,16 @@ TEST_F(ShownNoteWindowTest, ShowingWalkingAndClosingLeaveBothFilesAsTheyWere) {
     QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_Escape);
     EXPECT_EQ(f.focusWidget(), f.SearchBox());
     f.FollowLink("file://Aufsatz.pdf");
-    QTest::mouseClick(f.PanelFeldInhalt->RefreshIcon(), Qt::LeftButton);
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconRefresh"), Qt::LeftButton);
     f.TimerTimer();
-    EXPECT_EQ(f.PanelFeldInhalt->ChangedDateLabel()->text(),
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelGeaendertAm")->text(),
               QString::fromStdString(ChangedDateLabel("202403151030", seams_.Now())));
 
     // A locked note refuses the keys and must not be dated by them either.
     ShowListed(f, "Hegel");
     ASSERT_EQ(state_.CurrentItemKey, "2");
     WalkThroughTheEditor(f);
-    QTest::mouseClick(f.PanelFeldInhalt->RefreshIcon(), Qt::LeftButton);
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconRefresh"), Qt::LeftButton);
 
     EXPECT_FALSE(state_.NotesNeedSort);
     ASSERT_TRUE(f.close());
