@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
+#include <vector>
 
 #include "notes/gui/note_editor_fixture.h"
 #include "notes/gui/note_editor_panel.h"
@@ -195,6 +199,51 @@ TEST_F(NoteEditorTest, EditorFontChoicesAreAppliedAndStored) {
     // The notes page comes back with every item listed.
     EXPECT_EQ(window_.mainPageShown, 1);
     EXPECT_EQ(window_.showAll, 1);
+}
+
+TEST_F(NoteEditorTest, TheEditorAsksItsWindowForTheListTheSearchBoxAndThePopupMenu) {
+    StartWithNotes();
+    const auto wheel = [this](int delta) {
+        QWheelEvent event(QPointF(5, 5), Editor()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(Editor()->viewport(), &event);
+    };
+    wheel(120);
+    EXPECT_EQ(window_.listFontSize, 11);
+    wheel(-120);
+    wheel(-120);
+    EXPECT_EQ(window_.listFontSize, 9);
+
+    Editor()->setFocus();
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    EXPECT_EQ(window_.searchBoxFocused, 1);
+
+    Editor()->SetCaretPosition(Editor()->TextLength());
+    QTest::keyClick(Editor(), Qt::Key_Return);
+    EXPECT_EQ(window_.unsavedShown, 1);
+
+    Q_EMIT Editor()->customContextMenuRequested(QPoint(3, 3));
+    EXPECT_EQ(window_.popupsOn, std::vector<QWidget*>{Editor()});
+}
+
+TEST_F(NoteEditorTest, ADraggedFileLinkKeepsTheWindowFromTakingItsOwnDocument) {
+    AddNote(1, "Kant", "Siehe file://Brief.pdf", "202401010101");
+    ShowPanel();
+    panel_.ShowNote("Kant");
+    QDir().mkpath(QString::fromStdString(state_.DataFolder + "files"));
+    QFile document(QString::fromStdString(state_.DataFolder + "files/Brief.pdf"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.close();
+    std::vector<bool> acceptedWhileDragging;
+    seams_.whileDragging = [&] { acceptedWhileDragging = window_.fileDrops; };
+
+    Editor()->SetCaretPosition(10);
+    panel_.DragDropTimerTimer();
+
+    EXPECT_EQ(seams_.drags.size(), 1u);
+    EXPECT_EQ(acceptedWhileDragging, std::vector<bool>{false});
+    EXPECT_EQ(window_.fileDrops, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
