@@ -69,8 +69,8 @@ struct CompanionForms {
 // The main window: every page of the program in one form. Its controls keep their names as
 // members and object names; its handlers are defined beside the feature they belong to. A part
 // with a class of its own (the style page, the settings page, the search tab, the outline tab,
-// the icon bar, the main menu) owns its controls and their handlers; the window only places it and
-// wires it.
+// the editor panel, the icon bar, the main menu) owns its controls and their handlers; the window
+// only places it and wires it.
 class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditorPanelWindow {
     Q_OBJECT
 
