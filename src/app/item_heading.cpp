@@ -1,7 +1,5 @@
 #include "app/item_heading.h"
 
-#include "storage/words.h"
-
 namespace tq {
 
 namespace {
@@ -30,19 +28,6 @@ std::string CurrentItemHeading(const ProgramState& state) {
 
 std::string ShortenHeading(std::string_view heading, int panelWidth, int labelFontSize) {
     return ShortenToWidth(heading, panelWidth, labelFontSize - 3);
-}
-
-std::string ShortenToWidth(std::string_view shown, int panelWidth, int pixelsPerByte) {
-    std::string text(shown);
-    if (pixelsPerByte <= 0) {
-        return text;
-    }
-    const size_t budget = panelWidth > 0 ? static_cast<size_t>(panelWidth / pixelsPerByte) : 0;
-    // Every round removes one word separator and "..." adds none, so the loop ends.
-    while (text.size() > budget && text.find(' ') != std::string::npos) {
-        text = DropLastWord(text) + "...";
-    }
-    return text;
 }
 
 }  // namespace tq

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "notes/note_view.h"
 #include "storage/program_state.h"
 
 namespace tq {
@@ -10,10 +11,6 @@ namespace tq {
 // The heading above the editor: the note's title, or for a reference its first-author label,
 // year and title. Empty while no item is shown.
 std::string CurrentItemHeading(const ProgramState& state);
-
-// Drops words from the end, marking the cut with "...", until the text fits the panel's width
-// at `pixelsPerByte`, or only its first word is left.
-std::string ShortenToWidth(std::string_view text, int panelWidth, int pixelsPerByte);
 
 // The heading at about one byte per (font size - 3) pixels.
 std::string ShortenHeading(std::string_view heading, int panelWidth, int labelFontSize);

@@ -3,6 +3,7 @@
 #include "notes/backlinks.h"
 #include "notes/time_texts.h"
 #include "storage/record_accessors.h"
+#include "storage/words.h"
 
 namespace tq {
 
@@ -50,6 +51,19 @@ std::string ValidEditSessions(std::string_view editSessions) {
         return "1";
     }
     return std::string(editSessions);
+}
+
+std::string ShortenToWidth(std::string_view shown, int panelWidth, int pixelsPerByte) {
+    std::string text(shown);
+    if (pixelsPerByte <= 0) {
+        return text;
+    }
+    const size_t budget = panelWidth > 0 ? static_cast<size_t>(panelWidth / pixelsPerByte) : 0;
+    // Every round removes one word separator and "..." adds none, so the loop ends.
+    while (text.size() > budget && text.find(' ') != std::string::npos) {
+        text = DropLastWord(text) + "...";
+    }
+    return text;
 }
 
 }  // namespace tq

@@ -172,9 +172,6 @@ struct SettingsState {
     std::string OutlineFileName;
 };
 
-struct ProgramState : DataFolderState, RecordState, NotesViewState, SearchState, SettingsState {
-    // The editor text as the refresh last showed it.
-    std::string UndoSnapshot;
-};
+struct ProgramState : DataFolderState, RecordState, NotesViewState, SearchState, SettingsState {};
 
 }  // namespace tq

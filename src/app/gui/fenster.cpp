@@ -48,21 +48,16 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     AutoSave->setInterval(5000);
     Startup = Named(new QTimer(this), "Startup");
     Startup->setInterval(100);
-    DragDropTimer = Named(new QTimer(this), "DragDropTimer");
-    DragDropTimer->setInterval(500);
 
     ConnectHandlers();
     ConnectIconBar();
     ConnectMainMenu();
     ConnectPageSwitches();
     ConnectResultList();
-    ConnectEditor();
-    ConnectMarkupButtons();
-    ConnectEditorFont();
-    ConnectNoteRename();
+    ConnectEditorPanel();
     ConnectSaving();
     ConnectShortcuts();
-    ConnectFileLinks();
+    ConnectFileDrops();
 }
 
 TFenster::~TFenster() {

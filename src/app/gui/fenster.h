@@ -69,9 +69,8 @@ struct CompanionForms {
 // The main window: every page of the program in one form. Its controls keep their names as
 // members and object names; its handlers are defined beside the feature they belong to. A part
 // with a class of its own (the style page, the settings page, the search tab, the outline tab,
-// the icon bar, the main menu) owns its controls and their handlers; the window only places it and
-// wires it. The editor panel owns its controls and the back-link handlers; its other handlers are
-// still the window's.
+// the editor panel, the icon bar, the main menu) owns its controls and their handlers; the window
+// only places it and wires it.
 class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditorPanelWindow {
     Q_OBJECT
 
@@ -122,7 +121,7 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     QLineEdit* SearchBox() const;
 
     bool ListRecentItems();
-    void BringCurrentItemToTop(const std::string& title);
+    void BringCurrentItemToTop(const std::string& title) override;
     void AlleAnzeigenClick();
     void ListeClick(Qt::KeyboardModifiers modifiers);
     void ListeMouseDown(Qt::MouseButton button, QPoint position);
@@ -133,51 +132,8 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     // The search.
     void IndexNextRows(int rows);
 
-    // The editor and the note's title. The editor panel keeps them; the window's own handlers
-    // still reach them through these two.
-    RichTextMemo* Editor() const;
-    QLineEdit* TitleBox() const;
-
-    // The note view.
+    // Shows the note of this title in the editor panel.
     bool ShowNote(const std::string& title);
-    // Read-only while the editor shows no record it may write into.
-    void UpdateEditorWritable();
-
-    // Markup rendering. A render from 0 over kWholeTextRenderLength characters stands for the
-    // whole text: typing renders anything beyond it paragraph by paragraph.
-    static constexpr int kWholeTextRenderLength = 10000;
-    void FormatEditorRange(int start, int length, bool highlightKeywords);
-    // Renders the paragraph that holds the position.
-    void FormatEditorParagraphAt(int position);
-    void ButtonFettClick();
-    void ButtonKursivClick();
-    void ButtonUeberschriftClick();
-    void ButtonSpiegelstrichClick();
-    void PanelVergebeneKeywordsClick();
-
-    // The editor.
-    void CommitEditorText();
-    void InsertTextAtCaret(const QString& text);
-    void FeldinhaltKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    void FeldInhaltKeyUp(int key);
-    void FeldinhaltMouseDown();
-    void FeldInhaltClick();
-    void feldinhaltEnter();
-    void feldinhaltExit();
-    void FeldinhaltMouseEnter();
-    void FeldinhaltMouseLeave();
-    void FeldinhaltMouseWheelDown();
-    void FeldinhaltMouseWheelUp();
-    void ButtonCutCopyClick();
-    void MenuPopupKopierenClick();
-    void MenuPopupEinfuegenClick();
-    void IconRefreshClick();
-    void ImageUndoClick();
-    void FontSizesChange();
-    void FontListeChange();
-    void LabelTitelExit();
-    void LabelTitelKeyUp(int key);
-    void FeldTitelDblClick();
 
     // The deferred refresh: handlers arm the timer, and the refresh shows what they changed once
     // the user pauses. A restart begins the countdown anew; an enable leaves a running one alone.
@@ -199,25 +155,9 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     // Keys the main window sees before the focused control; true when the key is consumed.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
-    // Links: following them and the mutual link.
-    // Follows the link under the caret.
-    void FeldinhaltDblClick();
-    // Opens what the text names: a note, a reference, a citation mark's reference, a document
-    // of the files folder, a web page, or (from outside the editor) the note of that title.
+    // Opens what the text names, as a link followed in the editor would be.
     bool FollowLink(const std::string& text);
-    QString WordAtEditorCaret() const;
-    // Links two items both ways; each is a kind letter followed by its table row.
-    void LinkItemsMutually(const std::string& first, const std::string& second);
-
-    // File links: the dialog, the link itself, dragging the document out and dropping files in.
-    void DateiverweisClick();
-    // Links the document at the caret; one from outside the files folder is copied or moved
-    // there first.
-    void InsertFileLink(const std::string& path, bool moveWithoutAsking);
-    void StartDragDropTimer();
-    // Ends a drag of a file link that the mouse-down began.
-    void FeldInhaltMouseUp();
-    void DragDropTimerTimer();
+    // Files dropped on the window are linked in the editor.
     void FormDropFiles(const QStringList& files, bool moveWithoutAsking);
 
     // Handlers that the features of the outline, the keywords, the markers, the new-note and
@@ -236,7 +176,7 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     void IconNeueQuelleClick();
     // Makes the reference with this id current and shows it; until the reference view comes, the
     // editor shows nothing and cannot be written.
-    void ShowReference(const std::string& idText);
+    void ShowReference(const std::string& idText) override;
     // The full citation of the shown reference as plain text; empty until the citation styles
     // come.
     std::string FormatFullCitationPlain();
@@ -300,7 +240,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     QTimer* Timer = nullptr;
     QTimer* AutoSave = nullptr;
     QTimer* Startup = nullptr;
-    QTimer* DragDropTimer = nullptr;
 
     std::unique_ptr<QNetworkAccessManager> HttpClient;
 
@@ -324,19 +263,11 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     void ConnectMainMenu();
     void ConnectPageSwitches();
     void ConnectResultList();
-    void ConnectEditor();
-    void ConnectMarkupButtons();
-    void ConnectEditorFont();
-    void ConnectNoteRename();
+    // The editor panel's font follows the settings page; its copy and paste follow the menu.
+    void ConnectEditorPanel();
     void ConnectSaving();
     void ConnectShortcuts();
-    void ConnectFileLinks();
-    // Heading and bullet marks: removes the mark of the caret's paragraph, or puts it there.
-    void ToggleParagraphMark(QChar mark);
-    // Whether the editor shows a record that its text may be written into.
-    bool EditorMayWrite();
-    // Whether the editor text carries the lock marker (exactly).
-    bool EditorTextLocked() const;
+    void ConnectFileDrops();
     // What the grid's delegate needs to draw a row.
     ResultListLook CurrentResultListLook() const;
 
@@ -354,8 +285,20 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     void ChangeListFontSize(int size) override;
 
     // What the editor panel asks of the window.
-    void FollowBacklink(const std::string& link) override;
     const QObject* ResultList() const override;
+    int ResultListRow() const override;
+    void SelectResultRow(int row) override;
+    void RedrawResultList() override;
+    bool ListDetailsShown() const override;
+    int ListFontSize() const override;
+    std::string SearchText() const override;
+    void FocusSearchBox() override;
+    bool SearchTabShown() const override;
+    void ShowMainPage() override;
+    void OpenPopupMenu(QWidget* openedOn, QPoint globalPosition) override;
+    void AcceptFileDrops(bool accept) override;
+    void OpenInShell(const std::string& documentOrUrl) override;
+    void ShowUnsavedChanges() override;
 
     // The session lock of this computer in the data folder.
     SessionLockPlace LockPlace() const { return {state_.DataFolder, state_.ComputerId}; }

@@ -10,7 +10,8 @@ namespace tq {
 // are left unconnected, as their menu items are.
 void TFenster::ConnectIconBar() {
     connect(IconLeiste, &IconBar::SaveClicked, this, [this] { IconAllesSpeichernClick(); });
-    connect(IconLeiste, &IconBar::FileLinkClicked, this, [this] { DateiverweisClick(); });
+    connect(IconLeiste, &IconBar::FileLinkClicked, this,
+            [this] { PanelFeldInhalt->DateiverweisClick(); });
     connect(IconLeiste, &IconBar::BibliographyClicked, this, [this] { ImageQuelleClick(); });
     connect(IconLeiste, &IconBar::ManualClicked, this, [this] { MenuHilfeClick(); });
     connect(IconLeiste, &IconBar::SettingsClicked, this, [this] { ImageEinstellungenClick(); });

@@ -29,7 +29,7 @@ constexpr int kTitleColumn = 3;
 }  // namespace
 
 bool TFenster::ArrangeMainLayout() {
-    CommitEditorText();
+    PanelFeldInhalt->CommitEditorText();
     const int W = width();
     const int H = height();
     IconLeiste->Dock(Client->size());
@@ -44,9 +44,9 @@ bool TFenster::ArrangeMainLayout() {
     List()->verticalHeader()->setDefaultSectionSize(rowHeight);
     List()->setFixedHeight(ListHeight(rowHeight, SearchPagesHeight()));
 
-    TitleBox()->setText(QString::fromStdString(
+    PanelFeldInhalt->TitleBox()->setText(QString::fromStdString(
         ShortenHeading(CurrentItemHeading(state_), PanelFeldInhalt->TitlePanel()->width(),
-                       TitleBox()->font().pointSize())));
+                       PanelFeldInhalt->TitleBox()->font().pointSize())));
     return true;
 }
 
@@ -66,7 +66,7 @@ void TFenster::FormResize() {
                            ListTitleColumnWidth(List()->width(), List()->columnWidth(0),
                                                 List()->columnWidth(1), List()->columnWidth(2)));
     PanelFeldInhalt->PlaceCitationPanel();
-    const bool wideEditor = Editor()->width() >= 500;
+    const bool wideEditor = PanelFeldInhalt->Editor()->width() >= 500;
     PanelFeldInhalt->CreatedDateLabel()->setVisible(wideEditor);
     if (wideEditor) {
         PanelFeldInhalt->CreatedDateIcon()->show();
@@ -103,7 +103,7 @@ void TFenster::RegisterSucheChange() {
     if (RegisterSuche->currentWidget() == SeiteVolltextsuche) {
         SearchBox()->setFocus();
     } else {
-        SeiteGliederung->DeselectNodesNotStartingWith(TitleBox()->text());
+        SeiteGliederung->DeselectNodesNotStartingWith(PanelFeldInhalt->TitleBox()->text());
     }
     ArrangeMainLayout();
 }
@@ -132,7 +132,7 @@ bool TFenster::SetListFontSize(int size) {
         state_.Settings.SetSettingInt("listfontsize", size);
         ArrangeMainLayout();
     }
-    Editor()->ResetZoom(state_.EditorFontSize);
+    PanelFeldInhalt->Editor()->ResetZoom(state_.EditorFontSize);
     return true;
 }
 

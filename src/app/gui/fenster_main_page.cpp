@@ -32,7 +32,7 @@ void TFenster::BuildMainPage() {
     PanelSizer->setFixedWidth(6);
     PanelSizer->setCursor(Qt::SplitHCursor);
 
-    PanelFeldInhalt = new NoteEditorPanel(state_, *this, IdeenSeite);
+    PanelFeldInhalt = new NoteEditorPanel(state_, seams_, *this, IdeenSeite);
 
     auto* page = new QHBoxLayout(IdeenSeite);
     page->setContentsMargins(1, 0, 0, 0);
@@ -41,14 +41,6 @@ void TFenster::BuildMainPage() {
     page->addWidget(PanelSizer);
     page->addWidget(PanelFeldInhalt, 1);
     BuildKeywordPicker();
-}
-
-RichTextMemo* TFenster::Editor() const {
-    return PanelFeldInhalt->Editor();
-}
-
-QLineEdit* TFenster::TitleBox() const {
-    return PanelFeldInhalt->TitleBox();
 }
 
 void TFenster::BuildKeywordPicker() {

@@ -22,7 +22,8 @@ void TFenster::BuildPopupMenus() {
 // cross-reference, footnote) are left unconnected, as their icons are.
 void TFenster::ConnectMainMenu() {
     connect(HauptMenu, &MainMenu::SaveTriggered, this, [this] { IconAllesSpeichernClick(); });
-    connect(HauptMenu, &MainMenu::FileLinkTriggered, this, [this] { DateiverweisClick(); });
+    connect(HauptMenu, &MainMenu::FileLinkTriggered, this,
+            [this] { PanelFeldInhalt->DateiverweisClick(); });
     connect(HauptMenu, &MainMenu::SettingsTriggered, this, [this] { ImageEinstellungenClick(); });
     connect(HauptMenu, &MainMenu::FullTextSearchTriggered, this,
             [this] { IconVolltextSucheKleinClick(); });

@@ -41,9 +41,7 @@ void TFenster::ShowReference(const std::string& /*idText*/) {
     state_.CurrentItemKey.clear();
     state_.CurrentRecordUnstamped = false;
     state_.CurrentItemTitle.clear();
-    Editor()->SetText(QString());
-    TitleBox()->clear();
-    UpdateEditorWritable();
+    PanelFeldInhalt->ShowNothing();
 }
 
 std::string TFenster::FormatFullCitationPlain() {

@@ -29,25 +29,6 @@ constexpr int kRowsIndexedPerRefresh = 1000;
 // Past the end of any query: the caret goes behind the last character.
 constexpr int kSearchBoxEnd = 1000;
 
-// Keeps a widget from painting while it is refilled. Hiding it instead would take the focus away
-// from the user's typing.
-class PaintingPaused {
-  public:
-    explicit PaintingPaused(QWidget* widget) : widget_(widget) {
-        widget_->setUpdatesEnabled(false);
-    }
-    ~PaintingPaused() { widget_->setUpdatesEnabled(true); }
-    PaintingPaused(const PaintingPaused&) = delete;
-    PaintingPaused& operator=(const PaintingPaused&) = delete;
-
-  private:
-    QWidget* widget_;
-};
-
-void ShowPicture(QLabel* marker, bool on, const QLabel* onPicture, const QLabel* offPicture) {
-    marker->setPixmap((on ? onPicture : offPicture)->pixmap());
-}
-
 }  // namespace
 
 void TFenster::RestartRefreshTimer() {
@@ -67,12 +48,12 @@ void TFenster::TimerTimer() {
     // Keys typed since the last commit belong to the item still shown; showing the next one
     // would drop them.
     if (state_.EditorTextChanged) {
-        CommitEditorText();
+        PanelFeldInhalt->CommitEditorText();
     }
 
     if (QueryNeedsSearch(SearchBox()->text().toStdString(), state_.LastSearchQuery)) {
         SeiteVolltextsuche->SuchEingabeClick();
-        state_.UndoSnapshot.clear();
+        PanelFeldInhalt->UndoSnapshot.clear();
     }
 
     const bool outlineTab = RegisterSuche->currentWidget() == SeiteGliederung;
@@ -84,35 +65,17 @@ void TFenster::TimerTimer() {
         noteTitle = TakeResultRow(state_, List()->Row());
     }
 
-    std::optional<PaintingPaused> refilling;
     if (Registerkarten->currentWidget() == IdeenSeite) {
-        PanelFeldInhalt->BacklinkTree(0)->clear();
-        refilling.emplace(Editor());
+        PanelFeldInhalt->BeginRefresh();
         ShowItemOfRefresh(noteTitle);
     }
-    const std::string text = RecordTextFromEditor(Editor()->Text());
-    const TextMarkers markers = MarkersOf(text);
-    if (Registerkarten->currentWidget() == IdeenSeite) {
-        FormatEditorRange(0, kWholeTextRenderLength, false);
-        state_.UndoSnapshot = text;
-        PanelFeldInhalt->UndoIcon()->hide();
-        state_.EditorTextChanged = false;
-        ShowPicture(PanelFeldInhalt->PinImage(), markers.pinned, ImagePinVoll, ImagePinLeer);
-        PanelFeldInhalt->LockIcon()->setVisible(markers.locked);
-        if (text.size() < static_cast<size_t>(kShortTextCaretPosition)) {
-            Editor()->SetCaretPosition(kShortTextCaretPosition);
-        }
-        PanelFeldInhalt->ShowBacklinkPanel();
-        const std::string keywords = KeywordsFoundIn(text, state_.KeywordList);
-        PanelFeldInhalt->AssignedKeywords()->setText(QString::fromStdString(keywords));
-        PanelFeldInhalt->AssignedKeywords()->setVisible(!keywords.empty());
-    }
+    PanelFeldInhalt->EndRefresh(Registerkarten->currentWidget() == IdeenSeite,
+                                {ImagePinVoll->pixmap(), ImagePinLeer->pixmap(),
+                                 ImageSternVoll->pixmap(), ImageSternLeer->pixmap()},
+                                kShortTextCaretPosition);
     if (outlineTab) {
         SeiteGliederung->RedrawTree();
     }
-    Editor()->SetWordWrap(!markers.noWordWrap);
-    ShowPicture(PanelFeldInhalt->StarImage(), markers.starred, ImageSternVoll, ImageSternLeer);
-    refilling.reset();
 
     FocusAfterRefresh(outlineTab);
     IndexNextRows(kRowsIndexedPerRefresh);
@@ -124,26 +87,13 @@ void TFenster::TimerTimer() {
 
 void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteTitle) {
     if (state_.ViewMode == ViewKind::kNote) {
-        if (noteTitle) {
-            ShowNote(*noteTitle);
-            state_.CurrentNoteNumber = NoteNumberByTitle(state_, *noteTitle);
-        }
-        PanelFeldInhalt->SetEditorBorderSpacing(kNoteViewBorderSpacing, kNoteViewBorderSpacing);
-        PanelFeldInhalt->CitationPanel()->hide();
+        PanelFeldInhalt->ShowNoteOfRefresh(noteTitle, kNoteViewBorderSpacing);
     } else if (state_.ViewMode == ViewKind::kReference && !state_.CurrentReferenceId.empty()) {
         ShowReference(state_.CurrentReferenceId);
         const std::string citation = FormatFullCitationPlain();
-        QFont citationFont = PanelFeldInhalt->CitationLabel()->font();
-        citationFont.setFamily(EinstellSeite->EditorFontName());
-        citationFont.setPointSize(state_.EditorFontSize);
-        PanelFeldInhalt->CitationLabel()->setFont(citationFont);
-        PanelFeldInhalt->CitationLabel()->setText(QString::fromStdString(citation));
         const CitationPanelSize panel = CitationPanelFor(citation);
-        PanelFeldInhalt->SetEditorBorderSpacing(panel.editorTopSpacing,
-                                                PanelFeldInhalt->EditorBorderSpacing().right());
-        PanelFeldInhalt->CitationPanel()->resize(Editor()->width(), panel.height);
-        PanelFeldInhalt->PlaceCitationPanel();
-        PanelFeldInhalt->CitationPanel()->show();
+        PanelFeldInhalt->ShowCitation(citation, EinstellSeite->EditorFontName(), panel.height,
+                                      panel.editorTopSpacing);
     }
 }
 
@@ -155,7 +105,7 @@ void TFenster::FocusAfterRefresh(bool outlineTab) {
     situation.newNoteDialogVisible = forms_.FormNeu != nullptr && forms_.FormNeu->isVisible();
     situation.listActive = focusWidget() == List();
     situation.outlineTabShown = outlineTab;
-    situation.editorEmpty = Editor()->Text().isEmpty();
+    situation.editorEmpty = PanelFeldInhalt->Editor()->Text().isEmpty();
     situation.focusTarget = state_.FocusTarget;
     switch (ChooseRefreshFocus(situation)) {
         case RefreshFocus::kSearchBox:
@@ -166,8 +116,8 @@ void TFenster::FocusAfterRefresh(bool outlineTab) {
             }
             break;
         case RefreshFocus::kEditor:
-            if (Editor()->isVisibleTo(this)) {
-                Editor()->setFocus();
+            if (PanelFeldInhalt->Editor()->isVisibleTo(this)) {
+                PanelFeldInhalt->Editor()->setFocus();
             }
             break;
         case RefreshFocus::kUnchanged:

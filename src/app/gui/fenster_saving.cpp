@@ -22,7 +22,7 @@ void TFenster::IconAllesSpeichernClick() {
         return;
     }
     if (state_.EditorTextChanged) {
-        CommitEditorText();
+        PanelFeldInhalt->CommitEditorText();
     }
     if (CheckSessionLock(seams_, LockPlace())) {
         if (state_.NotesModified) {
@@ -32,8 +32,9 @@ void TFenster::IconAllesSpeichernClick() {
             SaveReferences();
         }
     }
-    if (Registerkarten->currentWidget() == IdeenSeite && Editor()->isVisibleTo(this)) {
-        Editor()->setFocus();
+    if (Registerkarten->currentWidget() == IdeenSeite &&
+        PanelFeldInhalt->Editor()->isVisibleTo(this)) {
+        PanelFeldInhalt->Editor()->setFocus();
     }
     state_.ChangeCounter = 0;
     UpdateUnsavedChangesBar();

@@ -21,8 +21,9 @@ void TFenster::ConnectShortcuts() {
 
 bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     // Coming back from another program, the first key makes the editor writable again.
-    if (Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive)) {
-        Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
+    if (PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive)) {
+        PanelFeldInhalt->Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive,
+                                                     false);
     }
 
     ShortcutContext context;

@@ -81,7 +81,7 @@ void TFenster::RunShutdownSteps() {
     seams_.SetBusyCursor(true);
     Registerkarten->setCurrentWidget(IdeenSeite);
     // Everything is written: nothing more may be typed.
-    Editor()->setEnabled(false);
+    PanelFeldInhalt->Editor()->setEnabled(false);
 }
 
 ShutdownSettings TFenster::CurrentShutdownSettings() const {
@@ -98,7 +98,7 @@ ShutdownSettings TFenster::CurrentShutdownSettings() const {
     }
     values.longCitationMark = StyleSeite->LongCitationMark();
     values.listFontSize = List()->font().pointSize();
-    values.editorFontSize = Editor()->font().pointSize();
+    values.editorFontSize = PanelFeldInhalt->Editor()->font().pointSize();
     values.showMenu = EinstellSeite->MenuShown();
     return values;
 }
@@ -123,7 +123,7 @@ bool TFenster::SaveForTheEnd() {
 bool TFenster::FormClose() {
     Timer->stop();
     Startup->stop();
-    CommitEditorText();
+    PanelFeldInhalt->CommitEditorText();
     Registerkarten->setCurrentWidget(IdeenSeite);
     if (!SaveForTheEnd()) {
         return false;
@@ -157,7 +157,7 @@ void TFenster::ApplicationSessionEnded() {
     }
     // The closing window would commit what was typed last; the end of a session must not lose it.
     if (state_.EditorTextChanged) {
-        CommitEditorText();
+        PanelFeldInhalt->CommitEditorText();
     }
     if (SaveForTheEnd()) {
         seams_.AskToEnd();

@@ -165,14 +165,14 @@ void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
     state_.EditorFontSize = settings.editorFontSize;
     SetListFontSize(settings.listFontSize);
     EinstellSeite->SetEditorFontSize(state_.EditorFontSize);
-    QFont editorFont = Editor()->font();
+    QFont editorFont = PanelFeldInhalt->Editor()->font();
     editorFont.setPointSize(state_.EditorFontSize);
     EinstellSeite->OfferEditorFonts(QFontDatabase::families());
     state_.EditorFontName = settings.editorFontName;
     const QString fontName = QString::fromStdString(state_.EditorFontName);
     EinstellSeite->SetEditorFontName(fontName);
     editorFont.setFamily(fontName);
-    Editor()->setFont(editorFont);
+    PanelFeldInhalt->Editor()->setFont(editorFont);
     EinstellSeite->ShowFontSample(fontName, editorFont);
 
     PanelIdeenLinks->setFixedWidth(settings.leftPanelWidth);
@@ -204,11 +204,11 @@ void TFenster::StartupTimer() {
 
 // Keys typed while another program is in front must not reach the note.
 void TFenster::AppDeactivate() {
-    Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, true);
+    PanelFeldInhalt->Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, true);
 }
 
 void TFenster::AppActivate() {
-    Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
+    PanelFeldInhalt->Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
 }
 
 void TFenster::ConnectHandlers() {

@@ -79,7 +79,7 @@ void TFenster::BringCurrentItemToTop(const std::string& title) {
 
 void TFenster::AlleAnzeigenClick() {
     if (state_.EditorTextChanged) {
-        CommitEditorText();
+        PanelFeldInhalt->CommitEditorText();
     }
     SearchBox()->clear();
     SeiteVolltextsuche->UpdateHitCountLabel();
@@ -110,7 +110,7 @@ void TFenster::ListeClick(Qt::KeyboardModifiers modifiers) {
             shown +=
                 std::to_string(noteShown ? FindNoteRowByNumber(state_, state_.CurrentNoteNumber)
                                          : FindReferenceRowById(state_, state_.CurrentReferenceId));
-            LinkItemsMutually(shown, clicked);
+            PanelFeldInhalt->LinkItemsMutually(shown, clicked);
         }
     }
     EnableRefreshTimer();
@@ -138,7 +138,7 @@ void TFenster::ListeMouseUp(Qt::MouseButton button, QPoint position) {
 }
 
 void TFenster::PopupListePopup(QWidget* openedOn, QPoint globalPosition) {
-    const bool onEditor = openedOn == Editor();
+    const bool onEditor = openedOn == PanelFeldInhalt->Editor();
     MenuPopupKopieren->setVisible(onEditor);
     MenuPopupEinfuegen->setVisible(onEditor);
     MenueLock->setVisible(true);

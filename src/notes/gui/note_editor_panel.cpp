@@ -47,9 +47,9 @@ QFrame* MakeBevel(QWidget* parent, const char* name) {
 
 }  // namespace
 
-NoteEditorPanel::NoteEditorPanel(ProgramState& state, NoteEditorPanelWindow& window,
+NoteEditorPanel::NoteEditorPanel(ProgramState& state, Seams& seams, NoteEditorPanelWindow& window,
                                  QWidget* parent)
-    : QFrame(parent), state_(state), window_(window) {
+    : QFrame(parent), state_(state), seams_(seams), window_(window) {
     setObjectName(QStringLiteral("PanelFeldInhalt"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -60,6 +60,10 @@ NoteEditorPanel::NoteEditorPanel(ProgramState& state, NoteEditorPanelWindow& win
     BuildLinks(column);
     BuildCitationPanel();
     ConnectLinks();
+    ConnectEditor();
+    ConnectMarkupButtons();
+    ConnectNoteRename();
+    ConnectFileLinks();
 }
 
 QTreeWidget* NoteEditorPanel::BacklinkTree(int index) const {
@@ -267,7 +271,7 @@ void NoteEditorPanel::FollowBacklinkNode(int treeIndex) {
     if (entry < 1 || entry > kBacklinkEntries) {
         return;
     }
-    window_.FollowBacklink(state_.BacklinkTable[entry].link);
+    FollowLink(state_.BacklinkTable[entry].link);
 }
 
 bool NoteEditorPanel::BaumVerweiseDragOver(const QObject* source) const {

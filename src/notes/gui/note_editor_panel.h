@@ -2,13 +2,19 @@
 
 #include <QFrame>
 #include <QMargins>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <optional>
 #include <string>
 
+#include "base/seams.h"
 #include "storage/program_state.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
 class QVBoxLayout;
 
@@ -19,10 +25,41 @@ class RichTextMemo;
 // What the editor panel asks of the window it stands in.
 class NoteEditorPanelWindow {
   public:
-    // Opens what a back link names, as a link followed from the text would be.
-    virtual void FollowBacklink(const std::string& link) = 0;
+    // The deferred refresh: stopped, begun anew, or started unless it is running.
+    virtual void StopRefresh() = 0;
+    virtual void RestartRefresh() = 0;
+    virtual void EnableRefresh() = 0;
+    // Clears the search and lists the recent items again.
+    virtual void ShowAllItems() = 0;
+    // Puts the item of this title at the top of the result list and selects it.
+    virtual void BringCurrentItemToTop(const std::string& title) = 0;
+    // Makes the reference with this id current and shows it.
+    virtual void ShowReference(const std::string& idText) = 0;
     // The result list: the only place a drag over the link trees is welcome from.
     virtual const QObject* ResultList() const = 0;
+    virtual int ResultListRow() const = 0;
+    virtual void SelectResultRow(int row) = 0;
+    // The list is drawn anew, as an excerpt in it changed.
+    virtual void RedrawResultList() = 0;
+    // "Details": the list shows excerpts under the titles.
+    virtual bool ListDetailsShown() const = 0;
+    virtual int ListFontSize() const = 0;
+    // The list (and whatever follows its font) takes this font size.
+    virtual void ChangeListFontSize(int size) = 0;
+    // The search box's query, which the editor marks in the text.
+    virtual std::string SearchText() const = 0;
+    virtual void FocusSearchBox() = 0;
+    // Whether the left panel shows the search tab rather than the outline.
+    virtual bool SearchTabShown() const = 0;
+    virtual void ShowMainPage() = 0;
+    // The popup menu, whose copy and paste items belong to the editor.
+    virtual void OpenPopupMenu(QWidget* openedOn, QPoint globalPosition) = 0;
+    // Whether files dropped on the window are taken as new links.
+    virtual void AcceptFileDrops(bool accept) = 0;
+    // Opens a document or web address with the desktop's program, or tells why not.
+    virtual void OpenInShell(const std::string& documentOrUrl) = 0;
+    // The bar that tells of changes not yet saved shows their count.
+    virtual void ShowUnsavedChanges() = 0;
 
   protected:
     ~NoteEditorPanelWindow() = default;
@@ -30,43 +67,30 @@ class NoteEditorPanelWindow {
 
 // The right panel of the main page: the markup and marker icons, the title with its dates, the
 // editor, the assigned keywords, the back-link trees below and the citation panel that floats over
-// the editor's top. The window places it as "PanelFeldInhalt".
+// the editor's top. The window places it as "PanelFeldInhalt". It owns the editor's handlers.
 class NoteEditorPanel : public QFrame {
     Q_OBJECT
 
   public:
     // The back-link trees side by side.
     static constexpr int kBacklinkTreeCount = 3;
+    // A render from 0 over this many characters stands for the whole text: typing renders
+    // anything beyond it paragraph by paragraph.
+    static constexpr int kWholeTextRenderLength = 10000;
 
-    NoteEditorPanel(ProgramState& state, NoteEditorPanelWindow& window, QWidget* parent = nullptr);
+    NoteEditorPanel(ProgramState& state, Seams& seams, NoteEditorPanelWindow& window,
+                    QWidget* parent = nullptr);
 
-    // The controls, which the window's editor, refresh, layout and link handlers still read,
-    // move and connect directly.
+    // The controls that the window's layout, focus and start-up read and move; tests find the
+    // others by their names.
     RichTextMemo* Editor() const { return Feldinhalt; }
-    QFrame* EditorFrame() const { return PanelEditor; }
     QFrame* TitlePanel() const { return PanelTitel; }
     QLineEdit* TitleBox() const { return LabelTitel; }
-    QLabel* ChangedDateLabel() const { return LabelGeaendertAm; }
     QLabel* CreatedDateIcon() const { return IconErstelldatum; }
     QLabel* CreatedDateLabel() const { return LabelErstelltAm; }
-    QPushButton* BoldButton() const { return ButtonFett; }
-    QPushButton* ItalicButton() const { return ButtonKursiv; }
-    QPushButton* HeadingButton() const { return ButtonUeberschrift; }
-    QLabel* BulletButton() const { return ButtonSpiegelstrich; }
-    QLabel* RefreshIcon() const { return IconRefresh; }
-    QLabel* UndoIcon() const { return IconUndo; }
-    QLabel* LockIcon() const { return IconLock; }
-    QLabel* PinImage() const { return ImagePin; }
-    QLabel* StarImage() const { return ImageStern; }
-    QPushButton* CutCopyButton() const { return ButtonCutCopy; }
-    QLabel* AssignedKeywords() const { return PanelVergebeneKeywords; }
-    QFrame* CitationPanel() const { return PanelVollzitat2; }
-    QLabel* CitationLabel() const { return LabelVollzitat; }
     // The lines above and below the links panel.
     QFrame* UpperLinksLine() const { return IconResizeVerweise; }
     QFrame* LowerLinksLine() const { return IconResizeVerweise1; }
-    QFrame* LinksPanel() const { return PanelUnterDemText; }
-    QLabel* LinksCaption() const { return LabelVerweise; }
     // The back-link tree at this place, 0 to kBacklinkTreeCount - 1 from the left.
     QTreeWidget* BacklinkTree(int index) const;
 
@@ -75,6 +99,81 @@ class NoteEditorPanel : public QFrame {
     QMargins EditorBorderSpacing() const;
     // Lays the citation panel over the editor's top, just below the dates.
     void PlaceCitationPanel();
+
+    // The note view: the note of this title with its title and dates.
+    bool ShowNote(const std::string& title);
+    // An empty editor and title, read-only.
+    void ShowNothing();
+    // Read-only while the editor shows no record it may write into.
+    void UpdateEditorWritable();
+    // The editor's part of the deferred refresh. Begin clears the links and holds the editor's
+    // painting; the window then shows the item; End renders it, takes the undo snapshot, shows
+    // its markers, links and keywords, and gives a short text the caret at shortTextCaret.
+    struct MarkerPictures {
+        QPixmap pinOn, pinOff, starOn, starOff;
+    };
+    void BeginRefresh();
+    void EndRefresh(bool mainPageShown, const MarkerPictures& pictures, int shortTextCaret);
+    // The note view keeps this border; the reference view shows its citation over the editor.
+    void ShowNoteOfRefresh(const std::optional<std::string>& noteTitle, int borderSpacing);
+    void ShowCitation(const std::string& citation, const QString& fontFamily, int panelHeight,
+                      int editorTopSpacing);
+    // The editor text as the refresh last showed it, for the undo icon.
+    std::string UndoSnapshot;
+
+    // Markup rendering.
+    void FormatEditorRange(int start, int length, bool highlightKeywords);
+    // Renders the paragraph that holds the position.
+    void FormatEditorParagraphAt(int position);
+    void ButtonFettClick();
+    void ButtonKursivClick();
+    void ButtonUeberschriftClick();
+    void ButtonSpiegelstrichClick();
+    void PanelVergebeneKeywordsClick();
+
+    // The editor.
+    void CommitEditorText();
+    void InsertTextAtCaret(const QString& text);
+    void FeldinhaltKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void FeldInhaltKeyUp(int key);
+    void FeldinhaltMouseDown();
+    void FeldInhaltClick();
+    void feldinhaltEnter();
+    void feldinhaltExit();
+    void FeldinhaltMouseEnter();
+    void FeldinhaltMouseLeave();
+    void FeldinhaltMouseWheelDown();
+    void FeldinhaltMouseWheelUp();
+    void ButtonCutCopyClick();
+    void MenuPopupKopierenClick();
+    void MenuPopupEinfuegenClick();
+    void IconRefreshClick();
+    void ImageUndoClick();
+    void FontSizesChange(int size);
+    void FontListeChange(const QString& name);
+    void LabelTitelExit();
+    void LabelTitelKeyUp(int key);
+    void FeldTitelDblClick();
+
+    // Links: following them and the mutual link.
+    // Follows the link under the caret.
+    void FeldinhaltDblClick();
+    // Opens what the text names: a note, a reference, a citation mark's reference, a document
+    // of the files folder, a web page, or (from outside the editor) the note of that title.
+    bool FollowLink(const std::string& text);
+    QString WordAtEditorCaret() const;
+    // Links two items both ways; each is a kind letter followed by its table row.
+    void LinkItemsMutually(const std::string& first, const std::string& second);
+
+    // File links: the dialog, the link itself and dragging the document out.
+    void DateiverweisClick();
+    // Links the document at the caret; one from outside the files folder is copied or moved
+    // there first.
+    void InsertFileLink(const std::string& path, bool moveWithoutAsking);
+    void StartDragDropTimer();
+    // Ends a drag of a file link that the mouse-down began.
+    void FeldInhaltMouseUp();
+    void DragDropTimerTimer();
 
     // Lays the back links of the shown item out into the three link trees.
     void ShowBacklinkPanel();
@@ -92,10 +191,21 @@ class NoteEditorPanel : public QFrame {
     void BuildLinks(QVBoxLayout* column);
     void BuildCitationPanel();
     void ConnectLinks();
+    void ConnectEditor();
+    void ConnectMarkupButtons();
+    void ConnectNoteRename();
+    void ConnectFileLinks();
     // Follows the back link of the node selected in the tree at this place (0 to 2).
     void FollowBacklinkNode(int treeIndex);
+    // Heading and bullet marks: removes the mark of the caret's paragraph, or puts it there.
+    void ToggleParagraphMark(QChar mark);
+    // Whether the editor shows a record that its text may be written into.
+    bool EditorMayWrite();
+    // Whether the editor text carries the lock marker (exactly).
+    bool EditorTextLocked() const;
 
     ProgramState& state_;
+    Seams& seams_;
     NoteEditorPanelWindow& window_;
 
     QPushButton* ButtonFett = nullptr;
@@ -126,6 +236,9 @@ class NoteEditorPanel : public QFrame {
     QFrame* IconResizeVerweise1 = nullptr;
     QFrame* PanelVollzitat2 = nullptr;
     QLabel* LabelVollzitat = nullptr;
+    // Begins the drag of a linked document once the mouse is held on the link.
+    QTimer* DragDropTimer = nullptr;
+    bool refreshPaintingPaused_ = false;
 };
 
 }  // namespace tq

@@ -17,7 +17,7 @@ class BacklinkPanelWindowTest : public test::FensterFixture {
     // A started window whose editor is 700 pixels wide: three columns for seven links.
     TFenster& Started() {
         TFenster& f = StartEmpty();
-        f.Editor()->setFixedWidth(700);
+        f.PanelFeldInhalt->Editor()->setFixedWidth(700);
         return f;
     }
 
@@ -48,7 +48,7 @@ std::vector<std::string> NodeTexts(const QTreeWidget* tree) {
 
 TEST_F(BacklinkPanelWindowTest, SevenLinksFillThreeTrees) {
     TFenster& f = Started();
-    ASSERT_EQ(f.Editor()->width(), 700);
+    ASSERT_EQ(f.PanelFeldInhalt->Editor()->width(), 700);
     SetSevenLinks();
     f.PanelFeldInhalt->ShowBacklinkPanel();
 
@@ -66,9 +66,10 @@ TEST_F(BacklinkPanelWindowTest, SevenLinksFillThreeTrees) {
     EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(0)->width(), 189);
     EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(1)->width(), 231);
     EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(2)->width(), 130);
-    EXPECT_EQ(f.PanelFeldInhalt->LinksPanel()->height(), 112);
-    EXPECT_EQ(f.PanelFeldInhalt->LinksPanel()->minimumHeight(), 112);
-    EXPECT_FALSE(f.PanelFeldInhalt->LinksCaption()->isHidden());
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelUnterDemText")->height(), 112);
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelUnterDemText")->minimumHeight(),
+              112);
+    EXPECT_FALSE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVerweise")->isHidden());
     EXPECT_FALSE(f.PanelFeldInhalt->UpperLinksLine()->isHidden());
     EXPECT_EQ(f.PanelFeldInhalt->UpperLinksLine()->frameShape(), QFrame::HLine);
 }
@@ -106,8 +107,8 @@ TEST_F(BacklinkPanelWindowTest, FewerLinksEmptyTheTreesAndKeepTheOtherWidths) {
     EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(0)->width(), 650);
     EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(1)->width(), 231);
     EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(2)->width(), 130);
-    EXPECT_EQ(f.PanelFeldInhalt->LinksPanel()->height(), 80);
-    EXPECT_FALSE(f.PanelFeldInhalt->LinksCaption()->isHidden());
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelUnterDemText")->height(), 80);
+    EXPECT_FALSE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVerweise")->isHidden());
 
     SetLinks({});
     f.PanelFeldInhalt->ShowBacklinkPanel();
@@ -116,8 +117,8 @@ TEST_F(BacklinkPanelWindowTest, FewerLinksEmptyTheTreesAndKeepTheOtherWidths) {
           f.PanelFeldInhalt->BacklinkTree(2)}) {
         EXPECT_EQ(tree->topLevelItemCount(), 0) << tree->objectName().toStdString();
     }
-    EXPECT_EQ(f.PanelFeldInhalt->LinksPanel()->height(), 1);
-    EXPECT_TRUE(f.PanelFeldInhalt->LinksCaption()->isHidden());
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelUnterDemText")->height(), 1);
+    EXPECT_TRUE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVerweise")->isHidden());
     // The line keeps its place in the column but draws nothing.
     EXPECT_FALSE(f.PanelFeldInhalt->UpperLinksLine()->isHidden());
     EXPECT_EQ(f.PanelFeldInhalt->UpperLinksLine()->frameShape(), QFrame::NoFrame);

@@ -140,13 +140,13 @@ TEST_F(FensterLayoutTest, ListRowsFollowDetailsAndFontSize) {
 TEST_F(FensterLayoutTest, ListFontOutsideItsRangeOnlyResetsTheEditorZoom) {
     TFenster& f = Started();
     const int listFont = f.List()->font().pointSize();
-    QFont zoomed = f.Editor()->font();
+    QFont zoomed = f.PanelFeldInhalt->Editor()->font();
     zoomed.setPointSize(30);
-    f.Editor()->setFont(zoomed);
+    f.PanelFeldInhalt->Editor()->setFont(zoomed);
     f.SetListFontSize(16);
     EXPECT_EQ(f.List()->font().pointSize(), listFont);
     EXPECT_EQ(state_.Settings.GetSetting("listfontsize", "none"), "10");
-    EXPECT_EQ(f.Editor()->font().pointSize(), 12);
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().pointSize(), 12);
     f.SetListFontSize(8);
     EXPECT_EQ(f.List()->font().pointSize(), 8);
     EXPECT_EQ(state_.Settings.GetSetting("listfontsize", ""), "8");
@@ -389,7 +389,7 @@ TEST_F(FensterLayoutTest, CreationDateHidesOnANarrowEditor) {
     f.PanelIdeenLinks->setFixedWidth(500);
     f.resize(700, 600);
     f.FormResize();
-    ASSERT_LT(f.Editor()->width(), 500);
+    ASSERT_LT(f.PanelFeldInhalt->Editor()->width(), 500);
     EXPECT_FALSE(f.PanelFeldInhalt->CreatedDateLabel()->isVisible());
 }
 

@@ -76,7 +76,7 @@ TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
     EXPECT_EQ(state_.AutosaveThreshold, 2500);
     EXPECT_EQ(f.EinstellSeite->AutosaveThreshold(), 2500);
     EXPECT_EQ(state_.EditorFontSize, 12);
-    EXPECT_EQ(f.Editor()->font().pointSize(), 12);
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().pointSize(), 12);
     EXPECT_EQ(f.EinstellSeite->EditorFontSize(), 12);
     EXPECT_EQ(f.EinstellSeite->EditorFontName(), "Arial");
     EXPECT_EQ(SettingsLabel(f, "FontBeispiel")->text(), "Arial");
@@ -105,7 +105,7 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
         {"fontsize", "3",
          [](TFenster& f, const ProgramState& s) {
              EXPECT_EQ(s.EditorFontSize, 8);
-             EXPECT_EQ(f.Editor()->font().pointSize(), 8);
+             EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().pointSize(), 8);
          }},
         {"fontsize", "40",
          [](TFenster& f, const ProgramState&) {
@@ -159,7 +159,7 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
         {"feldinhaltfont", "Liberation Serif",
          [](TFenster& f, const ProgramState&) {
              EXPECT_EQ(f.EinstellSeite->EditorFontName(), "Liberation Serif");
-             EXPECT_EQ(f.Editor()->font().family(), "Liberation Serif");
+             EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().family(), "Liberation Serif");
          }},
         {"notizlistebreite", "412",
          [](TFenster& f, const ProgramState&) { EXPECT_EQ(f.PanelIdeenLinks->width(), 412); }},
@@ -322,12 +322,14 @@ TEST_F(FensterStartupTest, StartupTimerRunsOnceAndAppliesTheListOption) {
 TEST_F(FensterStartupTest, EditorIsReadOnlyWhileAnotherApplicationIsActive) {
     TFenster& f = Start();
     f.AppDeactivate();
-    EXPECT_TRUE(f.Editor()->isReadOnly());
-    EXPECT_TRUE(f.Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
+    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->isReadOnly());
+    EXPECT_TRUE(
+        f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
     f.AppActivate();
-    EXPECT_FALSE(f.Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
+    EXPECT_FALSE(
+        f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
     // Still read-only: no record is shown that typing could go into.
-    EXPECT_TRUE(f.Editor()->isReadOnly());
+    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->isReadOnly());
 }
 
 }  // namespace

@@ -45,21 +45,23 @@ class RefreshWindowTest : public test::FensterFixture {
 TEST_F(RefreshWindowTest, TheSelectedNoteIsShownWithoutCitationPanel) {
     TFenster& f = StartWithItems();
     state_.EditorTextChanged = true;
-    f.PanelFeldInhalt->UndoIcon()->show();
+    test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconUndo")->show();
     Select(f, "Kant");
 
-    EXPECT_EQ(f.Editor()->Text(), "Vernunft und rechtlich Gebotenes");
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft und rechtlich Gebotenes");
     EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
-    EXPECT_EQ(state_.UndoSnapshot, "Vernunft und rechtlich Gebotenes");
+    EXPECT_EQ(f.PanelFeldInhalt->UndoSnapshot, "Vernunft und rechtlich Gebotenes");
     EXPECT_FALSE(state_.EditorTextChanged);
-    EXPECT_TRUE(f.PanelFeldInhalt->UndoIcon()->isHidden());
-    EXPECT_TRUE(f.PanelFeldInhalt->CitationPanel()->isHidden());
-    const QMargins spacing = f.PanelFeldInhalt->EditorFrame()->layout()->contentsMargins();
+    EXPECT_TRUE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconUndo")->isHidden());
+    EXPECT_TRUE(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelVollzitat2")->isHidden());
+    const QMargins spacing =
+        test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelEditor")->layout()->contentsMargins();
     EXPECT_EQ(spacing.top(), 30);
     EXPECT_EQ(spacing.right(), 30);
     // A short text gets the caret at its end.
-    EXPECT_EQ(f.Editor()->CaretPosition(), f.Editor()->TextLength());
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->CaretPosition(),
+              f.PanelFeldInhalt->Editor()->TextLength());
     EXPECT_FALSE(f.Timer->isActive());
 }
 
@@ -68,7 +70,7 @@ TEST_F(RefreshWindowTest, TypingNotYetCommittedIsKeptWhenTheNextItemIsShown) {
     Select(f, "Kant");
     // Keys typed right after a click in the list, before its refresh came.
     f.List()->SetRow(ListRowOf("Marker"));
-    f.Editor()->SetText(QStringLiteral("Vernunft und mehr"));
+    f.PanelFeldInhalt->Editor()->SetText(QStringLiteral("Vernunft und mehr"));
     state_.EditorTextChanged = true;
     f.TimerTimer();
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Vernunft und mehr");
@@ -78,34 +80,35 @@ TEST_F(RefreshWindowTest, TypingNotYetCommittedIsKeptWhenTheNextItemIsShown) {
 TEST_F(RefreshWindowTest, MarkersSetIconsAndWordWrap) {
     TFenster& f = StartWithItems();
     Select(f, "Marker");
-    EXPECT_EQ(f.PanelFeldInhalt->PinImage()->pixmap().toImage(),
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "ImagePin")->pixmap().toImage(),
               f.ImagePinVoll->pixmap().toImage());
-    EXPECT_EQ(f.PanelFeldInhalt->StarImage()->pixmap().toImage(),
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "ImageStern")->pixmap().toImage(),
               f.ImageSternVoll->pixmap().toImage());
-    EXPECT_FALSE(f.PanelFeldInhalt->LockIcon()->isHidden());
-    EXPECT_EQ(f.Editor()->lineWrapMode(), QTextEdit::NoWrap);
-    EXPECT_EQ(f.Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(f.Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_FALSE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconLock")->isHidden());
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 
     Select(f, "Kant");
-    EXPECT_EQ(f.PanelFeldInhalt->PinImage()->pixmap().toImage(),
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "ImagePin")->pixmap().toImage(),
               f.ImagePinLeer->pixmap().toImage());
-    EXPECT_EQ(f.PanelFeldInhalt->StarImage()->pixmap().toImage(),
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "ImageStern")->pixmap().toImage(),
               f.ImageSternLeer->pixmap().toImage());
-    EXPECT_TRUE(f.PanelFeldInhalt->LockIcon()->isHidden());
-    EXPECT_EQ(f.Editor()->lineWrapMode(), QTextEdit::WidgetWidth);
-    EXPECT_EQ(f.Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(f.Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_TRUE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconLock")->isHidden());
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 TEST_F(RefreshWindowTest, KeywordPanelShowsTheKeywordsInTheText) {
     TFenster& f = StartWithItems();
     state_.KeywordList = {"Staat", "Recht"};
     Select(f, "Kant");
-    EXPECT_EQ(f.PanelFeldInhalt->AssignedKeywords()->text(), "Recht ");
-    EXPECT_FALSE(f.PanelFeldInhalt->AssignedKeywords()->isHidden());
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "PanelVergebeneKeywords")->text(),
+              "Recht ");
+    EXPECT_FALSE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "PanelVergebeneKeywords")->isHidden());
     Select(f, "Marker");
-    EXPECT_TRUE(f.PanelFeldInhalt->AssignedKeywords()->isHidden());
+    EXPECT_TRUE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "PanelVergebeneKeywords")->isHidden());
 }
 
 TEST_F(RefreshWindowTest, AReferenceRowShowsTheCitationPanel) {
@@ -113,11 +116,17 @@ TEST_F(RefreshWindowTest, AReferenceRowShowsTheCitationPanel) {
     Select(f, "Rawls (1971) A Theory of Justice");
     EXPECT_EQ(state_.ViewMode, ViewKind::kReference);
     EXPECT_EQ(state_.CurrentReferenceId, "3");
-    EXPECT_FALSE(f.PanelFeldInhalt->CitationPanel()->isHidden());
-    EXPECT_EQ(f.PanelFeldInhalt->CitationPanel()->height(), 110);
-    EXPECT_EQ(f.PanelFeldInhalt->EditorFrame()->layout()->contentsMargins().top(), 130);
-    EXPECT_EQ(f.PanelFeldInhalt->CitationPanel()->width(), f.Editor()->width());
-    EXPECT_EQ(f.PanelFeldInhalt->CitationLabel()->font().pointSize(), state_.EditorFontSize);
+    EXPECT_FALSE(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelVollzitat2")->isHidden());
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelVollzitat2")->height(), 110);
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelEditor")
+                  ->layout()
+                  ->contentsMargins()
+                  .top(),
+              130);
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelVollzitat2")->width(),
+              f.PanelFeldInhalt->Editor()->width());
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVollzitat")->font().pointSize(),
+              state_.EditorFontSize);
 }
 
 TEST_F(RefreshWindowTest, TheOutlineTabKeepsTheCurrentNote) {
@@ -127,13 +136,13 @@ TEST_F(RefreshWindowTest, TheOutlineTabKeepsTheCurrentNote) {
     f.List()->SetRow(ListRowOf("Marker"));
     f.TimerTimer();
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
-    EXPECT_EQ(f.Editor()->Text(), "Vernunft und rechtlich Gebotenes");
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft und rechtlich Gebotenes");
 }
 
 TEST_F(RefreshWindowTest, TheOutlineTreeFollowsTheShownNoteAndTheListsClick) {
     TFenster& f = StartWithItems();
     Select(f, "Kant");
-    ASSERT_EQ(f.TitleBox()->text(), "Kant");
+    ASSERT_EQ(f.PanelFeldInhalt->TitleBox()->text(), "Kant");
     auto* tree = f.SeiteGliederung->findChild<QTreeWidget*>(QStringLiteral("Gliederung"));
     ASSERT_NE(tree, nullptr);
     tree->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -160,7 +169,7 @@ TEST_F(RefreshWindowTest, SearchesAgainOnlyForANewLongEnoughQuery) {
     f.TimerTimer();
     EXPECT_EQ(state_.LastSearchQuery, "ver");
 
-    state_.UndoSnapshot = "unverändert";
+    f.PanelFeldInhalt->UndoSnapshot = "unverändert";
     f.SearchBox()->setText(QStringLiteral("VER"));
     f.TimerTimer();
     EXPECT_EQ(state_.LastSearchQuery, "ver");

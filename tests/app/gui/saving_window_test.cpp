@@ -31,7 +31,7 @@ class SavingWindowTest : public test::FensterFixture {
 
     // The user types into the note: the text changes and the notes are to be saved.
     void Type(TFenster& f, const QString& text) {
-        f.Editor()->SetText(text);
+        f.PanelFeldInhalt->Editor()->SetText(text);
         state_.EditorTextChanged = true;
         MarkModified(state_, "i");
         state_.ChangeCounter += 5;
@@ -117,7 +117,7 @@ TEST_F(SavingWindowTest, ClosingWritesDatabaseSettingsInOrderAndGivesTheLockBack
         "notizlistebreite", "langestmpzitat", "fontsize",      "optionmenu"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(state_.Settings.GetSetting("windowstate", ""), "normal");
-    EXPECT_FALSE(f.Editor()->isEnabled());
+    EXPECT_FALSE(f.PanelFeldInhalt->Editor()->isEnabled());
     EXPECT_EQ(f.windowTitle(), "... Programmeinstellungen speichern ...");
     EXPECT_TRUE(seams_.messages.empty());
 }
@@ -204,7 +204,7 @@ TEST_F(SavingWindowTest, AWriteThatKeepsFailingKeepsTheWindowOpen) {
     EXPECT_EQ(seams_.pauses.size(), 12u);
     EXPECT_EQ(LockFile(), state_.ComputerId + "\r\n");
     EXPECT_FALSE(FileExists(SettingsPath()));
-    EXPECT_TRUE(f.Editor()->isEnabled());
+    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->isEnabled());
     EXPECT_EQ(f.windowTitle(), "Tarvelinquist " + QString::fromStdString(folder_.Path()));
     EXPECT_TRUE(state_.ReferencesModified);
 
@@ -232,7 +232,7 @@ TEST_F(SavingWindowTest, ClosingOnAFolderThatCannotBeWrittenKeepsTheWindowAndThe
                   std::string::npos);
         EXPECT_NE(seams_.messages[0].find("bleibt geöffnet"), std::string::npos);
         EXPECT_EQ(seams_.askedToEnd, 0);
-        EXPECT_TRUE(f.Editor()->isEnabled());
+        EXPECT_TRUE(f.PanelFeldInhalt->Editor()->isEnabled());
     }
     EXPECT_EQ(ReadWholeFile(state_.NotesFilePath()), notesBefore_);
     EXPECT_EQ(LockFile(), state_.ComputerId + "\r\n");
@@ -248,7 +248,7 @@ TEST_F(SavingWindowTest, TheEditorTakingTheFocusOnAFolderThatCannotBeWrittenTell
     TFenster& f = StartWithNote();
     const test::UnwritableFolder readOnly(folder_.Path());
     // The save that needs the folder tells; the focus comes back after every message.
-    EXPECT_NO_THROW(f.feldinhaltEnter());
+    EXPECT_NO_THROW(f.PanelFeldInhalt->feldinhaltEnter());
     EXPECT_TRUE(seams_.messages.empty());
 }
 
@@ -279,8 +279,8 @@ TEST_F(SavingWindowTest, AnEditAfterRowsMovedGoesIntoItsOwnRecord) {
     EXPECT_FALSE(f.close());
     ASSERT_NE(state_.NoteTable.Cell(60, kNoteTitle), "Neuer");
 
-    f.Editor()->SetText(QStringLiteral("nach dem Sortieren"));
-    f.CommitEditorText();
+    f.PanelFeldInhalt->Editor()->SetText(QStringLiteral("nach dem Sortieren"));
+    f.PanelFeldInhalt->CommitEditorText();
     EXPECT_EQ(state_.NoteTable.Cell(state_.CurrentNoteRow, kNoteTitle), "Neuer");
     EXPECT_EQ(state_.NoteTable.Cell(state_.CurrentNoteRow, kNoteText), "nach dem Sortieren");
 }

@@ -75,11 +75,14 @@ TEST_F(ShortcutsWindowTest, KeysOfADialogAreNotSeen) {
 
 TEST_F(ShortcutsWindowTest, AnyKeyEndsTheOtherApplicationsReadOnly) {
     TFenster& f = Shown();
-    f.Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, true);
-    const bool noRecord = f.Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord);
+    f.PanelFeldInhalt->Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, true);
+    const bool noRecord =
+        f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord);
     Press(f, Qt::Key_X);
-    EXPECT_FALSE(f.Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
-    EXPECT_EQ(f.Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord), noRecord);
+    EXPECT_FALSE(
+        f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord),
+              noRecord);
 }
 
 TEST_F(ShortcutsWindowTest, CtrlSAndF5SaveButCtrlShiftSDoesNot) {

@@ -47,74 +47,21 @@ class FileLinksWindowTest : public test::FensterFixture {
     }
 
     static QPoint PointOfCharacter(TFenster& f, int position) {
-        QTextCursor cursor(f.Editor()->document());
+        QTextCursor cursor(f.PanelFeldInhalt->Editor()->document());
         cursor.setPosition(position);
-        return f.Editor()->cursorRect(cursor).center() + QPoint(2, 0);
+        return f.PanelFeldInhalt->Editor()->cursorRect(cursor).center() + QPoint(2, 0);
+    }
+
+    static QTimer* DragTimer(TFenster& f) {
+        return test::FindNamed<QTimer>(*f.PanelFeldInhalt, "DragDropTimer");
     }
 
     QTemporaryDir elsewhere_;
 };
 
-TEST_F(FileLinksWindowTest, APickedFileFromElsewhereIsCopiedAndLinkedWithABlank) {
-    TFenster& f = StartWithNote("Siehe ");
-    const QString source = MakeFile(elsewhere_.path() + "/Aufsatz.pdf");
-    seams_.pickedFile = {source.toStdString(), elsewhere_.path().toStdString()};
-    seams_.buttonAnswers = {0};  // "Kopie anlegen"
-    seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(12, 0));
-    f.Editor()->SetCaretPosition(6);
-
-    f.DateiverweisClick();
-
-    ASSERT_EQ(seams_.fileDialogs.size(), 1u);
-    EXPECT_EQ(seams_.fileDialogs[0].first, "Dateiverweis");
-    EXPECT_EQ(seams_.fileDialogs[0].second, FilesFolder().toStdString());
-    ASSERT_EQ(seams_.buttonQuestions.size(), 1u);
-    EXPECT_EQ(seams_.buttonQuestions[0].caption, "Achtung");
-    EXPECT_EQ(seams_.buttonQuestions[0].text,
-              "Die Datei befindet sich nicht im /files - Unterverzeichnis\r");
-    EXPECT_EQ(seams_.buttonQuestions[0].buttons,
-              (std::vector<std::string>{"Kopie anlegen", "verschieben", "abbrechen"}));
-    EXPECT_TRUE(QFileInfo::exists(FilesFolder() + "Aufsatz.pdf"));
-    EXPECT_TRUE(QFileInfo::exists(source));
-    EXPECT_EQ(f.Editor()->Text(), "Siehe file://Aufsatz.pdf ");
-    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Siehe file://Aufsatz.pdf ");
-    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteChanged), "202612141200");
-    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteCaret), "25");
-    EXPECT_TRUE(state_.NotesModified);
-    EXPECT_TRUE(state_.NotesNeedSort);
-    EXPECT_TRUE(f.Timer->isActive());
-    EXPECT_EQ(state_.Settings.GetSetting("letztesverzeichnis", ""),
-              elsewhere_.path().toStdString());
-}
-
-TEST_F(FileLinksWindowTest, AFileInASubfolderIsLinkedWithItsSubfolderAndNoBlank) {
-    TFenster& f = StartWithNote("Bild: ");
-    const QString picture = MakeFile(FilesFolder() + "Kapitel/Bild.png");
-    seams_.pickedFile = {picture.toStdString(), (FilesFolder() + "Kapitel").toStdString()};
-    f.Editor()->SetCaretPosition(6);
-
-    f.DateiverweisClick();
-
-    EXPECT_TRUE(seams_.buttonQuestions.empty());
-    EXPECT_EQ(f.Editor()->Text(), "Bild: file://Kapitel/Bild.png");
-    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Bild: file://Kapitel/Bild.png");
-    EXPECT_EQ(QDir(FilesFolder()).entryList(QDir::Files).size(), 0);
-}
-
-TEST_F(FileLinksWindowTest, ACancelledDialogInsertsNothingButKeepsItsFolder) {
-    TFenster& f = StartWithNote("Text");
-    seams_.pickedFile = {std::nullopt, elsewhere_.path().toStdString()};
-    f.DateiverweisClick();
-    EXPECT_TRUE(QFileInfo(FilesFolder()).isDir());
-    EXPECT_EQ(f.Editor()->Text(), "Text");
-    EXPECT_FALSE(state_.NotesModified);
-    EXPECT_EQ(state_.Settings.GetSetting("letztesverzeichnis", ""),
-              elsewhere_.path().toStdString());
-}
-
 TEST_F(FileLinksWindowTest, DroppedFilesLinkOnlyTheFirstAndShowTheNotesPage) {
     TFenster& f = StartWithNote("Anhang ");
-    f.Editor()->SetCaretPosition(7);
+    f.PanelFeldInhalt->Editor()->SetCaretPosition(7);
     f.Registerkarten->setCurrentWidget(f.EinstellSeite);
     const QStringList dropped{MakeFile(elsewhere_.path() + "/eins.txt"),
                               MakeFile(elsewhere_.path() + "/zwei.txt"),
@@ -129,16 +76,16 @@ TEST_F(FileLinksWindowTest, DroppedFilesLinkOnlyTheFirstAndShowTheNotesPage) {
     QDropEvent drop(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(&f, &drop);
     EXPECT_TRUE(drop.isAccepted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.Editor()->Text() != "Anhang "; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.PanelFeldInhalt->Editor()->Text() != "Anhang "; }));
 
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
-    EXPECT_EQ(f.Editor()->Text(), "Anhang file://eins.txt ");
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Anhang file://eins.txt ");
     EXPECT_TRUE(seams_.buttonQuestions.empty());
     EXPECT_TRUE(QFileInfo::exists(FilesFolder() + "eins.txt"));
     EXPECT_FALSE(QFileInfo::exists(dropped[0]));
     EXPECT_FALSE(QFileInfo::exists(FilesFolder() + "zwei.txt"));
     EXPECT_TRUE(QFileInfo::exists(dropped[1]));
-    EXPECT_EQ(f.focusWidget(), f.Editor());
+    EXPECT_EQ(f.focusWidget(), f.PanelFeldInhalt->Editor());
 }
 
 TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
@@ -149,12 +96,13 @@ TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
         QString (*text)(const TFenster&);
     } cases[] = {
         {"SuchEingabe", f.SearchBox(), [](const TFenster& w) { return w.SearchBox()->text(); }},
-        {"LabelTitel", f.TitleBox(), [](const TFenster& w) { return w.TitleBox()->text(); }},
+        {"LabelTitel", f.PanelFeldInhalt->TitleBox(),
+         [](const TFenster& w) { return w.PanelFeldInhalt->TitleBox()->text(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
         const QString before = c.text(f);
-        const std::string noteBefore = f.Editor()->Text().toStdString();
+        const std::string noteBefore = f.PanelFeldInhalt->Editor()->Text().toStdString();
         const QString file = MakeFile(elsewhere_.path() + "/" + c.box + ".txt");
         // A file manager offers the path as text as well.
         const std::unique_ptr<QMimeData> data = FileDragMimeData({file});
@@ -167,10 +115,11 @@ TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
         QDropEvent drop(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::ShiftModifier);
         QCoreApplication::sendEvent(c.target, &drop);
         EXPECT_TRUE(drop.isAccepted());
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return f.Editor()->Text().toStdString() != noteBefore; }));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return f.PanelFeldInhalt->Editor()->Text().toStdString() != noteBefore; }));
 
-        EXPECT_EQ(f.Editor()->Text().toStdString(), noteBefore + "file://" + c.box + ".txt ");
+        EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text().toStdString(),
+                  noteBefore + "file://" + c.box + ".txt ");
         EXPECT_EQ(c.text(f), before);
     }
 
@@ -189,15 +138,15 @@ TEST_F(FileLinksWindowTest, ALinkLeavesARunningRefreshTimerRunning) {
     TFenster& f = StartWithNote("Bild: ");
     const QString picture = MakeFile(FilesFolder() + "Bild.png");
     seams_.pickedFile = {picture.toStdString(), FilesFolder().toStdString()};
-    f.Editor()->SetCaretPosition(6);
+    f.PanelFeldInhalt->Editor()->SetCaretPosition(6);
     f.Timer->start();
     // A restart stops the timer and starts it again; enabling a running one leaves it alone.
     int activeChanges = 0;
     const auto watch = f.Timer->bindableActive().addNotifier([&activeChanges] { ++activeChanges; });
 
-    f.DateiverweisClick();
+    f.PanelFeldInhalt->DateiverweisClick();
 
-    ASSERT_EQ(f.Editor()->Text(), "Bild: file://Bild.png");
+    ASSERT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Bild: file://Bild.png");
     EXPECT_TRUE(f.Timer->isActive());
     EXPECT_EQ(activeChanges, 0);
 }
@@ -225,16 +174,16 @@ TEST_F(FileLinksWindowTest, HoldingTheButtonOnAFileLinkDragsItsDocument) {
         refusedWhileDragging = !f.acceptDrops() && !enter.isAccepted();
     };
 
-    QTest::mousePress(f.Editor()->viewport(), Qt::LeftButton, {}, onLink);
-    EXPECT_TRUE(f.DragDropTimer->isActive());
+    QTest::mousePress(f.PanelFeldInhalt->Editor()->viewport(), Qt::LeftButton, {}, onLink);
+    EXPECT_TRUE(DragTimer(f)->isActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !seams_.drags.empty(); }, 2000));
-    QTest::mouseRelease(f.Editor()->viewport(), Qt::LeftButton, {}, onLink);
+    QTest::mouseRelease(f.PanelFeldInhalt->Editor()->viewport(), Qt::LeftButton, {}, onLink);
 
     ASSERT_EQ(seams_.drags.size(), 1u);
     const QMimeData& offered = *seams_.drags[0];
     EXPECT_EQ(offered.formats(), QStringList{"text/uri-list"});
     EXPECT_EQ(offered.urls(), QList<QUrl>{QUrl::fromLocalFile(document)});
-    EXPECT_FALSE(f.DragDropTimer->isActive());
+    EXPECT_FALSE(DragTimer(f)->isActive());
     EXPECT_TRUE(refusedWhileDragging);
     EXPECT_TRUE(f.acceptDrops());
     EXPECT_TRUE(seams_.messages.empty());
@@ -246,14 +195,14 @@ TEST_F(FileLinksWindowTest, NoDragForAQuickClickOrALinkOutOfTheFilesFolder) {
     QDir().mkpath(FilesFolder());
     const QPoint onLink = PointOfCharacter(f, 10);
 
-    QTest::mouseClick(f.Editor()->viewport(), Qt::LeftButton, {}, onLink);
-    EXPECT_FALSE(f.DragDropTimer->isActive());
+    QTest::mouseClick(f.PanelFeldInhalt->Editor()->viewport(), Qt::LeftButton, {}, onLink);
+    EXPECT_FALSE(DragTimer(f)->isActive());
 
-    f.StartDragDropTimer();
-    f.DragDropTimerTimer();
+    f.PanelFeldInhalt->StartDragDropTimer();
+    f.PanelFeldInhalt->DragDropTimerTimer();
     EXPECT_TRUE(seams_.drags.empty());
     EXPECT_EQ(seams_.messages, std::vector<std::string>{"Die Datei existiert nicht (mehr)"});
-    EXPECT_FALSE(f.DragDropTimer->isActive());
+    EXPECT_FALSE(DragTimer(f)->isActive());
 }
 
 }  // namespace

@@ -14,35 +14,16 @@
 #include <utility>
 #include <vector>
 
+#include "notes/gui/note_editor_fixture.h"
 #include "platform/form_building.h"
 #include "platform/rich_text_memo.h"
-#include "support/find_named.h"
 
 namespace tq {
 namespace {
 
 using testing::ElementsAre;
 
-// Records what the panel asks of its window.
-struct FakeWindow : NoteEditorPanelWindow {
-    void FollowBacklink(const std::string& link) override { followed.push_back(link); }
-    const QObject* ResultList() const override { return &resultList; }
-
-    std::vector<std::string> followed;
-    QObject resultList;
-};
-
-class NoteEditorPanelTest : public testing::Test {
-  protected:
-    template <typename Child>
-    Child* Find(const char* name) {
-        return test::FindNamed<Child>(panel_, name);
-    }
-
-    ProgramState state_;
-    FakeWindow window_;
-    NoteEditorPanel panel_{state_, window_};
-};
+using NoteEditorPanelTest = test::NoteEditorFixture;
 
 std::vector<std::string> NodeTexts(const QTreeWidget* tree) {
     std::vector<std::string> texts;
@@ -55,30 +36,30 @@ std::vector<std::string> NodeTexts(const QTreeWidget* tree) {
 TEST_F(NoteEditorPanelTest, LendsItsControlsUnderTheirNames) {
     EXPECT_EQ(panel_.objectName(), "PanelFeldInhalt");
     EXPECT_EQ(Find<RichTextMemo>("Feldinhalt"), panel_.Editor());
-    EXPECT_EQ(Find<QFrame>("PanelEditor"), panel_.EditorFrame());
+    Find<QFrame>("PanelEditor");
     EXPECT_EQ(Find<QFrame>("PanelTitel"), panel_.TitlePanel());
     EXPECT_EQ(Find<QLineEdit>("LabelTitel"), panel_.TitleBox());
     Find<QFrame>("PanelErstelltAm");
-    EXPECT_EQ(Find<QLabel>("LabelGeaendertAm"), panel_.ChangedDateLabel());
+    Find<QLabel>("LabelGeaendertAm");
     EXPECT_EQ(Find<QLabel>("IconErstelldatum"), panel_.CreatedDateIcon());
     EXPECT_EQ(Find<QLabel>("LabelErstelltAm"), panel_.CreatedDateLabel());
-    EXPECT_EQ(Find<QPushButton>("ButtonFett"), panel_.BoldButton());
-    EXPECT_EQ(Find<QPushButton>("ButtonKursiv"), panel_.ItalicButton());
-    EXPECT_EQ(Find<QPushButton>("ButtonUeberschrift"), panel_.HeadingButton());
-    EXPECT_EQ(Find<QLabel>("ButtonSpiegelstrich"), panel_.BulletButton());
-    EXPECT_EQ(Find<QLabel>("IconRefresh"), panel_.RefreshIcon());
-    EXPECT_EQ(Find<QLabel>("IconUndo"), panel_.UndoIcon());
-    EXPECT_EQ(Find<QLabel>("IconLock"), panel_.LockIcon());
-    EXPECT_EQ(Find<QLabel>("ImagePin"), panel_.PinImage());
-    EXPECT_EQ(Find<QLabel>("ImageStern"), panel_.StarImage());
-    EXPECT_EQ(Find<QPushButton>("ButtonCutCopy"), panel_.CutCopyButton());
-    EXPECT_EQ(Find<QLabel>("PanelVergebeneKeywords"), panel_.AssignedKeywords());
-    EXPECT_EQ(Find<QFrame>("PanelVollzitat2"), panel_.CitationPanel());
-    EXPECT_EQ(Find<QLabel>("LabelVollzitat"), panel_.CitationLabel());
+    Find<QPushButton>("ButtonFett");
+    Find<QPushButton>("ButtonKursiv");
+    Find<QPushButton>("ButtonUeberschrift");
+    Find<QLabel>("ButtonSpiegelstrich");
+    Find<QLabel>("IconRefresh");
+    Find<QLabel>("IconUndo");
+    Find<QLabel>("IconLock");
+    Find<QLabel>("ImagePin");
+    Find<QLabel>("ImageStern");
+    Find<QPushButton>("ButtonCutCopy");
+    Find<QLabel>("PanelVergebeneKeywords");
+    Find<QFrame>("PanelVollzitat2");
+    Find<QLabel>("LabelVollzitat");
     EXPECT_EQ(Find<QFrame>("IconResizeVerweise"), panel_.UpperLinksLine());
     EXPECT_EQ(Find<QFrame>("IconResizeVerweise1"), panel_.LowerLinksLine());
-    EXPECT_EQ(Find<QFrame>("PanelUnterDemText"), panel_.LinksPanel());
-    EXPECT_EQ(Find<QLabel>("LabelVerweise"), panel_.LinksCaption());
+    Find<QFrame>("PanelUnterDemText");
+    Find<QLabel>("LabelVerweise");
     EXPECT_EQ(Find<QTreeWidget>("BaumVerweise"), panel_.BacklinkTree(0));
     EXPECT_EQ(Find<QTreeWidget>("BaumVerweise2"), panel_.BacklinkTree(1));
     EXPECT_EQ(Find<QTreeWidget>("BaumVerweise3"), panel_.BacklinkTree(2));
@@ -92,26 +73,26 @@ TEST_F(NoteEditorPanelTest, LendsItsControlsUnderTheirNames) {
 
 TEST_F(NoteEditorPanelTest, MarkupButtonsCarryTheirCaptionsAndHints) {
     const std::pair<QPushButton*, const char*> buttons[] = {
-        {panel_.BoldButton(), "f"},
-        {panel_.ItalicButton(), "k"},
-        {panel_.HeadingButton(), "H"},
+        {Find<QPushButton>("ButtonFett"), "f"},
+        {Find<QPushButton>("ButtonKursiv"), "k"},
+        {Find<QPushButton>("ButtonUeberschrift"), "H"},
     };
     for (const auto& [button, caption] : buttons) {
         EXPECT_EQ(button->text(), QString::fromUtf8(caption));
         EXPECT_EQ(button->minimumSize(), QSize(26, 24));
         EXPECT_EQ(button->maximumSize(), QSize(26, 24));
     }
-    EXPECT_EQ(panel_.BoldButton()->toolTip(), "fetter Text");
-    EXPECT_EQ(panel_.ItalicButton()->toolTip(), "kursiver Text");
-    EXPECT_EQ(panel_.HeadingButton()->toolTip(), "Überschrift");
-    EXPECT_EQ(panel_.BulletButton()->toolTip(), "Liste");
-    EXPECT_EQ(panel_.RefreshIcon()->toolTip(), "Formatierung des Textes aktualisieren");
-    EXPECT_EQ(panel_.UndoIcon()->toolTip(), "Änderung in den Anmerkungen rückgängig machen");
-    EXPECT_EQ(panel_.LockIcon()->toolTip(), "Schreibschutz");
-    EXPECT_EQ(panel_.PinImage()->toolTip(), "Datensatz in der Liste anpinnen");
-    EXPECT_EQ(panel_.StarImage()->toolTip(), "Datensatz in der Liste markieren");
+    EXPECT_EQ(Find<QPushButton>("ButtonFett")->toolTip(), "fetter Text");
+    EXPECT_EQ(Find<QPushButton>("ButtonKursiv")->toolTip(), "kursiver Text");
+    EXPECT_EQ(Find<QPushButton>("ButtonUeberschrift")->toolTip(), "Überschrift");
+    EXPECT_EQ(Find<QLabel>("ButtonSpiegelstrich")->toolTip(), "Liste");
+    EXPECT_EQ(Find<QLabel>("IconRefresh")->toolTip(), "Formatierung des Textes aktualisieren");
+    EXPECT_EQ(Find<QLabel>("IconUndo")->toolTip(), "Änderung in den Anmerkungen rückgängig machen");
+    EXPECT_EQ(Find<QLabel>("IconLock")->toolTip(), "Schreibschutz");
+    EXPECT_EQ(Find<QLabel>("ImagePin")->toolTip(), "Datensatz in der Liste anpinnen");
+    EXPECT_EQ(Find<QLabel>("ImageStern")->toolTip(), "Datensatz in der Liste markieren");
     EXPECT_EQ(Find<QLabel>("Image1")->toolTip(), "Notiz löschen");
-    EXPECT_EQ(panel_.CutCopyButton()->text(), "copy and cut");
+    EXPECT_EQ(Find<QPushButton>("ButtonCutCopy")->text(), "copy and cut");
 }
 
 TEST_F(NoteEditorPanelTest, StartsWithNothingShownAndNothingToType) {
@@ -120,39 +101,40 @@ TEST_F(NoteEditorPanelTest, StartsWithNothingShownAndNothingToType) {
     EXPECT_FALSE(panel_.Editor()->acceptRichText());
     EXPECT_EQ(panel_.Editor()->contextMenuPolicy(), Qt::CustomContextMenu);
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             panel_.UndoIcon(), panel_.LockIcon(), panel_.CutCopyButton(),
-             panel_.AssignedKeywords(), panel_.UpperLinksLine(), panel_.LowerLinksLine(),
-             panel_.LinksCaption(), panel_.CitationPanel()}) {
+             Find<QLabel>("IconUndo"), Find<QLabel>("IconLock"), Find<QPushButton>("ButtonCutCopy"),
+             Find<QLabel>("PanelVergebeneKeywords"), panel_.UpperLinksLine(),
+             panel_.LowerLinksLine(), Find<QLabel>("LabelVerweise"),
+             Find<QFrame>("PanelVollzitat2")}) {
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     }
-    EXPECT_EQ(panel_.LinksPanel()->maximumHeight(), 1);
-    EXPECT_EQ(panel_.LinksCaption()->text(), "Verweise auf diese Notiz:");
-    EXPECT_EQ(panel_.CitationPanel()->height(), 110);
-    EXPECT_TRUE(panel_.CitationLabel()->wordWrap());
+    EXPECT_EQ(Find<QFrame>("PanelUnterDemText")->maximumHeight(), 1);
+    EXPECT_EQ(Find<QLabel>("LabelVerweise")->text(), "Verweise auf diese Notiz:");
+    EXPECT_EQ(Find<QFrame>("PanelVollzitat2")->height(), 110);
+    EXPECT_TRUE(Find<QLabel>("LabelVollzitat")->wordWrap());
 }
 
 TEST_F(NoteEditorPanelTest, TitleIsBoldAndTheDatesTellWhatTheyAre) {
     EXPECT_TRUE(panel_.TitleBox()->font().bold());
     EXPECT_EQ(panel_.TitleBox()->font().pointSize(), 15);
     EXPECT_FALSE(panel_.TitleBox()->hasFrame());
-    EXPECT_EQ(panel_.ChangedDateLabel()->toolTip(), "Datum der letzten Bearbeitung");
+    EXPECT_EQ(Find<QLabel>("LabelGeaendertAm")->toolTip(), "Datum der letzten Bearbeitung");
     EXPECT_EQ(panel_.CreatedDateLabel()->toolTip(), "Erstelldatum");
     EXPECT_EQ(panel_.CreatedDateIcon()->toolTip(), "Erstelldatum");
-    EXPECT_EQ(panel_.AssignedKeywords()->toolTip(), "vergebene Schlagwörter");
+    EXPECT_EQ(Find<QLabel>("PanelVergebeneKeywords")->toolTip(), "vergebene Schlagwörter");
 }
 
 TEST_F(NoteEditorPanelTest, EditorSpacingAndTheCitationPanelBelowTheDates) {
     panel_.resize(600, 500);
     panel_.SetEditorBorderSpacing(130, 7);
     EXPECT_EQ(panel_.EditorBorderSpacing(), QMargins(0, 130, 7, 0));
-    EXPECT_EQ(panel_.EditorFrame()->layout()->contentsMargins(), QMargins(0, 130, 7, 0));
+    EXPECT_EQ(Find<QFrame>("PanelEditor")->layout()->contentsMargins(), QMargins(0, 130, 7, 0));
 
     panel_.show();
     panel_.PlaceCitationPanel();
     const QFrame* dates = Find<QFrame>("PanelErstelltAm");
-    EXPECT_EQ(panel_.CitationPanel()->geometry(),
-              QRect(panel_.EditorFrame()->x(), dates->geometry().bottom() + 1 + 5,
-                    panel_.EditorFrame()->width(), 110));
+    EXPECT_EQ(Find<QFrame>("PanelVollzitat2")->geometry(),
+              QRect(Find<QFrame>("PanelEditor")->x(), dates->geometry().bottom() + 1 + 5,
+                    Find<QFrame>("PanelEditor")->width(), 110));
 }
 
 TEST_F(NoteEditorPanelTest, BacklinkTreesLookLikeLinks) {
@@ -178,6 +160,8 @@ TEST_F(NoteEditorPanelTest, BacklinksFillTheTreesAndANodeClickFollowsItsLink) {
     for (size_t i = 0; i < links.size(); ++i) {
         state_.BacklinkTable[i + 1].link = links[i];
     }
+    // The link followed is a note's; the panel shows it and has the list bring it to the top.
+    test::PutNote(state_, 8, {"8", "Quellenlage", "202401010101", "Woher das Wissen kommt"});
     // Seven links in an editor 700 pixels wide take three trees.
     panel_.Editor()->setFixedWidth(700);
     panel_.resize(800, 600);
@@ -190,8 +174,8 @@ TEST_F(NoteEditorPanelTest, BacklinksFillTheTreesAndANodeClickFollowsItsLink) {
         NodeTexts(panel_.BacklinkTree(1)),
         ElementsAre("Müller (2020) Ein Titel", "Quellenlage", "Schmidt (1999) Eine sehr lange..."));
     EXPECT_THAT(NodeTexts(panel_.BacklinkTree(2)), ElementsAre("Titel der Notiz"));
-    EXPECT_FALSE(panel_.LinksCaption()->isHidden());
-    EXPECT_GT(panel_.LinksPanel()->maximumHeight(), 1);
+    EXPECT_FALSE(Find<QLabel>("LabelVerweise")->isHidden());
+    EXPECT_GT(Find<QFrame>("PanelUnterDemText")->maximumHeight(), 1);
     EXPECT_EQ(panel_.UpperLinksLine()->frameShape(), QFrame::HLine);
 
     // The second node of the middle tree is the fifth entry across the trees.
@@ -201,7 +185,9 @@ TEST_F(NoteEditorPanelTest, BacklinksFillTheTreesAndANodeClickFollowsItsLink) {
     // The links panel takes its new height once the layout has run.
     ASSERT_TRUE(QTest::qWaitFor([&] { return tree->viewport()->rect().contains(point); }));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
-    EXPECT_THAT(window_.followed, ElementsAre("note://8 Quellenlage"));
+    EXPECT_THAT(window_.broughtToTop, ElementsAre("Quellenlage"));
+    EXPECT_EQ(state_.CurrentNoteNumber, "8");
+    EXPECT_EQ(panel_.Editor()->Text(), "Woher das Wissen kommt");
 }
 
 TEST_F(NoteEditorPanelTest, TheLinkTreesWelcomeOnlyADragFromTheWindowsResultList) {

@@ -191,7 +191,7 @@ TEST_F(ResultListWindowTest, TheWheelMovesTheSelectedRowThatTheRefreshShows) {
     wheel(-120);
     f.TimerTimer();
     const std::string title = state_.ResultList.Cell(lines, kListTitle);
-    EXPECT_EQ(f.TitleBox()->text().toStdString(), title);
+    EXPECT_EQ(f.PanelFeldInhalt->TitleBox()->text().toStdString(), title);
 }
 
 TEST_F(ResultListWindowTest, CurrentItemComesToTopMovedOrInserted) {
@@ -222,7 +222,7 @@ TEST_F(ResultListWindowTest, PopupOffersCopyAndPasteOnlyOnTheEditor) {
     EXPECT_TRUE(f.MenueLock->isVisible());
     f.PopupListe->hide();
 
-    f.PopupListePopup(f.Editor(), QPoint(10, 10));
+    f.PopupListePopup(f.PanelFeldInhalt->Editor(), QPoint(10, 10));
     EXPECT_TRUE(f.MenuPopupKopieren->isVisible());
     EXPECT_TRUE(f.MenuPopupEinfuegen->isVisible());
     f.PopupListe->hide();

@@ -1,13 +1,9 @@
-#include <QTimer>
-
-#include "app/gui/fenster.h"
-#include "app/shell_open.h"
 #include "notes/editor_record.h"
 #include "notes/file_links.h"
 #include "notes/follow_link.h"
+#include "notes/gui/note_editor_panel.h"
 #include "notes/mutual_link.h"
 #include "platform/rich_text_memo.h"
-#include "platform/string_grid.h"
 #include "storage/editor_text.h"
 
 namespace tq {
@@ -20,24 +16,25 @@ void ClearSelection(RichTextMemo* editor) {
 
 }  // namespace
 
-QString TFenster::WordAtEditorCaret() const {
-    return WordAroundCaret(Editor()->Text(), Editor()->CaretPosition());
+QString NoteEditorPanel::WordAtEditorCaret() const {
+    return WordAroundCaret(Feldinhalt->Text(), Feldinhalt->CaretPosition());
 }
 
-void TFenster::FeldinhaltDblClick() {
+void NoteEditorPanel::FeldinhaltDblClick() {
     const QString word = WordAtEditorCaret();
     if (!IsFollowedWord(word)) {
         return;
     }
-    ClearSelection(Editor());
+    ClearSelection(Feldinhalt);
     FollowLink(word.toStdString());
     FormatEditorRange(0, kWholeTextRenderLength, false);
 }
 
-bool TFenster::FollowLink(const std::string& text) {
-    Timer->stop();
+bool NoteEditorPanel::FollowLink(const std::string& text) {
+    window_.StopRefresh();
     CommitEditorText();
-    const LinkTarget target = FindLinkTarget(state_, text, focusWidget() == Editor());
+    const LinkTarget target =
+        FindLinkTarget(state_, text, Feldinhalt->window()->focusWidget() == Feldinhalt);
     if (!target.message.empty()) {
         seams_.ShowMessageBubble(target.message);
     }
@@ -47,7 +44,7 @@ bool TFenster::FollowLink(const std::string& text) {
             if (target.row != 0) {
                 state_.CurrentNoteNumber = target.key;
                 ShowNote(target.noteTitle);
-                BringCurrentItemToTop(target.noteTitle);
+                window_.BringCurrentItemToTop(target.noteTitle);
             }
             break;
         case LinkKind::kMark:
@@ -55,19 +52,19 @@ bool TFenster::FollowLink(const std::string& text) {
             if (target.row != 0) {
                 state_.CurrentReferenceId = target.key;
                 state_.ViewMode = ViewKind::kReference;
-                ShowReference(target.key);
-                BringCurrentItemToTop(text);
+                window_.ShowReference(target.key);
+                window_.BringCurrentItemToTop(text);
             }
             break;
         case LinkKind::kWeb:
             if (!target.address.empty()) {
-                OpenInShellOrTell(seams_, target.address);
+                window_.OpenInShell(target.address);
             }
             break;
         case LinkKind::kFile:
             if (const std::optional<std::string> document =
                     LinkedDocument(state_, target.address)) {
-                OpenInShellOrTell(seams_, *document);
+                window_.OpenInShell(*document);
             } else {
                 seams_.ShowMessageBubble("Die Datei existiert nicht (mehr)");
             }
@@ -75,12 +72,12 @@ bool TFenster::FollowLink(const std::string& text) {
         case LinkKind::kNone:
             break;
     }
-    ClearSelection(Editor());
-    RestartRefreshTimer();
+    ClearSelection(Feldinhalt);
+    window_.RestartRefresh();
     return true;
 }
 
-void TFenster::LinkItemsMutually(const std::string& first, const std::string& second) {
+void NoteEditorPanel::LinkItemsMutually(const std::string& first, const std::string& second) {
     // The editor and its record must agree before and after: the shown record may be one of the
     // two, and a later commit of the editor would otherwise drop the new link.
     if (state_.EditorTextChanged) {
@@ -94,19 +91,11 @@ void TFenster::LinkItemsMutually(const std::string& first, const std::string& se
         return;
     }
     const QString stored = EditorTextFromRecord(shown.table->Cell(shown.row, kNoteText));
-    if (stored != Editor()->Text()) {
-        const int caret = Editor()->CaretPosition();
-        Editor()->SetText(stored);
-        Editor()->SetCaretPosition(caret);
+    if (stored != Feldinhalt->Text()) {
+        const int caret = Feldinhalt->CaretPosition();
+        Feldinhalt->SetText(stored);
+        Feldinhalt->SetCaretPosition(caret);
     }
-}
-
-void TFenster::FollowBacklink(const std::string& link) {
-    FollowLink(link);
-}
-
-const QObject* TFenster::ResultList() const {
-    return List();
 }
 
 }  // namespace tq
