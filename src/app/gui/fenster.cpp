@@ -55,7 +55,6 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     ConnectIconBar();
     ConnectMainMenu();
     ConnectPageSwitches();
-    ConnectResultList();
     ConnectEditor();
     ConnectMarkupButtons();
     ConnectEditorFont();

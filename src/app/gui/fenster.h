@@ -44,7 +44,6 @@ class SettingsPage;
 class SingleInstance;
 class StringGrid;
 class StylePage;
-struct ResultListLook;
 class TFormNeu;
 class TFormSplash;
 class TFormTiteldaten;
@@ -115,23 +114,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     bool RestoreWindowGeometry();
     bool SaveWindowGeometry();
     bool UpdateUnsavedChangesBar();
-
-    // The result list. The search tab keeps the list and the search box; the window's own
-    // handlers still reach them through these two.
-    StringGrid* List() const;
-    QLineEdit* SearchBox() const;
-
-    bool ListRecentItems();
-    void BringCurrentItemToTop(const std::string& title);
-    void AlleAnzeigenClick();
-    void ListeClick(Qt::KeyboardModifiers modifiers);
-    void ListeMouseDown(Qt::MouseButton button, QPoint position);
-    void ListeMouseUp(Qt::MouseButton button, QPoint position);
-    // Opens the list's popup menu; its copy and paste items belong to the editor only.
-    void PopupListePopup(QWidget* openedOn, QPoint globalPosition);
-
-    // The search.
-    void IndexNextRows(int rows);
 
     // The editor and the note's title. The editor panel keeps them; the window's own handlers
     // still reach them through these two.
@@ -243,9 +225,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     // Writes the references as BibTeX ("alle": every reference) into "literatur.bib".
     void ExportBibTeX(const std::string& scope);
 
-    // Colours the start-up fixes for the result list.
-    QColor ListSelectionColour;
-
     // The window and its pages.
     QWidget* Client = nullptr;
     QTabWidget* Registerkarten = nullptr;
@@ -260,13 +239,8 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     // Main menu.
     MainMenu* HauptMenu = nullptr;
 
-    // Popup menus of the result list, the editor and the style page's table: they go with those
-    // parts once the list and the editor have classes of their own and the table's menus are
+    // Popup menus of the style page's table: they go with that page once the table's menus are
     // wired.
-    QMenu* PopupListe = nullptr;
-    QAction* MenueLock = nullptr;
-    QAction* MenuPopupKopieren = nullptr;
-    QAction* MenuPopupEinfuegen = nullptr;
     QMenu* MenuFormat = nullptr;
     QMenu* MenuFelder = nullptr;
 
@@ -327,7 +301,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     void ConnectIconBar();
     void ConnectMainMenu();
     void ConnectPageSwitches();
-    void ConnectResultList();
     void ConnectEditor();
     void ConnectMarkupButtons();
     void ConnectEditorFont();
@@ -341,8 +314,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     bool EditorMayWrite();
     // Whether the editor text carries the lock marker (exactly).
     bool EditorTextLocked() const;
-    // What the grid's delegate needs to draw a row.
-    ResultListLook CurrentResultListLook() const;
 
     // Parts of the deferred refresh: the item of the selected row, and where the focus goes.
     void ShowItemOfRefresh(const std::optional<std::string>& noteTitle);
@@ -353,9 +324,16 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     void StopRefresh() override;
     void RestartRefresh() override;
     void EnableRefresh() override;
-    void ShowAllItems() override;
     void ArrangeForListLook() override;
     void ChangeListFontSize(int size) override;
+    bool SearchTabShown() const override;
+    bool OutlineTabShown() const override;
+    void GreyOutlineSelection() override;
+    void ShowNoteTitled(const std::string& title) override;
+    void LinkItems(const std::string& first, const std::string& second) override;
+    void CommitEditedText() override;
+    void CopyFromEditor() override;
+    void PasteIntoEditor() override;
 
     // What the editor panel asks of the window.
     void FollowBacklink(const std::string& link) override;

@@ -23,12 +23,6 @@ QMenu* MakeMenu(QWidget* parent, const char* name) {
 }  // namespace
 
 void TFenster::BuildPopupMenus() {
-    PopupListe = MakeMenu(this, "PopupListe");
-    MenueLock = MakeAction(this, "MenueLock", "Schreibschutz an/aus");
-    MenuPopupKopieren = MakeAction(this, "MenuPopupKopieren", "kopieren");
-    MenuPopupEinfuegen = MakeAction(this, "MenuPopupEinfuegen", "einfügen");
-    PopupListe->addActions({MenueLock, MenuPopupKopieren, MenuPopupEinfuegen});
-
     MenuFormat = MakeMenu(this, "MenuFormat");
     MenuFormat->addAction(MakeAction(this, "FormatNormal", "normal"));
     MenuFormat->addAction(MakeAction(this, "FormatFett", "fett"));

@@ -33,7 +33,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     context.keywordPickerVisible = !PanelAddKeyword->isHidden();
     context.mainPageShown = Registerkarten->currentWidget() == IdeenSeite;
     context.searchTabShown = RegisterSuche->currentWidget() == SeiteVolltextsuche;
-    context.listActive = focusWidget() == List();
+    context.listActive = SeiteVolltextsuche->ListActive();
     const ShortcutPlan plan = PlanShortcuts(key, modifiers, context);
 
     bool lockGranted = false;
@@ -52,8 +52,8 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 RevealLeftPanel();
                 RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
                 state_.FocusTarget = FocusControl::kSuchEingabe;
-                SearchBox()->setFocus();
-                AlleAnzeigenClick();
+                SeiteVolltextsuche->FocusSearchBox();
+                SeiteVolltextsuche->AlleAnzeigenClick();
                 break;
             case ShortcutOperation::kToggleMarker:
                 OptionMarkierenClick();
@@ -96,7 +96,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 Registerkarten->setCurrentWidget(IdeenSeite);
                 RevealLeftPanel();
                 RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
-                SearchBox()->setFocus();
+                SeiteVolltextsuche->FocusSearchBox();
                 break;
         }
     }

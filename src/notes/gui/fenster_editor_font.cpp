@@ -37,7 +37,7 @@ void TFenster::FontListeChange() {
     state_.Settings.SetSetting("feldinhaltfont", state_.EditorFontName);
     SetFamily(Editor(), name);
     Registerkarten->setCurrentWidget(IdeenSeite);
-    AlleAnzeigenClick();
+    SeiteVolltextsuche->AlleAnzeigenClick();
 }
 
 }  // namespace tq

@@ -45,13 +45,13 @@ void TFenster::FeldInhaltKeyUp(int key) {
         rendered = true;
     }
     if (rendered && SeiteVolltextsuche->ListDetailsShown() &&
-        FollowEditorWithListExcerpt(state_, List()->Row(), Editor()->CaretPosition(),
-                                    Editor()->Text())) {
-        List()->viewport()->update();
+        FollowEditorWithListExcerpt(state_, SeiteVolltextsuche->CurrentRow(),
+                                    Editor()->CaretPosition(), Editor()->Text())) {
+        SeiteVolltextsuche->RepaintList();
     }
     state_.SavedCaretPosition = Editor()->CaretPosition();
     if (key == Qt::Key_Escape) {
-        SearchBox()->setFocus();
+        SeiteVolltextsuche->FocusSearchBox();
     }
     if (key == Qt::Key_Control &&
         (Editor()->IsKeyHeld(Qt::Key_V) || Editor()->IsKeyHeld(Qt::Key_C))) {

@@ -37,14 +37,12 @@ void TFenster::ConnectEditor() {
                 }
             });
     connect(Editor(), &QWidget::customContextMenuRequested, this, [this](QPoint position) {
-        PopupListePopup(Editor(), Editor()->viewport()->mapToGlobal(position));
+        SeiteVolltextsuche->PopupListePopup(Editor(), Editor()->viewport()->mapToGlobal(position));
     });
     connect(PanelFeldInhalt->CutCopyButton(), &QPushButton::clicked, this,
             [this] { ButtonCutCopyClick(); });
     OnClick(PanelFeldInhalt->RefreshIcon(), [this] { IconRefreshClick(); });
     OnClick(PanelFeldInhalt->UndoIcon(), [this] { ImageUndoClick(); });
-    connect(MenuPopupKopieren, &QAction::triggered, this, [this] { MenuPopupKopierenClick(); });
-    connect(MenuPopupEinfuegen, &QAction::triggered, this, [this] { MenuPopupEinfuegenClick(); });
 }
 
 void TFenster::FeldinhaltMouseDown() {
@@ -93,11 +91,11 @@ void TFenster::FeldinhaltMouseLeave() {
 }
 
 void TFenster::FeldinhaltMouseWheelDown() {
-    SetListFontSize(List()->font().pointSize() - 1);
+    SetListFontSize(SeiteVolltextsuche->ListFontSize() - 1);
 }
 
 void TFenster::FeldinhaltMouseWheelUp() {
-    SetListFontSize(List()->font().pointSize() + 1);
+    SetListFontSize(SeiteVolltextsuche->ListFontSize() + 1);
 }
 
 }  // namespace tq

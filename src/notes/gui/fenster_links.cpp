@@ -47,7 +47,7 @@ bool TFenster::FollowLink(const std::string& text) {
             if (target.row != 0) {
                 state_.CurrentNoteNumber = target.key;
                 ShowNote(target.noteTitle);
-                BringCurrentItemToTop(target.noteTitle);
+                SeiteVolltextsuche->BringCurrentItemToTop(target.noteTitle);
             }
             break;
         case LinkKind::kMark:
@@ -56,7 +56,7 @@ bool TFenster::FollowLink(const std::string& text) {
                 state_.CurrentReferenceId = target.key;
                 state_.ViewMode = ViewKind::kReference;
                 ShowReference(target.key);
-                BringCurrentItemToTop(text);
+                SeiteVolltextsuche->BringCurrentItemToTop(text);
             }
             break;
         case LinkKind::kWeb:
@@ -106,7 +106,7 @@ void TFenster::FollowBacklink(const std::string& link) {
 }
 
 const QObject* TFenster::ResultList() const {
-    return List();
+    return SeiteVolltextsuche->ListAsDragSource();
 }
 
 }  // namespace tq

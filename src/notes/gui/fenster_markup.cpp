@@ -28,7 +28,7 @@ void TFenster::FormatEditorRange(int start, int length, bool highlightKeywords) 
     request.start = start;
     request.length = length;
     request.highlightKeywords = highlightKeywords;
-    request.searchBoxText = SearchBox()->text().toStdString();
+    request.searchBoxText = SeiteVolltextsuche->QueryText().toStdString();
     request.keywords = &state_.KeywordList;
     request.editorFontSize = state_.EditorFontSize;
     request.editorFontName = state_.EditorFontName;

@@ -48,10 +48,10 @@ void TFenster::FeldTitelDblClick() {
     if (RegisterSuche->currentWidget() != SeiteVolltextsuche) {
         return;
     }
-    AlleAnzeigenClick();
+    SeiteVolltextsuche->AlleAnzeigenClick();
     for (int row = 0; row < kResultListRows; ++row) {
         if (state_.ResultList.Cell(row, kListTitle) == title) {
-            List()->SetRow(row);
+            SeiteVolltextsuche->SetCurrentRow(row);
             break;
         }
     }

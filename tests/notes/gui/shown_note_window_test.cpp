@@ -90,7 +90,7 @@ TEST_F(ShownNoteWindowTest, ShowingWalkingAndClosingLeaveBothFilesAsTheyWere) {
 
     WalkThroughTheEditor(f);
     QTest::keyClick(f.Editor(), Qt::Key_Escape);
-    EXPECT_EQ(f.focusWidget(), f.SearchBox());
+    EXPECT_EQ(f.focusWidget(), test::SuchEingabeOf(f));
     f.FollowLink("file://Aufsatz.pdf");
     QTest::mouseClick(f.PanelFeldInhalt->RefreshIcon(), Qt::LeftButton);
     f.TimerTimer();
