@@ -37,6 +37,7 @@ class QTreeWidget;
 namespace tq {
 
 class IconBar;
+class KeywordPicker;
 class MainMenu;
 class OutlineTab;
 class RichTextMemo;
@@ -252,15 +253,7 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     QFrame* PanelSizer = nullptr;
 
     // Keyword picker.
-    QFrame* PanelAddKeyword = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* AddKeywordsWeg = nullptr;
-    QLineEdit* frag = nullptr;
-    QLabel* Alles1 = nullptr;
-    QListWidget* ListeSchlagwoerter = nullptr;
-    QLabel* Image6 = nullptr;
-    QLabel* Image8 = nullptr;
-    QPushButton* Button2 = nullptr;
+    KeywordPicker* PanelAddKeyword = nullptr;
 
     // Main page: the right panel around the editor.
     NoteEditorPanel* PanelFeldInhalt = nullptr;
@@ -295,7 +288,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     // Building the form, one area at a time.
     void BuildPopupMenus();
     void BuildMainPage();
-    void BuildKeywordPicker();
     void BuildRestPage();
     void ConnectHandlers();
     void ConnectIconBar();

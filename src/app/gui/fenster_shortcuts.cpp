@@ -6,6 +6,7 @@
 #include "app/shortcut_table.h"
 #include "notes/gui/form_neu.h"
 #include "notes/gui/form_querverweis.h"
+#include "notes/gui/keyword_picker.h"
 #include "platform/key_preview.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
