@@ -133,6 +133,8 @@ class SearchTab : public QWidget {
     int ListColumnWidth(int column) const;
     void SetListColumnWidth(int column, int width);
     int ListFontSize() const;
+    // Only the list's own font; the window's SetListFontSize checks the size and sizes what
+    // follows the list with it.
     void SetListFontSize(int size);
     // Rows of this height, the list this high.
     void FitListRows(int rowHeight, int height);

@@ -292,6 +292,28 @@ TEST_F(SearchTabListTest, TheRightButtonOpensThePopupOnTheListAndSelectsTheRowUn
     EXPECT_EQ(Grid()->Row(), 2);
 }
 
+TEST_F(SearchTabListTest, TellsWhereTheFocusIsAndPutsTheCaretBehindTheQuery) {
+    tab_.show();
+    Box()->setText(QStringLiteral("Vernunft"));
+    Box()->setCursorPosition(0);
+    tab_.FocusSearchBoxAtEnd();
+    EXPECT_TRUE(tab_.SearchBoxActive());
+    EXPECT_FALSE(tab_.ListActive());
+    EXPECT_EQ(Box()->cursorPosition(), 8);
+
+    Grid()->setFocus();
+    EXPECT_TRUE(tab_.ListActive());
+    EXPECT_FALSE(tab_.SearchBoxActive());
+
+    // A box that cannot be seen takes neither the focus nor the caret.
+    Box()->hide();
+    Box()->setCursorPosition(0);
+    tab_.FocusSearchBoxAtEnd();
+    EXPECT_TRUE(tab_.SearchBoxHidden());
+    EXPECT_TRUE(tab_.ListActive());
+    EXPECT_EQ(Box()->cursorPosition(), 0);
+}
+
 // Counts the pixels of a region that differ from the list's background.
 int DrawnPixels(const QImage& image, const QRect& region, QRgb background) {
     int drawn = 0;
