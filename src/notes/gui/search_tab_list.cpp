@@ -65,8 +65,15 @@ void SearchTab::ConnectResultList() {
 }
 
 ResultListLook SearchTab::CurrentResultListLook() const {
-    return {ListDetailsShown(), SuchEingabe->text(), Liste->width(),     Liste->font().pointSize(),
-            pinPicture_,        starPicture_,        ListSelectionColour};
+    ResultListLook look;
+    look.details = ListDetailsShown();
+    look.searchText = SuchEingabe->text();
+    look.listWidth = Liste->width();
+    look.listFontSize = Liste->font().pointSize();
+    look.pin = pinPicture_;
+    look.star = starPicture_;
+    look.selection = ListSelectionColour;
+    return look;
 }
 
 bool SearchTab::ListRecentItems() {
