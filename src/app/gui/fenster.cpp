@@ -39,7 +39,6 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     IconLeiste = new IconBar(Client);
     HauptMenu = new MainMenu(this);
     setMenuBar(HauptMenu);
-    BuildPopupMenus();
     UpdateUnsavedChangesBar();
 
     Timer = Named(new QTimer(this), "Timer");
@@ -53,7 +52,6 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     ConnectIconBar();
     ConnectMainMenu();
     ConnectPageSwitches();
-    ConnectResultList();
     ConnectEditorPanel();
     ConnectSaving();
     ConnectShortcuts();

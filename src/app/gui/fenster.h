@@ -37,6 +37,7 @@ class QTreeWidget;
 namespace tq {
 
 class IconBar;
+class KeywordPicker;
 class MainMenu;
 class OutlineTab;
 class RichTextMemo;
@@ -44,7 +45,6 @@ class SettingsPage;
 class SingleInstance;
 class StringGrid;
 class StylePage;
-struct ResultListLook;
 class TFormNeu;
 class TFormSplash;
 class TFormTiteldaten;
@@ -115,23 +115,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     bool SaveWindowGeometry();
     bool UpdateUnsavedChangesBar();
 
-    // The result list. The search tab keeps the list and the search box; the window's own
-    // handlers still reach them through these two.
-    StringGrid* List() const;
-    QLineEdit* SearchBox() const;
-
-    bool ListRecentItems();
-    void BringCurrentItemToTop(const std::string& title) override;
-    void AlleAnzeigenClick();
-    void ListeClick(Qt::KeyboardModifiers modifiers);
-    void ListeMouseDown(Qt::MouseButton button, QPoint position);
-    void ListeMouseUp(Qt::MouseButton button, QPoint position);
-    // Opens the list's popup menu; its copy and paste items belong to the editor only.
-    void PopupListePopup(QWidget* openedOn, QPoint globalPosition);
-
-    // The search.
-    void IndexNextRows(int rows);
-
     // Shows the note of this title in the editor panel.
     bool ShowNote(const std::string& title);
 
@@ -183,9 +166,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     // Writes the references as BibTeX ("alle": every reference) into "literatur.bib".
     void ExportBibTeX(const std::string& scope);
 
-    // Colours the start-up fixes for the result list.
-    QColor ListSelectionColour;
-
     // The window and its pages.
     QWidget* Client = nullptr;
     QTabWidget* Registerkarten = nullptr;
@@ -200,11 +180,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     // Main menu.
     MainMenu* HauptMenu = nullptr;
 
-    // Popup menu of the result list and the editor: it goes with the list.
-    QMenu* PopupListe = nullptr;
-    QAction* MenueLock = nullptr;
-    QAction* MenuPopupKopieren = nullptr;
-    QAction* MenuPopupEinfuegen = nullptr;
 
     // Main page: left panel with the search and outline tabs, and the splitter.
     QFrame* PanelIdeenLinks = nullptr;
@@ -214,15 +189,7 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     QFrame* PanelSizer = nullptr;
 
     // Keyword picker.
-    QFrame* PanelAddKeyword = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* AddKeywordsWeg = nullptr;
-    QLineEdit* frag = nullptr;
-    QLabel* Alles1 = nullptr;
-    QListWidget* ListeSchlagwoerter = nullptr;
-    QLabel* Image6 = nullptr;
-    QLabel* Image8 = nullptr;
-    QPushButton* Button2 = nullptr;
+    KeywordPicker* PanelAddKeyword = nullptr;
 
     // Main page: the right panel around the editor.
     NoteEditorPanel* PanelFeldInhalt = nullptr;
@@ -254,22 +221,17 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
 
   private:
     // Building the form, one area at a time.
-    void BuildPopupMenus();
     void BuildMainPage();
-    void BuildKeywordPicker();
     void BuildRestPage();
     void ConnectHandlers();
     void ConnectIconBar();
     void ConnectMainMenu();
     void ConnectPageSwitches();
-    void ConnectResultList();
     // The editor panel's font follows the settings page; its copy and paste follow the menu.
     void ConnectEditorPanel();
     void ConnectSaving();
     void ConnectShortcuts();
     void ConnectFileDrops();
-    // What the grid's delegate needs to draw a row.
-    ResultListLook CurrentResultListLook() const;
 
     // Parts of the deferred refresh: the item of the selected row, and where the focus goes.
     void ShowItemOfRefresh(const std::optional<std::string>& noteTitle);
@@ -280,11 +242,20 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     void StopRefresh() override;
     void RestartRefresh() override;
     void EnableRefresh() override;
-    void ShowAllItems() override;
     void ArrangeForListLook() override;
     void ChangeListFontSize(int size) override;
+    bool SearchTabShown() const override;
+    bool OutlineTabShown() const override;
+    void GreyOutlineSelection() override;
+    void ShowNoteTitled(const std::string& title) override;
+    void LinkItems(const std::string& first, const std::string& second) override;
+    void CommitEditedText() override;
+    void CopyFromEditor() override;
+    void PasteIntoEditor() override;
 
     // What the editor panel asks of the window.
+    void ShowAllItems() override;
+    void BringCurrentItemToTop(const std::string& title) override;
     const QObject* ResultList() const override;
     int ResultListRow() const override;
     void SelectResultRow(int row) override;
@@ -293,7 +264,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     int ListFontSize() const override;
     std::string SearchText() const override;
     void FocusSearchBox() override;
-    bool SearchTabShown() const override;
     void ShowMainPage() override;
     void OpenPopupMenu(QWidget* openedOn, QPoint globalPosition) override;
     void AcceptFileDrops(bool accept) override;

@@ -40,9 +40,8 @@ bool TFenster::ArrangeMainLayout() {
     PanelIdeenLinks->setFixedWidth(LeftPanelWidthFor(W, PanelIdeenLinks->width()));
 
     const int rowHeight =
-        ListRowHeight(SeiteVolltextsuche->ListDetailsShown(), List()->font().pointSize());
-    List()->verticalHeader()->setDefaultSectionSize(rowHeight);
-    List()->setFixedHeight(ListHeight(rowHeight, SearchPagesHeight()));
+        ListRowHeight(SeiteVolltextsuche->ListDetailsShown(), SeiteVolltextsuche->ListFontSize());
+    SeiteVolltextsuche->FitListRows(rowHeight, ListHeight(rowHeight, SearchPagesHeight()));
 
     PanelFeldInhalt->TitleBox()->setText(QString::fromStdString(
         ShortenHeading(CurrentItemHeading(state_), PanelFeldInhalt->TitlePanel()->width(),
@@ -62,9 +61,10 @@ void TFenster::FormResize() {
     // Moving panels resizes the window's children, which must not lay the window out again.
     const QScopedValueRollback<bool> guard(applyingLayout_, true);
     ArrangeMainLayout();
-    List()->setColumnWidth(kTitleColumn,
-                           ListTitleColumnWidth(List()->width(), List()->columnWidth(0),
-                                                List()->columnWidth(1), List()->columnWidth(2)));
+    SearchTab& search = *SeiteVolltextsuche;
+    search.SetListColumnWidth(
+        kTitleColumn, ListTitleColumnWidth(search.ListWidth(), search.ListColumnWidth(0),
+                                           search.ListColumnWidth(1), search.ListColumnWidth(2)));
     PanelFeldInhalt->PlaceCitationPanel();
     const bool wideEditor = PanelFeldInhalt->Editor()->width() >= 500;
     PanelFeldInhalt->CreatedDateLabel()->setVisible(wideEditor);
@@ -95,13 +95,14 @@ void TFenster::FormChangeBounds() {
             CenteredOnWindow(main, forms_.FormTiteldaten->frameGeometry().size()).topLeft());
     }
     if (forms_.QVerweis != nullptr && forms_.QVerweis->isVisible()) {
-        forms_.QVerweis->setGeometry(CrossReferenceDialogGeometry(main, List()->width()));
+        forms_.QVerweis->setGeometry(
+            CrossReferenceDialogGeometry(main, SeiteVolltextsuche->ListWidth()));
     }
 }
 
 void TFenster::RegisterSucheChange() {
     if (RegisterSuche->currentWidget() == SeiteVolltextsuche) {
-        SearchBox()->setFocus();
+        SeiteVolltextsuche->FocusSearchBox();
     } else {
         SeiteGliederung->DeselectNodesNotStartingWith(PanelFeldInhalt->TitleBox()->text());
     }
@@ -115,7 +116,8 @@ void TFenster::SizerRechtsMouseMove(Qt::MouseButtons buttons, int x) {
     const int left = PanelIdeenLinks->width();
     if (SplitterMoveAllowed(left, x, width())) {
         PanelIdeenLinks->setFixedWidth(left + x);
-        List()->setColumnWidth(kTitleColumn, List()->columnWidth(kTitleColumn) + x);
+        SeiteVolltextsuche->SetListColumnWidth(
+            kTitleColumn, SeiteVolltextsuche->ListColumnWidth(kTitleColumn) + x);
     }
 }
 
@@ -125,9 +127,7 @@ void TFenster::SizerRechtsMouseUp() {
 
 bool TFenster::SetListFontSize(int size) {
     if (size >= 8 && size <= 14) {
-        QFont font = List()->font();
-        font.setPointSize(size);
-        List()->setFont(font);
+        SeiteVolltextsuche->SetListFontSize(size);
         SeiteGliederung->SetListFontSize(size);
         state_.Settings.SetSettingInt("listfontsize", size);
         ArrangeMainLayout();

@@ -1,12 +1,9 @@
 #include <QBoxLayout>
 #include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QTabWidget>
 
 #include "app/gui/fenster.h"
+#include "notes/gui/keyword_picker.h"
 #include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/gui/search_tab.h"
@@ -40,32 +37,7 @@ void TFenster::BuildMainPage() {
     page->addWidget(PanelIdeenLinks, 0, Qt::AlignTop);
     page->addWidget(PanelSizer);
     page->addWidget(PanelFeldInhalt, 1);
-    BuildKeywordPicker();
-}
-
-void TFenster::BuildKeywordPicker() {
-    PanelAddKeyword = MakePanel(IdeenSeite, "PanelAddKeyword");
-    PanelAddKeyword->setFrameShape(QFrame::StyledPanel);
-    PanelAddKeyword->setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(PanelAddKeyword);
-    Label5 = MakeLabel(PanelAddKeyword, "Label5", "Schlagwörter (F6)");
-    QFont bold = Label5->font();
-    bold.setBold(true);
-    Label5->setFont(bold);
-    AddKeywordsWeg = MakeImage(PanelAddKeyword, "AddKeywordsWeg", "close", "", 16);
-    column->addLayout(MakeRow({Label5, AddKeywordsWeg}));
-    frag = Named(new QLineEdit(PanelAddKeyword), "frag");
-    Alles1 = MakeImage(PanelAddKeyword, "Alles1", "close", "Suche löschen (alle anzeigen)", 16);
-    column->addLayout(MakeRow({frag, Alles1}));
-    ListeSchlagwoerter = Named(new QListWidget(PanelAddKeyword), "ListeSchlagwoerter");
-    ListeSchlagwoerter->setSortingEnabled(true);
-    column->addWidget(ListeSchlagwoerter, 1);
-    Image6 = MakeImage(PanelAddKeyword, "Image6", "new", "neues Schlagwort definieren");
-    Image8 = MakeImage(PanelAddKeyword, "Image8", "delete", "Schlagwort entfernen");
-    Button2 = MakeButton(PanelAddKeyword, "Button2", "OK");
-    column->addLayout(MakeRow({Image6, Image8, Button2}));
-    PanelAddKeyword->resize(260, 420);
-    PanelAddKeyword->hide();
+    PanelAddKeyword = new KeywordPicker(IdeenSeite);
 }
 
 }  // namespace tq

@@ -1,22 +1,11 @@
-#include <QAction>
 #include <QFrame>
 #include <QLayout>
-#include <QMenu>
 
 #include "app/gui/fenster.h"
 #include "app/gui/main_menu.h"
 #include "app/gui/settings_page.h"
-#include "platform/form_building.h"
 
 namespace tq {
-
-void TFenster::BuildPopupMenus() {
-    PopupListe = MakeMenu(this, "PopupListe");
-    MenueLock = MakeAction(this, "MenueLock", "Schreibschutz an/aus");
-    MenuPopupKopieren = MakeAction(this, "MenuPopupKopieren", "kopieren");
-    MenuPopupEinfuegen = MakeAction(this, "MenuPopupEinfuegen", "einfügen");
-    PopupListe->addActions({MenueLock, MenuPopupKopieren, MenuPopupEinfuegen});
-}
 
 // The items whose features are still to come (new note, new reference, keyword,
 // cross-reference, footnote) are left unconnected, as their icons are.

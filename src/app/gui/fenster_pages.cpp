@@ -79,7 +79,7 @@ void TFenster::ImageEinstellungenClick() {
 
 void TFenster::ButtonDialogAbbruchClick() {
     Registerkarten->setCurrentWidget(IdeenSeite);
-    SearchBox()->clear();
+    SeiteVolltextsuche->ClearQuery();
     RestartRefreshTimer();
 }
 

@@ -26,8 +26,6 @@ namespace {
 constexpr int kTitleColumnSlack = 100;
 // Rows whose search texts each refresh builds.
 constexpr int kRowsIndexedPerRefresh = 1000;
-// Past the end of any query: the caret goes behind the last character.
-constexpr int kSearchBoxEnd = 1000;
 
 }  // namespace
 
@@ -51,7 +49,7 @@ void TFenster::TimerTimer() {
         PanelFeldInhalt->CommitEditorText();
     }
 
-    if (QueryNeedsSearch(SearchBox()->text().toStdString(), state_.LastSearchQuery)) {
+    if (QueryNeedsSearch(SeiteVolltextsuche->QueryText().toStdString(), state_.LastSearchQuery)) {
         SeiteVolltextsuche->SuchEingabeClick();
         PanelFeldInhalt->UndoSnapshot.clear();
     }
@@ -59,10 +57,12 @@ void TFenster::TimerTimer() {
     const bool outlineTab = RegisterSuche->currentWidget() == SeiteGliederung;
     std::optional<std::string> noteTitle;
     if (!outlineTab) {
-        if (List()->width() - List()->columnWidth(3) > kTitleColumnSlack) {
+        if (SeiteVolltextsuche->ListWidth() -
+                SeiteVolltextsuche->ListColumnWidth(SearchTab::kTitleColumn) >
+            kTitleColumnSlack) {
             FormResize();
         }
-        noteTitle = TakeResultRow(state_, List()->Row());
+        noteTitle = TakeResultRow(state_, SeiteVolltextsuche->CurrentRow());
     }
 
     if (Registerkarten->currentWidget() == IdeenSeite) {
@@ -78,7 +78,7 @@ void TFenster::TimerTimer() {
     }
 
     FocusAfterRefresh(outlineTab);
-    IndexNextRows(kRowsIndexedPerRefresh);
+    SeiteVolltextsuche->IndexNextRows(kRowsIndexedPerRefresh);
     UpdateUnsavedChangesBar();
     if (AutosaveDue(state_.ChangeCounter, state_.AutosaveThreshold)) {
         AutoSave->start();
@@ -100,20 +100,16 @@ void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteTitle) {
 void TFenster::FocusAfterRefresh(bool outlineTab) {
     FocusSituation situation;
     situation.mainPageShown = Registerkarten->currentWidget() == IdeenSeite;
-    situation.searchBoxActive = focusWidget() == SearchBox();
-    situation.searchBoxHidden = SearchBox()->isHidden();
+    situation.searchBoxActive = SeiteVolltextsuche->SearchBoxActive();
+    situation.searchBoxHidden = SeiteVolltextsuche->SearchBoxHidden();
     situation.newNoteDialogVisible = forms_.FormNeu != nullptr && forms_.FormNeu->isVisible();
-    situation.listActive = focusWidget() == List();
+    situation.listActive = SeiteVolltextsuche->ListActive();
     situation.outlineTabShown = outlineTab;
     situation.editorEmpty = PanelFeldInhalt->Editor()->Text().isEmpty();
     situation.focusTarget = state_.FocusTarget;
     switch (ChooseRefreshFocus(situation)) {
         case RefreshFocus::kSearchBox:
-            if (SearchBox()->isVisibleTo(this)) {
-                SearchBox()->setFocus();
-                SearchBox()->setCursorPosition(
-                    std::min(kSearchBoxEnd, int(SearchBox()->text().size())));
-            }
+            SeiteVolltextsuche->FocusSearchBoxAtEnd();
             break;
         case RefreshFocus::kEditor:
             if (PanelFeldInhalt->Editor()->isVisibleTo(this)) {

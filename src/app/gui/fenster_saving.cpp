@@ -42,7 +42,7 @@ void TFenster::IconAllesSpeichernClick() {
 
 void TFenster::IdeenSpeichernClick() {
     if (RegisterSuche->currentWidget() == SeiteVolltextsuche) {
-        ListeClick(Qt::NoModifier);
+        SeiteVolltextsuche->ListeClick(Qt::NoModifier);
     }
     if (CheckSessionLock(seams_, LockPlace()) && state_.NotesModified) {
         SaveNotesDatabase(state_, seams_);

@@ -6,6 +6,7 @@
 #include "app/shortcut_table.h"
 #include "notes/gui/form_neu.h"
 #include "notes/gui/form_querverweis.h"
+#include "notes/gui/keyword_picker.h"
 #include "platform/key_preview.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
@@ -34,7 +35,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     context.keywordPickerVisible = !PanelAddKeyword->isHidden();
     context.mainPageShown = Registerkarten->currentWidget() == IdeenSeite;
     context.searchTabShown = RegisterSuche->currentWidget() == SeiteVolltextsuche;
-    context.listActive = focusWidget() == List();
+    context.listActive = SeiteVolltextsuche->ListActive();
     const ShortcutPlan plan = PlanShortcuts(key, modifiers, context);
 
     bool lockGranted = false;
@@ -53,8 +54,8 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 RevealLeftPanel();
                 RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
                 state_.FocusTarget = FocusControl::kSuchEingabe;
-                SearchBox()->setFocus();
-                AlleAnzeigenClick();
+                SeiteVolltextsuche->FocusSearchBox();
+                SeiteVolltextsuche->AlleAnzeigenClick();
                 break;
             case ShortcutOperation::kToggleMarker:
                 OptionMarkierenClick();
@@ -97,7 +98,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 Registerkarten->setCurrentWidget(IdeenSeite);
                 RevealLeftPanel();
                 RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
-                SearchBox()->setFocus();
+                SeiteVolltextsuche->FocusSearchBox();
                 break;
         }
     }

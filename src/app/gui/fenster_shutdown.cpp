@@ -97,7 +97,7 @@ ShutdownSettings TFenster::CurrentShutdownSettings() const {
         values.iconBar = *side == IconBarSide::kTop ? "oben" : "links";
     }
     values.longCitationMark = StyleSeite->LongCitationMark();
-    values.listFontSize = List()->font().pointSize();
+    values.listFontSize = SeiteVolltextsuche->ListFontSize();
     values.editorFontSize = PanelFeldInhalt->Editor()->font().pointSize();
     values.showMenu = EinstellSeite->MenuShown();
     return values;

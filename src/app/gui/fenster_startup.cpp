@@ -104,7 +104,7 @@ void TFenster::FormCreate() {
                 FileNamePart(settings.manuscriptFile, PathDelimiterFor(state_.PlatformTag))));
         }
 
-        IndexNextRows(state_.TableCapacity);
+        SeiteVolltextsuche->IndexNextRows(state_.TableCapacity);
         FormResize();
         Startup->start();
     } catch (const ProgramError& error) {
@@ -140,13 +140,7 @@ void TFenster::EndFailedStartup() {
 
 void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
     // The form is built with the border spacings of the list, the outline and the link trees.
-    ListSelectionColour = QColor(0xEA, 0xEA, 0xEA);
-    List()->setShowGrid(false);
-    QPalette listColours = List()->palette();
-    listColours.setColor(QPalette::Highlight, ListSelectionColour);
-    listColours.setColor(QPalette::HighlightedText, listColours.color(QPalette::Text));
-    List()->setPalette(listColours);
-    List()->setStyleSheet(QStringLiteral("QTableView { outline: 0; }"));
+    SeiteVolltextsuche->SetUpListColours();
 
     EinstellSeite->SetMenuShown(settings.showMenu);
     ShowMainMenu(settings.showMenu);
@@ -183,10 +177,7 @@ void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
     }
     setWindowTitle(QString::fromStdString("Tarvelinquist " + state_.DataFolder));
 
-    const int columnWidths[] = {25, 0, 2, List()->columnWidth(3), 0};
-    for (int column = 0; column < 5; ++column) {
-        List()->setColumnWidth(column, columnWidths[column]);
-    }
+    SeiteVolltextsuche->SetUpListColumns();
     EinstellSeite->ShowHomePage(
         QString::fromStdString(MakerPagesFromSettings(state_.Settings).homePage));
 }
@@ -198,7 +189,7 @@ void TFenster::StartupTimer() {
     LoadKeywordList();
     IconGliederungClick();
     state_.SearchIndexCursor = 1;
-    AlleAnzeigenClick();
+    SeiteVolltextsuche->AlleAnzeigenClick();
     FormResize();
 }
 

@@ -19,8 +19,6 @@ namespace tq {
 
 namespace {
 
-constexpr int kTitleColumn = 3;
-
 // Rows that one page of the list moves: those that fit, less one that stays in view.
 int ListPageStep(const StringGrid& list) {
     return list.height() / std::max(list.DefaultRowHeight(), 1) - 1;
@@ -87,7 +85,9 @@ SearchTab::SearchTab(ProgramState& state, Seams& seams, SearchTabWindow& window,
     column->addLayout(options);
     column->addStretch();
 
+    BuildPopupMenu();
     Connect(alles, top, back, forward);
+    ConnectResultList();
 }
 
 void SearchTab::Connect(QLabel* alles, QLabel* top, QLabel* back, QLabel* forward) {
@@ -103,7 +103,7 @@ void SearchTab::Connect(QLabel* alles, QLabel* top, QLabel* back, QLabel* forwar
                 }
             });
 
-    OnClick(alles, [this] { window_.ShowAllItems(); });
+    OnClick(alles, [this] { AlleAnzeigenClick(); });
     OnClick(top, [this] { ButtonListeAnfangClick(); });
     OnClick(back, [this] { ButtonListeZurueckClick(); });
     OnClick(forward, [this] { ButtonListeVorClick(); });
@@ -179,7 +179,7 @@ void SearchTab::OptionNurMarkierteZeigenChange() {
         SuchEingabe->setText(QStringLiteral("tag"));
         SuchEingabeClick();
     } else if (query == QStringLiteral("tag")) {
-        window_.ShowAllItems();
+        AlleAnzeigenClick();
     } else {
         SuchEingabeClick();
     }

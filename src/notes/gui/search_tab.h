@@ -1,19 +1,27 @@
 #pragma once
 
+#include <QColor>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
 #include <QWidget>
+#include <string>
 
 #include "base/seams.h"
 #include "storage/program_state.h"
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 
 namespace tq {
 
 class StringGrid;
+struct ResultListLook;
 
 // What the search tab asks of the window it stands in.
 class SearchTabWindow {
@@ -24,19 +32,31 @@ class SearchTabWindow {
     virtual void StopRefresh() = 0;
     virtual void RestartRefresh() = 0;
     virtual void EnableRefresh() = 0;
-    // Clears the search and lists the recent items again.
-    virtual void ShowAllItems() = 0;
     // The list's rows changed their height: the window lays the list out again.
     virtual void ArrangeForListLook() = 0;
     // The list (and whatever follows its font) takes this font size.
     virtual void ChangeListFontSize(int size) = 0;
+    // Whether the left panel shows this tab, or the outline tab instead.
+    virtual bool SearchTabShown() const = 0;
+    virtual bool OutlineTabShown() const = 0;
+    // A click in the list leaves the outline's selection grey.
+    virtual void GreyOutlineSelection() = 0;
+    // Shows the note of this title in the editor.
+    virtual void ShowNoteTitled(const std::string& title) = 0;
+    // Links two items both ways; each is a kind letter followed by its table row.
+    virtual void LinkItems(const std::string& first, const std::string& second) = 0;
+    // Writes what was typed into the editor into its record.
+    virtual void CommitEditedText() = 0;
+    // The popup's copy and paste items act on the editor.
+    virtual void CopyFromEditor() = 0;
+    virtual void PasteIntoEditor() = 0;
 
   protected:
     ~SearchTabWindow() = default;
 };
 
-// The search tab: the search box, the result list with its options and paging arrows, the hit
-// count and the combined keywords. The window places it as its tab "SeiteVolltextsuche".
+// The search tab: the search box, the result list with its options, paging arrows and popup menu,
+// the hit count and the combined keywords. The window places it as its tab "SeiteVolltextsuche".
 class SearchTab : public QWidget {
     Q_OBJECT
 
@@ -44,10 +64,8 @@ class SearchTab : public QWidget {
     SearchTab(ProgramState& state, Seams& seams, SearchTabWindow& window,
               QWidget* parent = nullptr);
 
-    // The list and the search box, which the window's refresh, editor and link handlers still
-    // read and move directly.
-    StringGrid* List() const { return Liste; }
-    QLineEdit* SearchBox() const { return SuchEingabe; }
+    // The grid column that shows each row's list title.
+    static constexpr int kTitleColumn = 3;
 
     // "Details": two excerpt lines under each title.
     bool ListDetailsShown() const;
@@ -75,6 +93,20 @@ class SearchTab : public QWidget {
     void ListeMouseWheelUp();
     void ListeMouseEnter();
 
+    // The result list.
+    bool ListRecentItems();
+    void BringCurrentItemToTop(const std::string& title);
+    void AlleAnzeigenClick();
+    void ListeClick(Qt::KeyboardModifiers modifiers);
+    void ListeMouseDown(Qt::MouseButton button, QPoint position);
+    void ListeMouseUp(Qt::MouseButton button, QPoint position);
+    // Opens the list's popup menu; its copy and paste items belong to the editor, so they show
+    // only where it is opened on something other than the list.
+    void PopupListePopup(QWidget* openedOn, QPoint globalPosition);
+
+    // Builds the search texts of the next rows of the tables.
+    void IndexNextRows(int rows);
+
     void UpdateHitCountLabel();
     // Lists rows 0..rows-1 of the result list in the grid, row 0 selected.
     void ShowResultRows(int rows);
@@ -82,8 +114,45 @@ class SearchTab : public QWidget {
     void CopyListTitlesToGrid();
     void TrimEmptyTrailingGridRows();
 
+    // What the window's refresh, layout and shortcuts ask of the search box.
+    QString QueryText() const;
+    void ClearQuery();
+    void FocusSearchBox();
+    // Focuses the box with the caret behind the query, when the box can be seen in its window.
+    void FocusSearchBoxAtEnd();
+    // Whether the box or the list is the focus widget of the window.
+    bool SearchBoxActive() const;
+    bool SearchBoxHidden() const;
+    bool ListActive() const;
+
+    // ... and of the list.
+    int CurrentRow() const;
+    void SetCurrentRow(int row);
+    void RepaintList();
+    int ListWidth() const;
+    int ListColumnWidth(int column) const;
+    void SetListColumnWidth(int column, int width);
+    int ListFontSize() const;
+    // Only the list's own font; the window's SetListFontSize checks the size and sizes what
+    // follows the list with it.
+    void SetListFontSize(int size);
+    // Rows of this height, the list this high.
+    void FitListRows(int rowHeight, int height);
+    // Where a drag from the list comes from, so that a drop target can tell it.
+    const QObject* ListAsDragSource() const;
+    // The start-up's look of the list: its colours without a grid, then its column widths.
+    void SetUpListColours();
+    void SetUpListColumns();
+
+    // The colour of the selected row, fixed by the start-up.
+    QColor ListSelectionColour;
+
   private:
     void Connect(QLabel* alles, QLabel* top, QLabel* back, QLabel* forward);
+    void BuildPopupMenu();
+    void ConnectResultList();
+    // What the grid's delegate needs to draw a row.
+    ResultListLook CurrentResultListLook() const;
 
     ProgramState& state_;
     Seams& seams_;
@@ -97,6 +166,15 @@ class SearchTab : public QWidget {
     QCheckBox* OptionAlphaSortIdee = nullptr;
     QFrame* PanelKombinierterSchlagwoerter = nullptr;
     QListWidget* ListeKombinierterSchlagwoerter = nullptr;
+
+    QMenu* PopupListe = nullptr;
+    QAction* MenueLock = nullptr;
+    QAction* MenuPopupKopieren = nullptr;
+    QAction* MenuPopupEinfuegen = nullptr;
+
+    // The pin and star that the list draws in front of a marked item.
+    QPixmap pinPicture_;
+    QPixmap starPicture_;
 };
 
 }  // namespace tq

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QLineEdit>
 #include <QUuid>
 #include <initializer_list>
 #include <memory>
@@ -23,6 +24,15 @@ namespace tq::test {
 // The main menu's items keep their object names; the window only connects the menu's signals.
 inline QAction* MenuItem(TFenster& f, const char* name) {
     return f.HauptMenu->findChild<QAction*>(QString::fromUtf8(name));
+}
+
+// The search tab's list and search box, found under their names.
+inline StringGrid* ListeOf(const TFenster& f) {
+    return FindNamed<StringGrid>(f, "Liste");
+}
+
+inline QLineEdit* SuchEingabeOf(const TFenster& f) {
+    return FindNamed<QLineEdit>(f, "SuchEingabe");
 }
 
 // A main window on a fresh temporary program folder, on a 1920 by 1080 screen, with a channel of
@@ -65,10 +75,10 @@ class FensterFixture : public testing::Test {
 
     // Lists every item and shows the one with this title through the refresh.
     void ShowListed(TFenster& f, const std::string& title) {
-        f.AlleAnzeigenClick();
+        f.SeiteVolltextsuche->AlleAnzeigenClick();
         for (int row = 0; row < kResultListRows; ++row) {
             if (state_.ResultList.Cell(row, kListTitle) == title) {
-                f.List()->SetRow(row);
+                test::ListeOf(f)->SetRow(row);
                 f.TimerTimer();
                 return;
             }

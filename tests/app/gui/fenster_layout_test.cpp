@@ -66,10 +66,10 @@ TEST_F(FensterLayoutTest, SplitterKeepsBothSidesWideEnough) {
     EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
     f.SizerRechtsMouseMove(Qt::LeftButton, 10);  // 350 is too narrow
     EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
-    const int titleColumn = f.List()->columnWidth(3);
+    const int titleColumn = test::ListeOf(f)->columnWidth(3);
     f.SizerRechtsMouseMove(Qt::LeftButton, 20);
     EXPECT_EQ(f.PanelIdeenLinks->width(), 360);
-    EXPECT_EQ(f.List()->columnWidth(3), titleColumn + 20);
+    EXPECT_EQ(test::ListeOf(f)->columnWidth(3), titleColumn + 20);
     f.SizerRechtsMouseMove(Qt::LeftButton, 340);  // 700 leaves the editor side only 500
     EXPECT_EQ(f.PanelIdeenLinks->width(), 360);
     f.SizerRechtsMouseMove(Qt::LeftButton, 339);
@@ -128,27 +128,27 @@ TEST_F(FensterLayoutTest, ListRowsFollowDetailsAndFontSize) {
     TFenster& f = Started();
     test::FindNamed<QCheckBox>(f, "OptionListeDetails")->setChecked(true);
     f.ArrangeMainLayout();
-    EXPECT_EQ(f.List()->verticalHeader()->defaultSectionSize(), 65);
-    EXPECT_EQ(f.List()->height() % 65, 0);
+    EXPECT_EQ(test::ListeOf(f)->verticalHeader()->defaultSectionSize(), 65);
+    EXPECT_EQ(test::ListeOf(f)->height() % 65, 0);
     test::FindNamed<QCheckBox>(f, "OptionListeDetails")->setChecked(false);
     f.ArrangeMainLayout();
-    EXPECT_EQ(f.List()->verticalHeader()->defaultSectionSize(), 18);
-    EXPECT_EQ(f.List()->height() % 18, 0);
-    EXPECT_GT(f.List()->height(), 18 * 10);
+    EXPECT_EQ(test::ListeOf(f)->verticalHeader()->defaultSectionSize(), 18);
+    EXPECT_EQ(test::ListeOf(f)->height() % 18, 0);
+    EXPECT_GT(test::ListeOf(f)->height(), 18 * 10);
 }
 
 TEST_F(FensterLayoutTest, ListFontOutsideItsRangeOnlyResetsTheEditorZoom) {
     TFenster& f = Started();
-    const int listFont = f.List()->font().pointSize();
+    const int listFont = test::ListeOf(f)->font().pointSize();
     QFont zoomed = f.PanelFeldInhalt->Editor()->font();
     zoomed.setPointSize(30);
     f.PanelFeldInhalt->Editor()->setFont(zoomed);
     f.SetListFontSize(16);
-    EXPECT_EQ(f.List()->font().pointSize(), listFont);
+    EXPECT_EQ(test::ListeOf(f)->font().pointSize(), listFont);
     EXPECT_EQ(state_.Settings.GetSetting("listfontsize", "none"), "10");
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().pointSize(), 12);
     f.SetListFontSize(8);
-    EXPECT_EQ(f.List()->font().pointSize(), 8);
+    EXPECT_EQ(test::ListeOf(f)->font().pointSize(), 8);
     EXPECT_EQ(state_.Settings.GetSetting("listfontsize", ""), "8");
 }
 
@@ -252,14 +252,14 @@ TEST_F(FensterLayoutTest, AutosaveTrackBarSetsTheThreshold) {
 
 TEST_F(FensterLayoutTest, PageSwitches) {
     TFenster& f = Started();
-    f.SearchBox()->setText(QStringLiteral("Suche"));
+    test::SuchEingabeOf(f)->setText(QStringLiteral("Suche"));
     f.ImageEinstellungenClick();
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
     EXPECT_EQ(SettingsTabs(f)->currentWidget()->objectName(), "SeiteOptionenAnzeige");
     EXPECT_FALSE(f.Timer->isActive());
     f.ImageEinstellungenClick();
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
-    EXPECT_TRUE(f.SearchBox()->text().isEmpty());
+    EXPECT_TRUE(test::SuchEingabeOf(f)->text().isEmpty());
     EXPECT_TRUE(f.Timer->isActive());
 
     f.ImageQuelleClick();
@@ -273,11 +273,11 @@ TEST_F(FensterLayoutTest, PageSwitches) {
 TEST_F(FensterLayoutTest, TheStylePagesCloseButtonGoesBackToTheMainPage) {
     TFenster& f = Started();
     f.ImageQuelleClick();
-    f.SearchBox()->setText(QStringLiteral("Suche"));
+    test::SuchEingabeOf(f)->setText(QStringLiteral("Suche"));
     QTest::mouseClick(f.StyleSeite->findChild<QLabel*>(QStringLiteral("VorschlagFensterWeg3")),
                       Qt::LeftButton);
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
-    EXPECT_TRUE(f.SearchBox()->text().isEmpty());
+    EXPECT_TRUE(test::SuchEingabeOf(f)->text().isEmpty());
     EXPECT_TRUE(f.Timer->isActive());
 }
 
@@ -288,11 +288,11 @@ TEST_F(FensterLayoutTest, TheSettingsPageOpensOnItsDisplayTabAndItsCloseButtonLe
     f.ButtonDialogAbbruchClick();
     f.ImageEinstellungenClick();
     EXPECT_EQ(SettingsTabs(f)->currentWidget()->objectName(), "SeiteOptionenAnzeige");
-    f.SearchBox()->setText(QStringLiteral("Suche"));
+    test::SuchEingabeOf(f)->setText(QStringLiteral("Suche"));
     QTest::mouseClick(f.EinstellSeite->findChild<QLabel*>(QStringLiteral("VorschlagFensterWeg4")),
                       Qt::LeftButton);
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
-    EXPECT_TRUE(f.SearchBox()->text().isEmpty());
+    EXPECT_TRUE(test::SuchEingabeOf(f)->text().isEmpty());
     EXPECT_TRUE(f.Timer->isActive());
 }
 
@@ -378,8 +378,8 @@ TEST_F(FensterLayoutTest, DialogsFollowTheMainWindow) {
     const QRect dialog = titeldaten.frameGeometry();
     EXPECT_EQ(dialog.left(), main.left() + (main.width() - dialog.width()) / 2);
     EXPECT_EQ(dialog.top(), main.top() + (main.height() - dialog.height()) / 2);
-    EXPECT_EQ(verweis.geometry(),
-              QRect(main.left() + 50, main.top() + 50, f.List()->width() + 10, main.height() - 50));
+    EXPECT_EQ(verweis.geometry(), QRect(main.left() + 50, main.top() + 50,
+                                        test::ListeOf(f)->width() + 10, main.height() - 50));
 }
 
 TEST_F(FensterLayoutTest, CreationDateHidesOnANarrowEditor) {

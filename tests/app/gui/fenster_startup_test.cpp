@@ -86,9 +86,9 @@ TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
     EXPECT_TRUE(f.Registerkarten->tabBar()->isHidden());
     EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
-    EXPECT_EQ(f.ListSelectionColour, QColor(0xEA, 0xEA, 0xEA));
+    EXPECT_EQ(f.SeiteVolltextsuche->ListSelectionColour, QColor(0xEA, 0xEA, 0xEA));
     for (auto [column, width] : {std::pair{0, 25}, {1, 0}, {2, 2}, {4, 0}}) {
-        EXPECT_EQ(f.List()->columnWidth(column), width) << "column " << column;
+        EXPECT_EQ(test::ListeOf(f)->columnWidth(column), width) << "column " << column;
     }
     EXPECT_EQ(state_.FocusTarget, FocusControl::kSuchEingabe);
     EXPECT_EQ(state_.OutlineFileName, "ideen.tree");
@@ -113,12 +113,12 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
          }},
         {"listfontsize", "20",
          [](TFenster& f, const ProgramState& s) {
-             EXPECT_NE(f.List()->font().pointSize(), 20);
+             EXPECT_NE(test::ListeOf(f)->font().pointSize(), 20);
              EXPECT_EQ(s.Settings.GetSetting("listfontsize", ""), "20");
          }},
         {"listfontsize", "13",
          [](TFenster& f, const ProgramState&) {
-             EXPECT_EQ(f.List()->font().pointSize(), 13);
+             EXPECT_EQ(test::ListeOf(f)->font().pointSize(), 13);
              EXPECT_EQ(OutlineTree(f)->font().pointSize(), 13);
          }},
         {"iconleiste", "links",

@@ -22,7 +22,7 @@ class RefreshWindowTest : public test::FensterFixture {
         AddNote(1, "Kant", "Vernunft und rechtlich Gebotenes", "202401010101");
         AddNote(2, "Marker", "#pin# #lock# #tag# #nowordwrap# Zeile", "202402010101");
         AddReference(3, "Rawls", "1971", "A Theory of Justice", "Gerechtigkeit", "202403010101");
-        f.AlleAnzeigenClick();
+        f.SeiteVolltextsuche->AlleAnzeigenClick();
         return f;
     }
 
@@ -37,7 +37,7 @@ class RefreshWindowTest : public test::FensterFixture {
     }
 
     void Select(TFenster& f, const std::string& title) {
-        f.List()->SetRow(ListRowOf(title));
+        test::ListeOf(f)->SetRow(ListRowOf(title));
         f.TimerTimer();
     }
 };
@@ -69,7 +69,7 @@ TEST_F(RefreshWindowTest, TypingNotYetCommittedIsKeptWhenTheNextItemIsShown) {
     TFenster& f = StartWithItems();
     Select(f, "Kant");
     // Keys typed right after a click in the list, before its refresh came.
-    f.List()->SetRow(ListRowOf("Marker"));
+    test::ListeOf(f)->SetRow(ListRowOf("Marker"));
     f.PanelFeldInhalt->Editor()->SetText(QStringLiteral("Vernunft und mehr"));
     state_.EditorTextChanged = true;
     f.TimerTimer();
@@ -133,7 +133,7 @@ TEST_F(RefreshWindowTest, TheOutlineTabKeepsTheCurrentNote) {
     TFenster& f = StartWithItems();
     Select(f, "Kant");
     f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
-    f.List()->SetRow(ListRowOf("Marker"));
+    test::ListeOf(f)->SetRow(ListRowOf("Marker"));
     f.TimerTimer();
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft und rechtlich Gebotenes");
@@ -155,22 +155,22 @@ TEST_F(RefreshWindowTest, TheOutlineTreeFollowsTheShownNoteAndTheListsClick) {
     EXPECT_TRUE(shown->isSelected());
     EXPECT_FALSE(other->isSelected());
 
-    f.ListeClick(Qt::NoModifier);
+    f.SeiteVolltextsuche->ListeClick(Qt::NoModifier);
     EXPECT_EQ(tree->palette().color(QPalette::Highlight), QColor(0x80, 0x80, 0x80));
 }
 
 TEST_F(RefreshWindowTest, SearchesAgainOnlyForANewLongEnoughQuery) {
     TFenster& f = StartWithItems();
-    f.SearchBox()->setText(QStringLiteral("ve"));
+    test::SuchEingabeOf(f)->setText(QStringLiteral("ve"));
     f.TimerTimer();
     EXPECT_EQ(state_.LastSearchQuery, "");
 
-    f.SearchBox()->setText(QStringLiteral("ver"));
+    test::SuchEingabeOf(f)->setText(QStringLiteral("ver"));
     f.TimerTimer();
     EXPECT_EQ(state_.LastSearchQuery, "ver");
 
     f.PanelFeldInhalt->UndoSnapshot = "unverändert";
-    f.SearchBox()->setText(QStringLiteral("VER"));
+    test::SuchEingabeOf(f)->setText(QStringLiteral("VER"));
     f.TimerTimer();
     EXPECT_EQ(state_.LastSearchQuery, "ver");
 }
@@ -194,7 +194,7 @@ TEST_F(RefreshWindowTest, ArmsTheAutosaveOnlyAboveTheThreshold) {
 TEST_F(RefreshWindowTest, HandlersArmTheRefreshTheirWay) {
     TFenster& f = StartWithItems();
     f.Timer->stop();
-    f.ListeClick(Qt::NoModifier);
+    f.SeiteVolltextsuche->ListeClick(Qt::NoModifier);
     EXPECT_TRUE(f.Timer->isActive());
     EXPECT_EQ(f.Timer->interval(), 500);
     f.SeiteVolltextsuche->SuchEingabeKeyDown(Qt::Key_A);

@@ -20,7 +20,7 @@ class ShortcutsWindowTest : public test::FensterFixture {
         f.show();
         f.Registerkarten->setCurrentWidget(f.IdeenSeite);
         f.RegisterSuche->setCurrentWidget(f.SeiteVolltextsuche);
-        f.SearchBox()->setFocus();
+        test::SuchEingabeOf(f)->setFocus();
         return f;
     }
 
@@ -51,16 +51,16 @@ TEST_F(ShortcutsWindowTest, AnsichtGliederungShowsTheOutlineTabAndKeepsIt) {
 
 TEST_F(ShortcutsWindowTest, EscapeClearsTheQueryWithoutReachingTheField) {
     TFenster& f = Shown();
-    QTest::keyClicks(f.SearchBox(), QStringLiteral("abc"));
-    ASSERT_EQ(f.SearchBox()->text(), QStringLiteral("abc"));
+    QTest::keyClicks(test::SuchEingabeOf(f), QStringLiteral("abc"));
+    ASSERT_EQ(test::SuchEingabeOf(f)->text(), QStringLiteral("abc"));
     int escapesInField = 0;
-    OnKeyDown(f.SearchBox(),
+    OnKeyDown(test::SuchEingabeOf(f),
               [&escapesInField](int key) { escapesInField += key == Qt::Key_Escape ? 1 : 0; });
-    QTest::keyClick(f.SearchBox(), Qt::Key_Escape);
-    EXPECT_TRUE(f.SearchBox()->text().isEmpty());
+    QTest::keyClick(test::SuchEingabeOf(f), Qt::Key_Escape);
+    EXPECT_TRUE(test::SuchEingabeOf(f)->text().isEmpty());
     EXPECT_EQ(escapesInField, 0);
     EXPECT_EQ(state_.FocusTarget, FocusControl::kSuchEingabe);
-    EXPECT_EQ(f.focusWidget(), f.SearchBox());
+    EXPECT_EQ(f.focusWidget(), test::SuchEingabeOf(f));
 }
 
 TEST_F(ShortcutsWindowTest, KeysOfADialogAreNotSeen) {
@@ -88,10 +88,10 @@ TEST_F(ShortcutsWindowTest, AnyKeyEndsTheOtherApplicationsReadOnly) {
 TEST_F(ShortcutsWindowTest, CtrlSAndF5SaveButCtrlShiftSDoesNot) {
     TFenster& f = Shown();
     state_.ChangeCounter = 7;
-    QTest::keyClick(f.SearchBox(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(test::SuchEingabeOf(f), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(state_.ChangeCounter, 7);
     // Saving hands the focus to the editor, which then sees the release as a key of its own.
-    QTest::keyPress(f.SearchBox(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyPress(test::SuchEingabeOf(f), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(state_.ChangeCounter, 0);
     state_.ChangeCounter = 3;
     QTest::keyPress(f.focusWidget(), Qt::Key_F5);

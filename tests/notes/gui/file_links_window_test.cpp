@@ -27,8 +27,8 @@ class FileLinksWindowTest : public test::FensterFixture {
     TFenster& StartWithNote(const std::string& text) {
         TFenster& f = StartEmpty();
         AddNote(1, "Kant", text, "202401010101");
-        f.AlleAnzeigenClick();
-        f.List()->SetRow(0);
+        f.SeiteVolltextsuche->AlleAnzeigenClick();
+        test::ListeOf(f)->SetRow(0);
         f.TimerTimer();
         f.show();
         f.activateWindow();
@@ -95,7 +95,7 @@ TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
         QWidget* target;
         QString (*text)(const TFenster&);
     } cases[] = {
-        {"SuchEingabe", f.SearchBox(), [](const TFenster& w) { return w.SearchBox()->text(); }},
+        {"SuchEingabe", test::SuchEingabeOf(f), [](const TFenster& w) { return test::SuchEingabeOf(w)->text(); }},
         {"LabelTitel", f.PanelFeldInhalt->TitleBox(),
          [](const TFenster& w) { return w.PanelFeldInhalt->TitleBox()->text(); }},
     };
@@ -126,12 +126,12 @@ TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
     // Text is still the text box's own.
     QMimeData text;
     text.setText("Vernunft");
-    const QPoint point = f.SearchBox()->rect().center();
+    const QPoint point = test::SuchEingabeOf(f)->rect().center();
     QDragEnterEvent enter(point, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.SearchBox(), &enter);
+    QCoreApplication::sendEvent(test::SuchEingabeOf(f), &enter);
     QDropEvent drop(point, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.SearchBox(), &drop);
-    EXPECT_EQ(f.SearchBox()->text(), "Vernunft");
+    QCoreApplication::sendEvent(test::SuchEingabeOf(f), &drop);
+    EXPECT_EQ(test::SuchEingabeOf(f)->text(), "Vernunft");
 }
 
 TEST_F(FileLinksWindowTest, ALinkLeavesARunningRefreshTimerRunning) {

@@ -53,7 +53,7 @@ TEST_F(LinksWindowTest, DoubleClickOnANoteLinkShowsThatNoteAtTheTopOfTheList) {
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
     EXPECT_EQ(state_.CurrentNoteRow, 1);
     EXPECT_EQ(state_.ResultList.Cell(0, kListKey), "1");
-    EXPECT_EQ(f.List()->Row(), 0);
+    EXPECT_EQ(test::ListeOf(f)->Row(), 0);
     EXPECT_FALSE(f.PanelFeldInhalt->Editor()->textCursor().hasSelection());
     EXPECT_TRUE(f.Timer->isActive());
     EXPECT_TRUE(seams_.messages.empty());
@@ -157,7 +157,7 @@ TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
 
 TEST_F(LinksWindowTest, TheLinkTreesWelcomeOnlyADragFromTheResultList) {
     TFenster& f = StartShown();
-    EXPECT_TRUE(f.PanelFeldInhalt->BaumVerweiseDragOver(f.List()));
+    EXPECT_TRUE(f.PanelFeldInhalt->BaumVerweiseDragOver(test::ListeOf(f)));
     EXPECT_FALSE(f.PanelFeldInhalt->BaumVerweiseDragOver(f.PanelFeldInhalt->Editor()));
     EXPECT_FALSE(f.PanelFeldInhalt->BaumVerweiseDragOver(nullptr));
     // A drag from another program has no source here; neither it nor its drop is taken.
@@ -182,10 +182,10 @@ TEST_F(LinksWindowTest, AShiftClickLinksBothWaysAndTheLinkSurvivesTheNextCommit)
     ShowListed(f, "Kant");
     seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(12, 0));
 
-    f.List()->SetRow(0);  // Hegel, the newer one
+    test::ListeOf(f)->SetRow(0);  // Hegel, the newer one
     ASSERT_EQ(state_.ResultList.Cell(0, kListTitle), "Hegel");
-    f.ListeClick(Qt::ShiftModifier);
-    f.ListeClick(Qt::ShiftModifier);
+    f.SeiteVolltextsuche->ListeClick(Qt::ShiftModifier);
+    f.SeiteVolltextsuche->ListeClick(Qt::ShiftModifier);
 
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Vernunft\n\rnote://2_Hegel");
     EXPECT_EQ(state_.NoteTable.Cell(2, kNoteText), "Geist\n\rnote://1_Kant ");

@@ -54,13 +54,13 @@ class NoteEditorWindowTest : public test::FensterFixture {
 TEST_F(NoteEditorWindowTest, LeavingTheEditorCommitsButNeverAnEmptyText) {
     TFenster& f = StartWithNotes();
     TypeAtEnd(f, QStringLiteral("!"));
-    f.SearchBox()->setFocus();
+    test::SuchEingabeOf(f)->setFocus();
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft!");
 
     f.PanelFeldInhalt->Editor()->selectAll();
     f.PanelFeldInhalt->Editor()->setFocus();
     QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_Delete);
-    f.SearchBox()->setFocus();
+    test::SuchEingabeOf(f)->setFocus();
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft!");
 }
 
@@ -87,7 +87,7 @@ TEST_F(NoteEditorWindowTest, RenameThroughTheTitleBox) {
     EXPECT_EQ(state_.CurrentItemTitle, "Kant neu");
     EXPECT_TRUE(state_.NotesModified);
     EXPECT_EQ(f.PanelFeldInhalt->TitleBox()->text(), "Kant neu");
-    EXPECT_EQ(f.List()->Cell(3, f.List()->Row()), "Kant neu");
+    EXPECT_EQ(test::ListeOf(f)->Cell(3, test::ListeOf(f)->Row()), "Kant neu");
 
     // Leaving an untouched, shortened title box keeps the full title.
     AddNote(3, "Ein sehr langer Titel mit vielen Wörtern, der nicht in die Zeile passt, niemals",
@@ -136,11 +136,11 @@ TEST_F(NoteEditorWindowTest, AClickNotesTheCaretAndAfterAnotherProgramRestoresIt
 
 TEST_F(NoteEditorWindowTest, CtrlWheelOverTheEditorSizesTheListFont) {
     TFenster& f = StartWithNotes();
-    const int listSize = f.List()->font().pointSize();
+    const int listSize = test::ListeOf(f)->font().pointSize();
     QWheelEvent up(QPointF(5, 5), f.PanelFeldInhalt->Editor()->mapToGlobal(QPointF(5, 5)), QPoint(),
                    QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(f.PanelFeldInhalt->Editor()->viewport(), &up);
-    EXPECT_EQ(f.List()->font().pointSize(), listSize + 1);
+    EXPECT_EQ(test::ListeOf(f)->font().pointSize(), listSize + 1);
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().pointSize(), state_.EditorFontSize);
 }
 
@@ -148,7 +148,7 @@ TEST_F(NoteEditorWindowTest, EnterNearTheStartRenewsTheListExcerpt) {
     TFenster& f = StartWithNotes();
     test::FindNamed<QCheckBox>(f, "OptionListeDetails")->setChecked(true);
     state_.CurrentNoteNumber = "1";
-    const int row = f.List()->Row();
+    const int row = test::ListeOf(f)->Row();
     state_.ResultList.Cell(row, kListKind) = "N";
     state_.ResultList.Cell(row, kListKey) = "1";
     f.PanelFeldInhalt->Editor()->setFocus();

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <vector>
 
+#include "notes/gui/fake_search_tab_window.h"
 #include "notes/list_records.h"
 #include "platform/string_grid.h"
 #include "support/fake_seams.h"
@@ -20,24 +21,7 @@ using test::FindNamed;
 
 constexpr int kTitleColumn = 3;
 
-// Records what the tab asks of its window.
-struct FakeWindow : SearchTabWindow {
-    bool mainPageShown = true;
-    int stops = 0;
-    int restarts = 0;
-    int enables = 0;
-    int showAll = 0;
-    int arranged = 0;
-    std::vector<int> fontSizes;
-
-    bool MainPageShown() const override { return mainPageShown; }
-    void StopRefresh() override { ++stops; }
-    void RestartRefresh() override { ++restarts; }
-    void EnableRefresh() override { ++enables; }
-    void ShowAllItems() override { ++showAll; }
-    void ArrangeForListLook() override { ++arranged; }
-    void ChangeListFontSize(int size) override { fontSizes.push_back(size); }
-};
+using FakeWindow = test::FakeSearchTabWindow;
 
 class SearchTabTest : public testing::Test {
   protected:
@@ -49,6 +33,8 @@ class SearchTabTest : public testing::Test {
 
     QCheckBox* Option(const char* name) { return FindNamed<QCheckBox>(tab_, name); }
     QString HitCount() { return FindNamed<QLabel>(tab_, "LabelTrefferzahl")->text(); }
+    QLineEdit* Box() { return FindNamed<QLineEdit>(tab_, "SuchEingabe"); }
+    StringGrid* Grid() { return FindNamed<StringGrid>(tab_, "Liste"); }
 
     ProgramState state_;
     test::FakeSeams seams_;
@@ -58,8 +44,8 @@ class SearchTabTest : public testing::Test {
 
 TEST_F(SearchTabTest, ShowsItsControlsUnderTheirNames) {
     EXPECT_EQ(tab_.objectName(), "SeiteVolltextsuche");
-    EXPECT_EQ(FindNamed<QLineEdit>(tab_, "SuchEingabe"), tab_.SearchBox());
-    EXPECT_EQ(FindNamed<StringGrid>(tab_, "Liste"), tab_.List());
+    FindNamed<QLineEdit>(tab_, "SuchEingabe");
+    FindNamed<StringGrid>(tab_, "Liste");
     for (const char* name : {"Image5", "Alles", "IconDateiVerweisKlein1", "IconDateiVerweisKlein2",
                              "IconDateiVerweisKlein3"}) {
         FindNamed<QLabel>(tab_, name);
@@ -77,39 +63,39 @@ TEST_F(SearchTabTest, ShowsItsControlsUnderTheirNames) {
 }
 
 TEST_F(SearchTabTest, ReturnSearchesAndCountsTheHitsOnTheMainPage) {
-    tab_.SearchBox()->setText(QStringLiteral("Vernunft"));
+    Box()->setText(QStringLiteral("Vernunft"));
     tab_.SuchEingabeKeyDown(Qt::Key_Return);
 
     EXPECT_EQ(window_.stops, 1);
     EXPECT_TRUE(seams_.timedMessages.empty());
     EXPECT_EQ(state_.FocusTarget, FocusControl::kSuchEingabe);
-    ASSERT_EQ(tab_.List()->RowCount(), 1);
-    EXPECT_EQ(tab_.List()->Cell(kTitleColumn, 0), "Kant");
-    EXPECT_EQ(tab_.List()->Row(), 0);
+    ASSERT_EQ(Grid()->RowCount(), 1);
+    EXPECT_EQ(Grid()->Cell(kTitleColumn, 0), "Kant");
+    EXPECT_EQ(Grid()->Row(), 0);
     EXPECT_EQ(HitCount(), "1 Notizen");
 }
 
 TEST_F(SearchTabTest, AwayFromTheMainPageTheSearchSaysSoAndLeavesTheCount) {
     window_.mainPageShown = false;
-    tab_.SearchBox()->setText(QStringLiteral("Vernunft"));
+    Box()->setText(QStringLiteral("Vernunft"));
     tab_.SuchEingabeKeyDown(Qt::Key_Return);
 
     EXPECT_EQ(seams_.timedMessages,
               std::vector<std::string>{"Suchanfrage --> Wechsel zur Registerkarte \"Start\""});
-    EXPECT_EQ(tab_.List()->Cell(kTitleColumn, 0), "Kant");
+    EXPECT_EQ(Grid()->Cell(kTitleColumn, 0), "Kant");
     EXPECT_EQ(HitCount(), "");
 }
 
 TEST_F(SearchTabTest, ArrowKeysInTheBoxMoveTheListsRowAndAOneLetterQueryWaits) {
-    tab_.List()->SetRowCount(3);
-    tab_.List()->SetRow(0);
-    tab_.SearchBox()->setText(QStringLiteral("K"));
+    Grid()->SetRowCount(3);
+    Grid()->SetRow(0);
+    Box()->setText(QStringLiteral("K"));
     tab_.SuchEingabeKeyDown(Qt::Key_Down);
-    EXPECT_EQ(tab_.List()->Row(), 1);
+    EXPECT_EQ(Grid()->Row(), 1);
     tab_.SuchEingabeKeyDown(Qt::Key_Up);
-    EXPECT_EQ(tab_.List()->Row(), 0);
+    EXPECT_EQ(Grid()->Row(), 0);
     tab_.SuchEingabeKeyDown(Qt::Key_Return);
-    EXPECT_EQ(tab_.List()->RowCount(), 3);
+    EXPECT_EQ(Grid()->RowCount(), 3);
     EXPECT_EQ(window_.stops, 3);
 }
 
@@ -129,7 +115,7 @@ TEST_F(SearchTabTest, OnlyArrowKeysOverTheListRestartTheRefresh) {
 }
 
 TEST_F(SearchTabTest, TheWheelWithCtrlAsksForTheNextFontSize) {
-    const int size = tab_.List()->font().pointSize();
+    const int size = Grid()->font().pointSize();
     tab_.ListeMouseWheelUp();
     tab_.ListeMouseWheelDown();
     EXPECT_EQ(window_.fontSizes, (std::vector<int>{size + 1, size - 1}));
@@ -139,10 +125,14 @@ TEST_F(SearchTabTest, TheWheelWithCtrlAsksForTheNextFontSize) {
 
 TEST_F(SearchTabTest, OnlyStarredSearchesForTheTagAndBackShowsAll) {
     Option("OptionNurMarkierteZeigen")->setChecked(true);
-    EXPECT_EQ(tab_.SearchBox()->text(), "tag");
-    EXPECT_EQ(window_.showAll, 0);
+    EXPECT_EQ(Box()->text(), "tag");
+    EXPECT_EQ(window_.restarts, 0);
+    // Back to all: the box is cleared and the recent items are listed anew.
     Option("OptionNurMarkierteZeigen")->setChecked(false);
-    EXPECT_EQ(window_.showAll, 1);
+    EXPECT_EQ(Box()->text(), "");
+    EXPECT_EQ(window_.restarts, 1);
+    EXPECT_EQ(Grid()->RowCount(), 2);
+    EXPECT_EQ(window_.shownNotes.size(), 1u);
 }
 
 TEST_F(SearchTabTest, TheOptionsAreKeptInTheSettings) {
@@ -160,17 +150,17 @@ TEST_F(SearchTabTest, TheOptionsAreKeptInTheSettings) {
 }
 
 TEST_F(SearchTabTest, PagingMovesTheTopRowByTheRowsThatFit) {
-    tab_.List()->SetRowCount(40);
-    tab_.List()->setFixedHeight(tab_.List()->DefaultRowHeight() * 10);
+    Grid()->SetRowCount(40);
+    Grid()->setFixedHeight(Grid()->DefaultRowHeight() * 10);
     tab_.show();
     const int step = 9;
     tab_.ButtonListeVorClick();
-    EXPECT_EQ(tab_.List()->TopRow(), step);
+    EXPECT_EQ(Grid()->TopRow(), step);
     tab_.ButtonListeZurueckClick();
-    EXPECT_EQ(tab_.List()->TopRow(), 0);
+    EXPECT_EQ(Grid()->TopRow(), 0);
     tab_.ButtonListeVorClick();
     tab_.ButtonListeAnfangClick();
-    EXPECT_EQ(tab_.List()->TopRow(), 0);
+    EXPECT_EQ(Grid()->TopRow(), 0);
 }
 
 }  // namespace

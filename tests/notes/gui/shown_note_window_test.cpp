@@ -91,7 +91,7 @@ TEST_F(ShownNoteWindowTest, ShowingWalkingAndClosingLeaveBothFilesAsTheyWere) {
 
     WalkThroughTheEditor(f);
     QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_Escape);
-    EXPECT_EQ(f.focusWidget(), f.SearchBox());
+    EXPECT_EQ(f.focusWidget(), test::SuchEingabeOf(f));
     f.FollowLink("file://Aufsatz.pdf");
     QTest::mouseClick(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconRefresh"), Qt::LeftButton);
     f.TimerTimer();

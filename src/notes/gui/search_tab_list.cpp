@@ -1,0 +1,256 @@
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPalette>
+#include <algorithm>
+
+#include "notes/gui/result_list_delegate.h"
+#include "notes/gui/search_tab.h"
+#include "notes/result_list.h"
+#include "notes/search_text.h"
+#include "platform/form_building.h"
+#include "platform/icon_pictures.h"
+#include "platform/string_grid.h"
+#include "storage/record_accessors.h"
+
+namespace tq {
+
+namespace {
+
+// What a row dragged out of the list carries: its row number. The outline takes the current
+// item on a drop, so the row only tells where the drag came from.
+const QString kResultRowMimeType = QStringLiteral("application/x-tarvelinquist-result-row");
+// The size of the marker pictures beside the editor, which the list draws too.
+constexpr QSize kMarkerPictureSize(22, 22);
+// Past the end of any query: the caret goes behind the last character.
+constexpr int kSearchBoxEnd = 1000;
+
+}  // namespace
+
+void SearchTab::BuildPopupMenu() {
+    PopupListe = MakeMenu(this, "PopupListe");
+    MenueLock = MakeAction(this, "MenueLock", "Schreibschutz an/aus");
+    MenuPopupKopieren = MakeAction(this, "MenuPopupKopieren", "kopieren");
+    MenuPopupEinfuegen = MakeAction(this, "MenuPopupEinfuegen", "einfügen");
+    PopupListe->addActions({MenueLock, MenuPopupKopieren, MenuPopupEinfuegen});
+}
+
+void SearchTab::ConnectResultList() {
+    pinPicture_ = IconPicture(QStringLiteral("pin_full"), kMarkerPictureSize);
+    starPicture_ = IconPicture(QStringLiteral("star_full"), kMarkerPictureSize);
+    Liste->setItemDelegate(new ResultListDelegate(
+        state_, [this] { return CurrentResultListLook(); }, Liste));
+    StringGridModel* cells = Liste->Cells();
+    cells->dragTypes = {kResultRowMimeType};
+    cells->dragData = [](int row) {
+        auto* data = new QMimeData;
+        data->setData(kResultRowMimeType, QByteArray::number(row));
+        return data;
+    };
+
+    connect(Liste, &StringGrid::Clicked, this,
+            [this](Qt::KeyboardModifiers modifiers) { ListeClick(modifiers); });
+    connect(Liste, &StringGrid::MouseDown, this,
+            [this](Qt::MouseButton button, QPoint position) { ListeMouseDown(button, position); });
+    connect(Liste, &StringGrid::MouseUp, this,
+            [this](Qt::MouseButton button, QPoint position) { ListeMouseUp(button, position); });
+    connect(MenuPopupKopieren, &QAction::triggered, this, [this] { window_.CopyFromEditor(); });
+    connect(MenuPopupEinfuegen, &QAction::triggered, this, [this] { window_.PasteIntoEditor(); });
+}
+
+ResultListLook SearchTab::CurrentResultListLook() const {
+    ResultListLook look;
+    look.details = ListDetailsShown();
+    look.searchText = SuchEingabe->text();
+    look.listWidth = Liste->width();
+    look.listFontSize = Liste->font().pointSize();
+    look.pin = pinPicture_;
+    look.star = starPicture_;
+    look.selection = ListSelectionColour;
+    return look;
+}
+
+bool SearchTab::ListRecentItems() {
+    const int listed = tq::ListRecentItems(state_, OnlyStarredShown());
+    ShowResultRows(listed + 2);
+    // Only a note is shown by its title; a reference in row 0 waits for the refresh.
+    if (!Liste->Cell(kTitleColumn, 0).isEmpty() && state_.ResultList.Cell(0, kListKind) == "N") {
+        window_.ShowNoteTitled(state_.ResultList.Cell(0, kListTitle));
+    }
+    TrimEmptyTrailingGridRows();
+    return true;
+}
+
+void SearchTab::BringCurrentItemToTop(const std::string& title) {
+    const int rows = tq::BringCurrentItemToTop(state_, title, Liste->RowCount());
+    Liste->SetRowCount(rows);
+    CopyListTitlesToGrid();
+    Liste->viewport()->update();
+    Liste->SetRow(0);
+}
+
+void SearchTab::AlleAnzeigenClick() {
+    if (state_.EditorTextChanged) {
+        window_.CommitEditedText();
+    }
+    SuchEingabe->clear();
+    UpdateHitCountLabel();
+    ListRecentItems();
+    HideCombinedKeywords();
+    if (window_.MainPageShown() && window_.SearchTabShown()) {
+        SuchEingabe->setFocus();
+        state_.FocusTarget = FocusControl::kSuchEingabe;
+    }
+    window_.RestartRefresh();
+}
+
+void SearchTab::ListeClick(Qt::KeyboardModifiers modifiers) {
+    if (window_.OutlineTabShown()) {
+        window_.GreyOutlineSelection();
+    }
+    window_.StopRefresh();
+    const int selected = Liste->Row();
+    if (modifiers.testFlag(Qt::ShiftModifier) && selected >= 0 && selected < kResultListRows &&
+        ResultRowInUse(state_, selected)) {
+        // The shown item is still the one from before the click: link it with the clicked one.
+        const std::string clicked = state_.ResultList.Cell(selected, kListKind) +
+                                    state_.ResultList.Cell(selected, kListTableRow);
+        const bool noteShown = state_.ViewMode == ViewKind::kNote;
+        if (noteShown || state_.ViewMode == ViewKind::kReference) {
+            std::string shown(ListKindLetter(state_.ViewMode));
+            shown +=
+                std::to_string(noteShown ? FindNoteRowByNumber(state_, state_.CurrentNoteNumber)
+                                         : FindReferenceRowById(state_, state_.CurrentReferenceId));
+            window_.LinkItems(shown, clicked);
+        }
+    }
+    window_.EnableRefresh();
+    const bool keyless = selected < 0 || selected >= kResultListRows ||
+                         state_.ResultList.Cell(selected, kListKey).empty();
+    if (keyless) {
+        Liste->SetRow(0);
+    }
+    state_.FocusTarget = FocusControl::kListe;
+}
+
+void SearchTab::ListeMouseDown(Qt::MouseButton button, QPoint position) {
+    if (button == Qt::RightButton) {
+        PopupListePopup(Liste, Liste->viewport()->mapToGlobal(position));
+        return;
+    }
+    // The grid itself starts dragging the row once the mouse moves with the button held.
+    window_.StopRefresh();
+}
+
+void SearchTab::ListeMouseUp(Qt::MouseButton button, QPoint position) {
+    if (button == Qt::RightButton) {
+        Liste->SetRow(Liste->rowAt(position.y()));
+    }
+}
+
+void SearchTab::PopupListePopup(QWidget* openedOn, QPoint globalPosition) {
+    const bool onEditor = openedOn != Liste;
+    MenuPopupKopieren->setVisible(onEditor);
+    MenuPopupEinfuegen->setVisible(onEditor);
+    MenueLock->setVisible(true);
+    PopupListe->popup(globalPosition);
+}
+
+void SearchTab::IndexNextRows(int rows) {
+    tq::IndexNextRows(state_, rows);
+}
+
+QString SearchTab::QueryText() const {
+    return SuchEingabe->text();
+}
+
+void SearchTab::ClearQuery() {
+    SuchEingabe->clear();
+}
+
+void SearchTab::FocusSearchBox() {
+    SuchEingabe->setFocus();
+}
+
+void SearchTab::FocusSearchBoxAtEnd() {
+    if (SuchEingabe->isVisibleTo(window())) {
+        SuchEingabe->setFocus();
+        SuchEingabe->setCursorPosition(std::min(kSearchBoxEnd, int(SuchEingabe->text().size())));
+    }
+}
+
+bool SearchTab::SearchBoxActive() const {
+    return window()->focusWidget() == SuchEingabe;
+}
+
+bool SearchTab::SearchBoxHidden() const {
+    return SuchEingabe->isHidden();
+}
+
+bool SearchTab::ListActive() const {
+    return window()->focusWidget() == Liste;
+}
+
+int SearchTab::CurrentRow() const {
+    return Liste->Row();
+}
+
+void SearchTab::SetCurrentRow(int row) {
+    Liste->SetRow(row);
+}
+
+void SearchTab::RepaintList() {
+    Liste->viewport()->update();
+}
+
+int SearchTab::ListWidth() const {
+    return Liste->width();
+}
+
+int SearchTab::ListColumnWidth(int column) const {
+    return Liste->columnWidth(column);
+}
+
+void SearchTab::SetListColumnWidth(int column, int width) {
+    Liste->setColumnWidth(column, width);
+}
+
+int SearchTab::ListFontSize() const {
+    return Liste->font().pointSize();
+}
+
+void SearchTab::SetListFontSize(int size) {
+    QFont font = Liste->font();
+    font.setPointSize(size);
+    Liste->setFont(font);
+}
+
+void SearchTab::FitListRows(int rowHeight, int height) {
+    Liste->verticalHeader()->setDefaultSectionSize(rowHeight);
+    Liste->setFixedHeight(height);
+}
+
+const QObject* SearchTab::ListAsDragSource() const {
+    return Liste;
+}
+
+void SearchTab::SetUpListColours() {
+    ListSelectionColour = QColor(0xEA, 0xEA, 0xEA);
+    Liste->setShowGrid(false);
+    QPalette listColours = Liste->palette();
+    listColours.setColor(QPalette::Highlight, ListSelectionColour);
+    listColours.setColor(QPalette::HighlightedText, listColours.color(QPalette::Text));
+    Liste->setPalette(listColours);
+    Liste->setStyleSheet(QStringLiteral("QTableView { outline: 0; }"));
+}
+
+void SearchTab::SetUpListColumns() {
+    const int columnWidths[] = {25, 0, 2, Liste->columnWidth(kTitleColumn), 0};
+    for (int column = 0; column < 5; ++column) {
+        Liste->setColumnWidth(column, columnWidths[column]);
+    }
+}
+
+}  // namespace tq
