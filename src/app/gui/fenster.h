@@ -1,38 +1,25 @@
 #pragma once
 
-#include <QColor>
 #include <QMainWindow>
-#include <QPoint>
-#include <QSize>
-#include <QString>
-#include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/gui/startup_place.h"
 #include "app/shutdown_save.h"
 #include "app/startup_settings.h"
 #include "base/seams.h"
+#include "notes/gui/marker_pictures.h"
 #include "notes/gui/note_editor_panel.h"
 #include "notes/gui/search_tab.h"
 #include "storage/program_state.h"
 #include "storage/session_lock.h"
 
-class QAction;
 class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
 class QNetworkAccessManager;
-class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
-class QTextEdit;
 class QTimer;
-class QTreeWidget;
 
 namespace tq {
 
@@ -40,37 +27,15 @@ class IconBar;
 class KeywordPicker;
 class MainMenu;
 class OutlineTab;
-class RichTextMemo;
 class SettingsPage;
 class SingleInstance;
-class StringGrid;
 class StylePage;
-class TFormNeu;
-class TFormSplash;
-class TFormTiteldaten;
-class TQVerweis;
 
-// Where this run of the program lives: its folder, the channel that tells a second start from
-// the first, and the screen the window is placed on. Tests give their own.
-struct StartupPlace {
-    std::string programFolder;
-    QString singleInstanceChannel;
-    std::function<QSize()> screenSize;
-};
-
-// The forms that live beside the main window for the whole run.
-struct CompanionForms {
-    TQVerweis* QVerweis = nullptr;
-    TFormNeu* FormNeu = nullptr;
-    TFormSplash* FormSplash = nullptr;
-    TFormTiteldaten* FormTiteldaten = nullptr;
-};
-
-// The main window: every page of the program in one form. Its controls keep their names as
-// members and object names; its handlers are defined beside the feature they belong to. A part
-// with a class of its own (the style page, the settings page, the search tab, the outline tab,
-// the editor panel, the icon bar, the main menu) owns its controls and their handlers; the window
-// only places it and wires it.
+// The main window: it places the parts (the search and outline tabs, the editor panel, the style
+// and settings pages, the icon bar, the main menu), each of which owns its controls and their
+// handlers, and keeps what concerns the whole window: start-up, layout, pages, the deferred
+// refresh, saving, the end of the program, the keys it sees first and files dropped on it. It is
+// the one place where parts meet, through the small interfaces they ask of it.
 class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditorPanelWindow {
     Q_OBJECT
 
@@ -143,9 +108,7 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     // Files dropped on the window are linked in the editor.
     void FormDropFiles(const QStringList& files, bool moveWithoutAsking);
 
-    // Handlers that the features of the outline, the keywords, the markers, the new-note and
-    // cross-reference dialogs, the reference view and the citation styles complete; until then
-    // they do nothing beyond what is said here.
+    // Handlers that later features complete; until then they do nothing beyond what is said.
     void LoadCitationStyle(const std::string& path);
     void LoadKeywordList();
     void IconGliederungClick();
@@ -157,11 +120,10 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     void OptionMarkierenClick();
     void IconPapierkorbLoeschenClick();
     void IconNeueQuelleClick();
-    // Makes the reference with this id current and shows it; until the reference view comes, the
-    // editor shows nothing and cannot be written.
+    // Makes the reference with this id current; until the reference view comes, the editor shows
+    // nothing and cannot be written.
     void ShowReference(const std::string& idText) override;
-    // The full citation of the shown reference as plain text; empty until the citation styles
-    // come.
+    // The full citation of the shown reference as plain text; empty until the styles come.
     std::string FormatFullCitationPlain();
     // Writes the references as BibTeX ("alle": every reference) into "literatur.bib".
     void ExportBibTeX(const std::string& scope);
@@ -171,7 +133,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     QTabWidget* Registerkarten = nullptr;
     QWidget* IdeenSeite = nullptr;
     StylePage* StyleSeite = nullptr;
-    QWidget* Resteseite = nullptr;
     SettingsPage* EinstellSeite = nullptr;
 
     // Icon bar.
@@ -179,7 +140,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
 
     // Main menu.
     MainMenu* HauptMenu = nullptr;
-
 
     // Main page: left panel with the search and outline tabs, and the splitter.
     QFrame* PanelIdeenLinks = nullptr;
@@ -193,15 +153,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
 
     // Main page: the right panel around the editor.
     NoteEditorPanel* PanelFeldInhalt = nullptr;
-
-    // Never shown: marker pictures and helpers for small files.
-    QLabel* ImageSternLeer = nullptr;
-    QLabel* ImageSternVoll = nullptr;
-    QLabel* ImagePinLeer = nullptr;
-    QLabel* ImagePinVoll = nullptr;
-    QPlainTextEdit* Ausgabe = nullptr;
-    QPlainTextEdit* MemoZwischenablage = nullptr;
-    QListWidget* Dateiliste = nullptr;
 
     // Timers.
     QTimer* Timer = nullptr;
@@ -299,6 +250,7 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     ProgramState& state_;
     Seams& seams_;
     StartupPlace place_;
+    const MarkerPictures markerPictures_ = LoadMarkerPictures();
     CompanionForms forms_;
     std::unique_ptr<SingleInstance> singleInstance_;
     int searchPagesBottomSpacing_ = 46;

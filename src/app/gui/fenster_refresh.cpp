@@ -70,8 +70,7 @@ void TFenster::TimerTimer() {
         ShowItemOfRefresh(noteTitle);
     }
     PanelFeldInhalt->EndRefresh(Registerkarten->currentWidget() == IdeenSeite,
-                                {ImagePinVoll->pixmap(), ImagePinLeer->pixmap(),
-                                 ImageSternVoll->pixmap(), ImageSternLeer->pixmap()},
+                                markerPictures_,
                                 kShortTextCaretPosition);
     if (outlineTab) {
         SeiteGliederung->RedrawTree();

@@ -8,21 +8,20 @@
 
 namespace tq {
 
+// A page that is never shown: the marker pictures and the helpers for small files keep their
+// names here, while the program draws the markers from its icons.
 void TFenster::BuildRestPage() {
-    Resteseite = Named(new QWidget, "Resteseite");
-    Registerkarten->addTab(Resteseite, QStringLiteral("Reste"));
-    // The marker pictures, at the size of the markers that show them.
-    ImageSternLeer = MakeImage(Resteseite, "ImageSternLeer", "star_empty");
-    ImageSternVoll = MakeImage(Resteseite, "ImageSternVoll", "star_full");
-    ImagePinLeer = MakeImage(Resteseite, "ImagePinLeer", "pin_empty");
-    ImagePinVoll = MakeImage(Resteseite, "ImagePinVoll", "pin_full");
-    Ausgabe = Named(new QPlainTextEdit(Resteseite), "Ausgabe");
-    MemoZwischenablage = Named(new QPlainTextEdit(Resteseite), "MemoZwischenablage");
-    Dateiliste = Named(new QListWidget(Resteseite), "Dateiliste");
-    for (QWidget* helper :
-         std::initializer_list<QWidget*>{Ausgabe, MemoZwischenablage, Dateiliste}) {
-        helper->hide();
+    auto* page = Named(new QWidget, "Resteseite");
+    Registerkarten->addTab(page, QStringLiteral("Reste"));
+    for (const auto& [name, icon] : {std::pair{"ImageSternLeer", "star_empty"},
+                                     {"ImageSternVoll", "star_full"},
+                                     {"ImagePinLeer", "pin_empty"},
+                                     {"ImagePinVoll", "pin_full"}}) {
+        MakeImage(page, name, icon);
     }
+    Named(new QPlainTextEdit(page), "Ausgabe")->hide();
+    Named(new QPlainTextEdit(page), "MemoZwischenablage")->hide();
+    Named(new QListWidget(page), "Dateiliste")->hide();
 }
 
 }  // namespace tq

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/seams.h"
+#include "notes/gui/marker_pictures.h"
 #include "storage/program_state.h"
 
 class QLabel;
@@ -109,9 +110,6 @@ class NoteEditorPanel : public QFrame {
     // The editor's part of the deferred refresh. Begin clears the links and holds the editor's
     // painting; the window then shows the item; End renders it, takes the undo snapshot, shows
     // its markers, links and keywords, and gives a short text the caret at shortTextCaret.
-    struct MarkerPictures {
-        QPixmap pinOn, pinOff, starOn, starOff;
-    };
     void BeginRefresh();
     void EndRefresh(bool mainPageShown, const MarkerPictures& pictures, int shortTextCaret);
     // The note view keeps this border; the reference view shows its citation over the editor.

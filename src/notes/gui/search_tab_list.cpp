@@ -11,7 +11,7 @@
 #include "notes/result_list.h"
 #include "notes/search_text.h"
 #include "platform/form_building.h"
-#include "platform/icon_pictures.h"
+#include "notes/gui/marker_pictures.h"
 #include "platform/string_grid.h"
 #include "storage/record_accessors.h"
 
@@ -22,8 +22,6 @@ namespace {
 // What a row dragged out of the list carries: its row number. The outline takes the current
 // item on a drop, so the row only tells where the drag came from.
 const QString kResultRowMimeType = QStringLiteral("application/x-tarvelinquist-result-row");
-// The size of the marker pictures beside the editor, which the list draws too.
-constexpr QSize kMarkerPictureSize(22, 22);
 // Past the end of any query: the caret goes behind the last character.
 constexpr int kSearchBoxEnd = 1000;
 
@@ -38,8 +36,9 @@ void SearchTab::BuildPopupMenu() {
 }
 
 void SearchTab::ConnectResultList() {
-    pinPicture_ = IconPicture(QStringLiteral("pin_full"), kMarkerPictureSize);
-    starPicture_ = IconPicture(QStringLiteral("star_full"), kMarkerPictureSize);
+    const MarkerPictures markers = LoadMarkerPictures();
+    pinPicture_ = markers.pinOn;
+    starPicture_ = markers.starOn;
     Liste->setItemDelegate(new ResultListDelegate(
         state_, [this] { return CurrentResultListLook(); }, Liste));
     StringGridModel* cells = Liste->Cells();

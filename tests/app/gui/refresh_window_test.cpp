@@ -81,9 +81,9 @@ TEST_F(RefreshWindowTest, MarkersSetIconsAndWordWrap) {
     TFenster& f = StartWithItems();
     Select(f, "Marker");
     EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "ImagePin")->pixmap().toImage(),
-              f.ImagePinVoll->pixmap().toImage());
+              LoadMarkerPictures().pinOn.toImage());
     EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "ImageStern")->pixmap().toImage(),
-              f.ImageSternVoll->pixmap().toImage());
+              LoadMarkerPictures().starOn.toImage());
     EXPECT_FALSE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconLock")->isHidden());
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->lineWrapMode(), QTextEdit::NoWrap);
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -91,9 +91,9 @@ TEST_F(RefreshWindowTest, MarkersSetIconsAndWordWrap) {
 
     Select(f, "Kant");
     EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "ImagePin")->pixmap().toImage(),
-              f.ImagePinLeer->pixmap().toImage());
+              LoadMarkerPictures().pinOff.toImage());
     EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "ImageStern")->pixmap().toImage(),
-              f.ImageSternLeer->pixmap().toImage());
+              LoadMarkerPictures().starOff.toImage());
     EXPECT_TRUE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconLock")->isHidden());
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->lineWrapMode(), QTextEdit::WidgetWidth);
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

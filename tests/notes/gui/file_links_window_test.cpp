@@ -95,7 +95,8 @@ TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
         QWidget* target;
         QString (*text)(const TFenster&);
     } cases[] = {
-        {"SuchEingabe", test::SuchEingabeOf(f), [](const TFenster& w) { return test::SuchEingabeOf(w)->text(); }},
+        {"SuchEingabe", test::SuchEingabeOf(f),
+         [](const TFenster& w) { return test::SuchEingabeOf(w)->text(); }},
         {"LabelTitel", f.PanelFeldInhalt->TitleBox(),
          [](const TFenster& w) { return w.PanelFeldInhalt->TitleBox()->text(); }},
     };

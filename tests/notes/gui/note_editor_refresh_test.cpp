@@ -32,7 +32,7 @@ class NoteEditorRefreshTest : public test::NoteEditorFixture {
 
     QImage Picture(const char* marker) { return Find<QLabel>(marker)->pixmap().toImage(); }
 
-    const NoteEditorPanel::MarkerPictures pictures_{Filled(Qt::red), Filled(Qt::green),
+    const MarkerPictures pictures_{Filled(Qt::red), Filled(Qt::green),
                                                     Filled(Qt::blue), Filled(Qt::yellow)};
 };
 
