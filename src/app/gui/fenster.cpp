@@ -1,4 +1,5 @@
 #include "app/gui/fenster.h"
+#include "app/gui/fenster_parts_meeting.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,7 +18,10 @@
 namespace tq {
 
 TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
-    : state_(state), seams_(seams), place_(std::move(place)) {
+    : partsMeeting_(std::make_unique<PartsMeeting>(*this)),
+      state_(state),
+      seams_(seams),
+      place_(std::move(place)) {
     setObjectName(QStringLiteral("Fenster"));
     setMinimumSize(700, 500);
     setAcceptDrops(true);

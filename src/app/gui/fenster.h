@@ -36,7 +36,7 @@ class StylePage;
 // handlers, and keeps what concerns the whole window: start-up, layout, pages, the deferred
 // refresh, saving, the end of the program, the keys it sees first and files dropped on it. It is
 // the one place where parts meet, through the small interfaces they ask of it.
-class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditorPanelWindow {
+class TFenster : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -47,8 +47,7 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
 
     // Start-up.
     void FormCreate();
-    // True when the start-up ended the program because it could not go on: a damaged or newer
-    // database, an error or too little memory; not for the user's own choice to end.
+    // The start-up ended the program because it could not go on, not by the user's choice.
     bool StartupFailed() const { return startupFailed_; }
     void StartupTimer();
     void AppActivate();
@@ -82,7 +81,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
 
     // Shows the note of this title in the editor panel.
     bool ShowNote(const std::string& title);
-
     // The deferred refresh: handlers arm the timer, and the refresh shows what they changed once
     // the user pauses. A restart begins the countdown anew; an enable leaves a running one alone.
     void RestartRefreshTimer();
@@ -102,7 +100,6 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
 
     // Keys the main window sees before the focused control; true when the key is consumed.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-
     // Opens what the text names, as a link followed in the editor would be.
     bool FollowLink(const std::string& text);
     // Files dropped on the window are linked in the editor.
@@ -122,43 +119,33 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     void IconNeueQuelleClick();
     // Makes the reference with this id current; until the reference view comes, the editor shows
     // nothing and cannot be written.
-    void ShowReference(const std::string& idText) override;
+    void ShowReference(const std::string& idText);
     // The full citation of the shown reference as plain text; empty until the styles come.
     std::string FormatFullCitationPlain();
     // Writes the references as BibTeX ("alle": every reference) into "literatur.bib".
     void ExportBibTeX(const std::string& scope);
 
-    // The window and its pages.
+    // The pages, the icon bar and the menu; on the main page the left panel with the search and
+    // outline tabs, the splitter, the editor panel and the keyword picker over it.
     QWidget* Client = nullptr;
     QTabWidget* Registerkarten = nullptr;
     QWidget* IdeenSeite = nullptr;
     StylePage* StyleSeite = nullptr;
     SettingsPage* EinstellSeite = nullptr;
-
-    // Icon bar.
     IconBar* IconLeiste = nullptr;
-
-    // Main menu.
     MainMenu* HauptMenu = nullptr;
-
-    // Main page: left panel with the search and outline tabs, and the splitter.
     QFrame* PanelIdeenLinks = nullptr;
     QTabWidget* RegisterSuche = nullptr;
     SearchTab* SeiteVolltextsuche = nullptr;
     OutlineTab* SeiteGliederung = nullptr;
     QFrame* PanelSizer = nullptr;
-
-    // Keyword picker.
+    NoteEditorPanel* PanelFeldInhalt = nullptr;
     KeywordPicker* PanelAddKeyword = nullptr;
 
-    // Main page: the right panel around the editor.
-    NoteEditorPanel* PanelFeldInhalt = nullptr;
-
-    // Timers.
+    // The deferred refresh, the autosave and the start-up's second step.
     QTimer* Timer = nullptr;
     QTimer* AutoSave = nullptr;
     QTimer* Startup = nullptr;
-
     std::unique_ptr<QNetworkAccessManager> HttpClient;
 
   protected:
@@ -184,42 +171,9 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     void ConnectShortcuts();
     void ConnectFileDrops();
 
-    // Parts of the deferred refresh: the item of the selected row, and where the focus goes.
+    // The deferred refresh's item of the selected row, and where the focus goes.
     void ShowItemOfRefresh(const std::optional<std::string>& noteTitle);
     void FocusAfterRefresh(bool outlineTab);
-
-    // What the search tab asks of the window.
-    bool MainPageShown() const override;
-    void StopRefresh() override;
-    void RestartRefresh() override;
-    void EnableRefresh() override;
-    void ArrangeForListLook() override;
-    void ChangeListFontSize(int size) override;
-    bool SearchTabShown() const override;
-    bool OutlineTabShown() const override;
-    void GreyOutlineSelection() override;
-    void ShowNoteTitled(const std::string& title) override;
-    void LinkItems(const std::string& first, const std::string& second) override;
-    void CommitEditedText() override;
-    void CopyFromEditor() override;
-    void PasteIntoEditor() override;
-
-    // What the editor panel asks of the window.
-    void ShowAllItems() override;
-    void BringCurrentItemToTop(const std::string& title) override;
-    const QObject* ResultList() const override;
-    int ResultListRow() const override;
-    void SelectResultRow(int row) override;
-    void RedrawResultList() override;
-    bool ListDetailsShown() const override;
-    int ListFontSize() const override;
-    std::string SearchText() const override;
-    void FocusSearchBox() override;
-    void ShowMainPage() override;
-    void OpenPopupMenu(QWidget* openedOn, QPoint globalPosition) override;
-    void AcceptFileDrops(bool accept) override;
-    void OpenInShell(const std::string& documentOrUrl) override;
-    void ShowUnsavedChanges() override;
 
     // The session lock of this computer in the data folder.
     SessionLockPlace LockPlace() const { return {state_.DataFolder, state_.ComputerId}; }
@@ -230,22 +184,22 @@ class TFenster : public QMainWindow, private SearchTabWindow, private NoteEditor
     // The shutdown steps after the lock was granted; a failed write leaves them.
     void RunShutdownSteps();
     void RetakeLockAfterFailedShutdown();
-    // The shutdown save, the lock given back once more when it was granted; false while the work
-    // could not be written, so the program must stay open.
+    // The shutdown save and the lock given back; false while the work could not be written.
     bool SaveForTheEnd();
 
-    // A start-up that cannot go on: the lock it took is given back, and the program is asked to
-    // end with the failure reported.
+    // A start-up that cannot go on gives back the lock it took (if any) and asks to end.
     void EndFailedStartup();
-    // Gives back the session lock this start-up took, if it took one; a failure is swallowed.
     void GiveBackStartupLock();
     // Start-up steps that put the settings onto the window, once the session lock is granted.
     void ApplyStartupSettings(const StartupSettings& settings);
     void ShowMainMenu(bool shown);
-    // Brings the left panel back when it was hidden or squeezed below its minimum, as the ways
-    // to the search tab expect to find it.
+    // Brings the left panel back when it was hidden or squeezed below its minimum.
     void RevealLeftPanel();
     int SearchPagesHeight() const;
+
+    // What the parts ask of the window, answered from the window's own handlers and parts.
+    class PartsMeeting;
+    std::unique_ptr<PartsMeeting> partsMeeting_;
 
     ProgramState& state_;
     Seams& seams_;

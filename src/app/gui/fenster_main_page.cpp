@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "app/gui/fenster.h"
+#include "app/gui/fenster_parts_meeting.h"
 #include "notes/gui/keyword_picker.h"
 #include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"
@@ -19,7 +20,7 @@ void TFenster::BuildMainPage() {
     auto* left = new QVBoxLayout(PanelIdeenLinks);
     left->setContentsMargins(0, 0, 0, searchPagesBottomSpacing_);
     RegisterSuche = Named(new QTabWidget(PanelIdeenLinks), "RegisterSuche");
-    SeiteVolltextsuche = new SearchTab(state_, seams_, *this);
+    SeiteVolltextsuche = new SearchTab(state_, seams_, *partsMeeting_);
     SeiteGliederung = new OutlineTab;
     RegisterSuche->addTab(SeiteVolltextsuche, QStringLiteral("Volltextsuche"));
     RegisterSuche->addTab(SeiteGliederung, QStringLiteral("Gliederung"));
@@ -29,7 +30,7 @@ void TFenster::BuildMainPage() {
     PanelSizer->setFixedWidth(6);
     PanelSizer->setCursor(Qt::SplitHCursor);
 
-    PanelFeldInhalt = new NoteEditorPanel(state_, seams_, *this, IdeenSeite);
+    PanelFeldInhalt = new NoteEditorPanel(state_, seams_, *partsMeeting_, IdeenSeite);
 
     auto* page = new QHBoxLayout(IdeenSeite);
     page->setContentsMargins(1, 0, 0, 0);

@@ -69,8 +69,7 @@ void TFenster::TimerTimer() {
         PanelFeldInhalt->BeginRefresh();
         ShowItemOfRefresh(noteTitle);
     }
-    PanelFeldInhalt->EndRefresh(Registerkarten->currentWidget() == IdeenSeite,
-                                markerPictures_,
+    PanelFeldInhalt->EndRefresh(Registerkarten->currentWidget() == IdeenSeite, markerPictures_,
                                 kShortTextCaretPosition);
     if (outlineTab) {
         SeiteGliederung->RedrawTree();

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QTabWidget>
+#include <QTimer>
+#include <string>
+
+#include "app/gui/fenster.h"
+#include "app/shell_open.h"
+#include "notes/gui/outline_tab.h"
+#include "notes/gui/search_tab.h"
+
+namespace tq {
+
+// The window's side of what the search tab and the editor panel ask of it: the one place where
+// the parts meet. It answers from the window's members, as the window's own handlers would.
+class TFenster::PartsMeeting : public SearchTabWindow, public NoteEditorPanelWindow {
+  public:
+    explicit PartsMeeting(TFenster& window) : w_(window) {}
+
+    // Pages and tabs.
+    bool MainPageShown() const override {
+        return w_.Registerkarten->currentWidget() == w_.IdeenSeite;
+    }
+    void ShowMainPage() override { w_.Registerkarten->setCurrentWidget(w_.IdeenSeite); }
+    bool SearchTabShown() const override {
+        return w_.RegisterSuche->currentWidget() == w_.SeiteVolltextsuche;
+    }
+    bool OutlineTabShown() const override {
+        return w_.RegisterSuche->currentWidget() == w_.SeiteGliederung;
+    }
+    void GreyOutlineSelection() override { w_.SeiteGliederung->GreySelection(); }
+
+    // The deferred refresh, the layout and the unsaved-changes bar.
+    void StopRefresh() override { w_.Timer->stop(); }
+    void RestartRefresh() override { w_.RestartRefreshTimer(); }
+    void EnableRefresh() override { w_.EnableRefreshTimer(); }
+    void ArrangeForListLook() override { w_.ArrangeMainLayout(); }
+    void ChangeListFontSize(int size) override { w_.SetListFontSize(size); }
+    void ShowUnsavedChanges() override { w_.UpdateUnsavedChangesBar(); }
+
+    // The editor, for the list.
+    void ShowNoteTitled(const std::string& title) override { w_.ShowNote(title); }
+    void LinkItems(const std::string& first, const std::string& second) override {
+        w_.PanelFeldInhalt->LinkItemsMutually(first, second);
+    }
+    void CommitEditedText() override { w_.PanelFeldInhalt->CommitEditorText(); }
+    void CopyFromEditor() override { w_.PanelFeldInhalt->MenuPopupKopierenClick(); }
+    void PasteIntoEditor() override { w_.PanelFeldInhalt->MenuPopupEinfuegenClick(); }
+
+    // The list and the search box, for the editor.
+    void ShowAllItems() override { w_.SeiteVolltextsuche->AlleAnzeigenClick(); }
+    void BringCurrentItemToTop(const std::string& title) override {
+        w_.SeiteVolltextsuche->BringCurrentItemToTop(title);
+    }
+    void ShowReference(const std::string& idText) override { w_.ShowReference(idText); }
+    const QObject* ResultList() const override { return w_.SeiteVolltextsuche->ListAsDragSource(); }
+    int ResultListRow() const override { return w_.SeiteVolltextsuche->CurrentRow(); }
+    void SelectResultRow(int row) override { w_.SeiteVolltextsuche->SetCurrentRow(row); }
+    void RedrawResultList() override { w_.SeiteVolltextsuche->RepaintList(); }
+    bool ListDetailsShown() const override { return w_.SeiteVolltextsuche->ListDetailsShown(); }
+    int ListFontSize() const override { return w_.SeiteVolltextsuche->ListFontSize(); }
+    std::string SearchText() const override {
+        return w_.SeiteVolltextsuche->QueryText().toStdString();
+    }
+    void FocusSearchBox() override { w_.SeiteVolltextsuche->FocusSearchBox(); }
+    void OpenPopupMenu(QWidget* openedOn, QPoint globalPosition) override {
+        w_.SeiteVolltextsuche->PopupListePopup(openedOn, globalPosition);
+    }
+
+    // The desktop.
+    void AcceptFileDrops(bool accept) override { w_.setAcceptDrops(accept); }
+    void OpenInShell(const std::string& documentOrUrl) override {
+        OpenInShellOrTell(w_.seams_, documentOrUrl);
+    }
+
+  private:
+    TFenster& w_;
+};
+
+}  // namespace tq
