@@ -51,13 +51,14 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     AutoSave->setInterval(5000);
     Startup = Named(new QTimer(this), "Startup");
     Startup->setInterval(100);
+    Startup->setSingleShot(true);
+    connect(Startup, &QTimer::timeout, this, [this] { StartupTimer(); });
+    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
+    connect(AutoSave, &QTimer::timeout, this, [this] { AutoSaveTimer(); });
 
-    ConnectHandlers();
     ConnectIconBar();
     ConnectMainMenu();
     ConnectPageSwitches();
-    ConnectEditorPanel();
-    ConnectSaving();
     ConnectShortcuts();
     ConnectFileDrops();
 }

@@ -106,15 +106,10 @@ class TFenster : public QMainWindow {
     void FormDropFiles(const QStringList& files, bool moveWithoutAsking);
 
     // Handlers that later features complete; until then they do nothing beyond what is said.
-    void LoadCitationStyle(const std::string& path);
-    void LoadKeywordList();
-    void IconGliederungClick();
     // Shows the outline tab.
     void IconGliederungKleinClick();
-    void IconSchlagwortClick();
     void NeueKarteClick();
     void VerweisErstellenClick();
-    void OptionMarkierenClick();
     void IconPapierkorbLoeschenClick();
     void IconNeueQuelleClick();
     // Makes the reference with this id current; until the reference view comes, the editor shows
@@ -161,13 +156,9 @@ class TFenster : public QMainWindow {
     // Building the form, one area at a time.
     void BuildMainPage();
     void BuildRestPage();
-    void ConnectHandlers();
     void ConnectIconBar();
     void ConnectMainMenu();
     void ConnectPageSwitches();
-    // The editor panel's font follows the settings page; its copy and paste follow the menu.
-    void ConnectEditorPanel();
-    void ConnectSaving();
     void ConnectShortcuts();
     void ConnectFileDrops();
 

@@ -1,14 +1,7 @@
 #include "app/gui/fenster.h"
-#include "app/gui/settings_page.h"
+#include "notes/gui/note_editor_panel.h"
 
 namespace tq {
-
-void TFenster::ConnectEditorPanel() {
-    connect(EinstellSeite, &SettingsPage::EditorFontSizeChosen, this,
-            [this] { PanelFeldInhalt->FontSizesChange(EinstellSeite->EditorFontSize()); });
-    connect(EinstellSeite, &SettingsPage::EditorFontChosen, this,
-            [this] { PanelFeldInhalt->FontListeChange(EinstellSeite->EditorFontName()); });
-}
 
 bool TFenster::ShowNote(const std::string& title) {
     return PanelFeldInhalt->ShowNote(title);

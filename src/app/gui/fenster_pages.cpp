@@ -32,6 +32,10 @@ void TFenster::ConnectPageSwitches() {
         }
     });
     connect(EinstellSeite, &SettingsPage::MenuSwitched, this, [this] { OptionMenuClick(); });
+    connect(EinstellSeite, &SettingsPage::EditorFontSizeChosen, this,
+            [this] { PanelFeldInhalt->FontSizesChange(EinstellSeite->EditorFontSize()); });
+    connect(EinstellSeite, &SettingsPage::EditorFontChosen, this,
+            [this] { PanelFeldInhalt->FontListeChange(EinstellSeite->EditorFontName()); });
     connect(EinstellSeite, &SettingsPage::AutosaveThresholdChosen, this,
             [this] { OptionZwischenspeichernMouseUp(); });
 

@@ -13,23 +13,13 @@
 
 namespace tq {
 
-void TFenster::LoadCitationStyle(const std::string& /*path*/) {}
-
-void TFenster::LoadKeywordList() {}
-
-void TFenster::IconGliederungClick() {}
-
 void TFenster::IconGliederungKleinClick() {
     RegisterSuche->setCurrentWidget(SeiteGliederung);
 }
 
-void TFenster::IconSchlagwortClick() {}
-
 void TFenster::NeueKarteClick() {}
 
 void TFenster::VerweisErstellenClick() {}
-
-void TFenster::OptionMarkierenClick() {}
 
 void TFenster::IconPapierkorbLoeschenClick() {}
 

@@ -12,10 +12,6 @@
 
 namespace tq {
 
-void TFenster::ConnectSaving() {
-    connect(AutoSave, &QTimer::timeout, this, [this] { AutoSaveTimer(); });
-}
-
 void TFenster::IconAllesSpeichernClick() {
     // Once the program is ending without a save, nothing may be written any more.
     if (seams_.EndRequested()) {

@@ -7,6 +7,7 @@
 #include "notes/gui/form_neu.h"
 #include "notes/gui/form_querverweis.h"
 #include "notes/gui/keyword_picker.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/key_preview.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
@@ -58,10 +59,10 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 SeiteVolltextsuche->AlleAnzeigenClick();
                 break;
             case ShortcutOperation::kToggleMarker:
-                OptionMarkierenClick();
+                PanelFeldInhalt->OptionMarkierenClick();
                 break;
             case ShortcutOperation::kOutline:
-                IconGliederungClick();
+                SeiteGliederung->IconGliederungClick();
                 break;
             case ShortcutOperation::kNewNote:
                 NeueKarteClick();
@@ -70,7 +71,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 VerweisErstellenClick();
                 break;
             case ShortcutOperation::kKeywords:
-                IconSchlagwortClick();
+                PanelAddKeyword->IconSchlagwortClick();
                 break;
             case ShortcutOperation::kHelp:
                 MenuHilfeClick();

@@ -17,6 +17,8 @@
 #include "app/startup_settings.h"
 #include "app/startup_steps.h"
 #include "base/program_error.h"
+#include "notes/gui/keyword_picker.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/single_instance.h"
 #include "platform/string_grid.h"
 #include "references/gui/style_page.h"
@@ -97,7 +99,7 @@ void TFenster::FormCreate() {
             state_.LongCitationMarkFlag = StyleSeite->LongCitationMark();
             const std::string stylePath = CitationStylePath(state_, settings);
             if (FileExists(stylePath)) {
-                LoadCitationStyle(stylePath);
+                StyleSeite->LoadCitationStyle(stylePath);
             }
             SeiteVolltextsuche->SetAlphabeticalSort(settings.alphabeticalNotes);
             StyleSeite->ShowManuscriptFile(QString::fromStdString(
@@ -186,8 +188,8 @@ void TFenster::StartupTimer() {
     Startup->stop();
     SeiteVolltextsuche->SetListDetailsShown(
         state_.Settings.GetSettingBool("optionlistedetails", true));
-    LoadKeywordList();
-    IconGliederungClick();
+    PanelAddKeyword->LoadKeywordList();
+    SeiteGliederung->IconGliederungClick();
     state_.SearchIndexCursor = 1;
     SeiteVolltextsuche->AlleAnzeigenClick();
     FormResize();
@@ -200,12 +202,6 @@ void TFenster::AppDeactivate() {
 
 void TFenster::AppActivate() {
     PanelFeldInhalt->Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, false);
-}
-
-void TFenster::ConnectHandlers() {
-    Startup->setSingleShot(true);
-    connect(Startup, &QTimer::timeout, this, [this] { StartupTimer(); });
-    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
 }
 
 }  // namespace tq

@@ -18,6 +18,10 @@ class KeywordPicker : public QFrame {
   public:
     explicit KeywordPicker(QWidget* parent = nullptr);
 
+    // Until the keywords come, the start-up loads none and the picker opens on nothing.
+    void LoadKeywordList() {}
+    void IconSchlagwortClick() {}
+
   private:
     QLabel* AddKeywordsWeg = nullptr;
     QLineEdit* frag = nullptr;

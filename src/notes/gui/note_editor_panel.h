@@ -105,6 +105,8 @@ class NoteEditorPanel : public QFrame {
     bool ShowNote(const std::string& title);
     // An empty editor and title, read-only.
     void ShowNothing();
+    // Toggles the marker the user picks on the shown item; the markers feature completes it.
+    void OptionMarkierenClick() {}
     // Read-only while the editor shows no record it may write into.
     void UpdateEditorWritable();
     // The editor's part of the deferred refresh. Begin clears the links and holds the editor's

@@ -26,6 +26,8 @@ class OutlineTab : public QWidget {
     void DeselectNodesNotStartingWith(const QString& title);
     // The result list took the click: the tree's selection turns grey, as no longer current.
     void GreySelection();
+    // Opens the outline file of the settings; the outlines feature completes it.
+    void IconGliederungClick() {}
 
   private:
     QComboBox* ComboBox1 = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -27,6 +28,8 @@ class StylePage : public QWidget {
     void SetLongCitationMark(bool on);
     // Names the manuscript that the page compiles, by its file name alone.
     void ShowManuscriptFile(const QString& fileName);
+    // Reads the citation style of this file into the page; the styles feature completes it.
+    void LoadCitationStyle(const std::string& /*path*/) {}
 
   Q_SIGNALS:
     // The page's close button: the window goes back to its main page.
