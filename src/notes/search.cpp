@@ -80,7 +80,7 @@ int AddNoteHits(ProgramState& state, const SearchQuery& query, const SearchListO
         const bool pinned = ContainsBytes(text, PinMarker);
         const bool matches = r < kNoteHitEnd &&
                              (!options.onlyStarred || ContainsBytes(text, StarMarker)) &&
-                             filter.Passes(note[kNoteSearchText]);
+                             filter.Passes(ReadSearchText(note, SearchTextPieces(note, false)));
         if (pinned || matches) {
             FillHitRow(state, r++,
                        {'N', i, note[kNoteNumber], note[kNoteTitle], text,
@@ -105,9 +105,10 @@ int AddReferenceHits(ProgramState& state, const SearchQuery& query,
         }
         const std::string& annotation = reference[kRefAnnotation];
         const bool pinned = ContainsBytes(annotation, PinMarker);
-        const bool matches = r < kReferenceHitEnd &&
-                             (!options.onlyStarred || ContainsBytes(annotation, StarMarker)) &&
-                             filter.Passes(reference[kRefSearchText]);
+        const bool matches =
+            r < kReferenceHitEnd &&
+            (!options.onlyStarred || ContainsBytes(annotation, StarMarker)) &&
+            filter.Passes(ReadSearchText(reference, SearchTextPieces(reference, true)));
         if (pinned || matches) {
             FillHitRow(state, r++,
                        {'L', i, reference[kRefId], ReferenceListTitle(state, i), annotation,
