@@ -75,9 +75,8 @@ int AddNoteHits(ProgramState& state, const SearchQuery& query, const SearchListO
             continue;
         }
         const RecordRow& note = notes.Row(i);
-        // Read from the text itself: the pin switch changes it without a new search text.
         const std::string& text = note[kNoteText];
-        const bool pinned = ContainsBytes(text, PinMarker);
+        const bool pinned = IsPinned(note, text);
         const bool matches = r < kNoteHitEnd &&
                              (!options.onlyStarred || ContainsBytes(text, StarMarker)) &&
                              filter.Passes(ReadSearchText(note, SearchTextPieces(note, false)));
@@ -104,7 +103,7 @@ int AddReferenceHits(ProgramState& state, const SearchQuery& query,
             continue;
         }
         const std::string& annotation = reference[kRefAnnotation];
-        const bool pinned = ContainsBytes(annotation, PinMarker);
+        const bool pinned = IsPinned(reference, annotation);
         const bool matches =
             r < kReferenceHitEnd &&
             (!options.onlyStarred || ContainsBytes(annotation, StarMarker)) &&

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "notes/markers.h"
 #include "storage/file_chunks.h"
+#include "storage/substring_search.h"
 #include "storage/words.h"
 
 namespace tq {
@@ -14,13 +16,19 @@ namespace tq {
 namespace {
 
 // The first byte of column 4 says what the rest is: the lower-cased half of a row built from its
-// cells as they are, or a whole search text kept through a change of the cells. Anything else is
-// read as a whole search text as it stands.
+// cells as they are, and whether its text then held the pin marker (so the search need not look
+// through every text for it), or a whole search text kept through a change of the cells.
+// Anything else is read as a whole search text as it stands.
 constexpr char kBuiltMark = '\x01';
+constexpr char kBuiltPinnedMark = '\x03';
 constexpr char kWholeMark = '\x02';
 
-bool IsBuilt(const std::string& cell) {
-    return !cell.empty() && cell.front() == kBuiltMark;
+bool IsBuiltMark(char mark) {
+    return mark == kBuiltMark || mark == kBuiltPinnedMark;
+}
+
+bool IsBuilt(std::string_view cell) {
+    return !cell.empty() && IsBuiltMark(cell.front());
 }
 
 size_t TotalSize(std::span<const std::string_view> pieces) {
@@ -31,10 +39,11 @@ size_t TotalSize(std::span<const std::string_view> pieces) {
 // The lower-cased cleaned half of the pieces joined, built without joining them first and with
 // one allocation. Each piece is lower-cased on its own; that differs from lower-casing the joined
 // text only for a character split between two pieces, which valid UTF-8 never has.
-void AssignBuiltSearchText(std::string& cell, std::span<const std::string_view> pieces) {
+void AssignBuiltSearchText(std::string& cell, std::span<const std::string_view> pieces,
+                           std::string_view pinnable) {
     std::string text;
     text.reserve(TotalSize(pieces) + 1);
-    text += kBuiltMark;
+    text += ContainsBytes(pinnable, PinMarker) ? kBuiltPinnedMark : kBuiltMark;
     for (const std::string_view piece : pieces) {
         AppendLowerCleanFieldValue(text, piece);
     }
@@ -145,7 +154,7 @@ RowSearchText ReadSearchText(const RecordRow& row, const SearchTextPieces& piece
     if (cell.empty()) {
         return RowSearchText::Whole(cell);
     }
-    if (cell.front() == kBuiltMark) {
+    if (IsBuiltMark(cell.front())) {
         return RowSearchText::Split(cell.substr(1), pieces.Pieces());
     }
     return RowSearchText::Whole(cell.front() == kWholeMark ? cell.substr(1) : cell);
@@ -166,7 +175,7 @@ void BuildNoteSearchText(ProgramState& state, int row) {
         return;
     }
     const SearchTextPieces pieces(note, false);
-    AssignBuiltSearchText(note[kNoteSearchText], pieces.Pieces());
+    AssignBuiltSearchText(note[kNoteSearchText], pieces.Pieces(), note[kNoteText]);
 }
 
 bool BuildReferenceSearchText(ProgramState& state, int row) {
@@ -176,8 +185,16 @@ bool BuildReferenceSearchText(ProgramState& state, int row) {
         return true;
     }
     const SearchTextPieces pieces(reference, true);
-    AssignBuiltSearchText(reference[kRefSearchText], pieces.Pieces());
+    AssignBuiltSearchText(reference[kRefSearchText], pieces.Pieces(), reference[kRefAnnotation]);
     return true;
+}
+
+bool IsPinned(const RecordRow& row, std::string_view text) {
+    const std::string_view cell = row[kNoteSearchText];
+    if (IsBuilt(cell)) {
+        return cell.front() == kBuiltPinnedMark;
+    }
+    return ContainsBytes(text, PinMarker);
 }
 
 void KeepSearchTextBeforeChange(ProgramState& state, bool isReference, int row, int column) {

@@ -49,6 +49,10 @@ struct RowSearchText {
 // outlive the result.
 RowSearchText ReadSearchText(const RecordRow& row, const SearchTextPieces& pieces);
 
+// Whether `text`, the row's note text or annotation, holds the pin marker; known without looking
+// through it once the row is built from its cells as they are.
+bool IsPinned(const RecordRow& row, std::string_view text);
+
 // The search text of a row written out as MakeSearchText defines it; empty for none.
 std::string SearchTextOf(const ProgramState& state, bool isReference, int row);
 

@@ -282,5 +282,17 @@ TEST_F(RebuildTest, EveryWriterLeavesTheRowToBeBuiltOrBuildsIt) {
     }
 }
 
+// The search takes the pin from the built search text; a change of the text must show at once.
+TEST_F(RebuildTest, PinnedFollowsTheTextAsItIs) {
+    Show(false);
+    const RecordRow& note = state.NoteTable.Row(2);
+    for (const char* text : {"#pin# oben", "nicht mehr", "wieder #pin#"}) {
+        StoreInsertedText(state, text);
+        EXPECT_EQ(IsPinned(note, note[kNoteText]), text[0] != 'n') << text;
+        BuiltFromTheStart();
+        EXPECT_EQ(IsPinned(note, note[kNoteText]), text[0] != 'n') << text;
+    }
+}
+
 }  // namespace
 }  // namespace tq
