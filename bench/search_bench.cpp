@@ -1,20 +1,25 @@
 // Times the search on a generated database of the program's size: building every search text,
-// three queries each beside a plain memmem scan for their first term over the same search texts,
-// and the recent list.
+// queries each beside one plain memmem pass per term over the texts as stored, and the recent
+// list; then building every search text at two sizes, to show that it grows linearly.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench_options.h"
 #include "generated_database.h"
 #include "memmem_scan.h"
 #include "notes/result_list.h"
 #include "notes/search.h"
+#include "notes/search_query.h"
 #include "notes/search_text.h"
 #include "search_queries.h"
 #include "search_report.h"
@@ -25,48 +30,72 @@ namespace tq::bench {
 
 namespace {
 
-static_assert(static_cast<int>(kNoteSearchText) == static_cast<int>(kRefSearchText));
-
-// The baseline: how many search texts of both tables hold `term`.
-int ScanSearchTexts(const ProgramState& state, std::string_view term) {
-    return CountRowsHolding(state, kNoteSearchText, term);
+// The distinct terms and counted exclusions of a query, as the search reads them.
+std::vector<std::string> QueryTerms(std::string_view text) {
+    const SearchQuery parsed = ParseSearchQuery(text);
+    std::vector<std::string> terms;
+    const auto add = [&terms](const std::string& term) {
+        if (!term.empty() && std::find(terms.begin(), terms.end(), term) == terms.end()) {
+            terms.push_back(term);
+        }
+    };
+    std::for_each(parsed.terms.begin(), parsed.terms.end(), add);
+    std::for_each(parsed.exclusions.begin(), parsed.exclusions.end(), add);
+    return terms;
 }
 
-// As at start-up: no search text exists and the indexer begins at row 0.
-void ForgetSearchTexts(ProgramState& state) {
+// The baseline: one memmem pass per term over the texts as stored; the rows found, summed.
+int ScanStoredTexts(const ProgramState& state, const std::vector<std::string>& terms) {
+    int found = 0;
+    for (const std::string& term : terms) {
+        found += CountRowsWithStoredText(state, term);
+    }
+    return found;
+}
+
+// As at start-up: no search text exists, the indexer begins at row 0, and the memory the search
+// texts take comes fresh from the system, as it does for the program.
+ProgramState& ForgetSearchTexts(ProgramState& state) {
     for (RecordTable* table : {&state.NoteTable, &state.ReferenceTable}) {
         for (int row = 0; row < table->RowCount(); ++row) {
             std::string().swap(table->Cell(row, kNoteSearchText));
         }
     }
     state.SearchIndexCursor = 0;
-}
-
-ProgramState& WithAllSearchTexts(ProgramState& state) {
-    IndexNextRows(state, state.TableCapacity);
+    malloc_trim(0);
     return state;
 }
 
-void RegisterOperations(ProgramState& state, Timings& timings, int iterations) {
+// As after the start-up: every search text built, and the cursor set back to row 1.
+ProgramState& AsAfterStartUp(ProgramState& state) {
+    state.SearchIndexCursor = 0;
+    IndexNextRows(state, state.TableCapacity);
+    state.SearchIndexCursor = 1;
+    return state;
+}
+
+void RegisterIndexRuns(ProgramState& state, Timings& timings, int iterations,
+                       const char* operation) {
     RegisterTimedRuns(
-        timings, iterations, operation::kIndexAll,
-        [&state]() -> ProgramState& {
-            ForgetSearchTexts(state);
-            return state;
-        },
+        timings, iterations, operation,
+        [&state]() -> ProgramState& { return ForgetSearchTexts(state); },
         [](ProgramState& subject) { IndexNextRows(subject, subject.TableCapacity); });
+}
+
+void RegisterOperations(ProgramState& state, Timings& timings, int iterations) {
+    RegisterIndexRuns(state, timings, iterations, operation::kIndexAll);
     for (const BenchQuery& query : kBenchQueries) {
         RegisterTimedRuns(
             timings, iterations, query.searchOperation,
-            [&state]() -> ProgramState& { return WithAllSearchTexts(state); },
+            [&state]() -> ProgramState& { return AsAfterStartUp(state); },
             [text = query.text](ProgramState& subject) {
                 benchmark::DoNotOptimize(SearchResultList(subject, text, {}));
             });
         RegisterTimedRuns(
             timings, iterations, query.scanOperation,
-            [&state]() -> ProgramState& { return WithAllSearchTexts(state); },
-            [term = query.firstTerm](ProgramState& subject) {
-                benchmark::DoNotOptimize(ScanSearchTexts(subject, term));
+            [&state]() -> ProgramState& { return AsAfterStartUp(state); },
+            [terms = QueryTerms(query.text)](ProgramState& subject) {
+                benchmark::DoNotOptimize(ScanStoredTexts(subject, terms));
             });
     }
     RegisterTimedRuns(
@@ -74,15 +103,31 @@ void RegisterOperations(ProgramState& state, Timings& timings, int iterations) {
         [](ProgramState& subject) { benchmark::DoNotOptimize(ListRecentItems(subject, false)); });
 }
 
-// What the queries find, so that the times can be judged.
+// What the queries find, so that the times can be judged: each must list fewer rows than the
+// caps of the list, or the search would skip rows its baseline scans.
 void PrintHitCounts(ProgramState& state) {
-    WithAllSearchTexts(state);
+    AsAfterStartUp(state);
     std::printf("\n");
     for (const BenchQuery& query : kBenchQueries) {
         const int r = SearchResultList(state, query.text, {});
-        std::printf("\"%s\": %d rows listed; \"%s\" is in %d search texts\n", query.text, r - 1,
-                    query.firstTerm, ScanSearchTexts(state, query.firstTerm));
+        std::printf("\"%s\": %d rows listed;", query.text, r - 1);
+        for (const std::string& term : QueryTerms(query.text)) {
+            std::printf(" \"%s\" in %d rows;", term.c_str(), CountRowsWithStoredText(state, term));
+        }
+        std::printf("\n");
     }
+}
+
+// Builds every search text of a database of `records` records, half of them notes; a database of
+// its own, generated and dropped here, so that only one large one is in memory at a time.
+void TimeIndexAtSize(Timings& timings, int iterations, const std::string& operation, int records) {
+    ProgramState state;
+    GenerateDatabase(state, {records - records / 2, records / 2});
+    benchmark::ClearRegisteredBenchmarks();
+    RegisterIndexRuns(state, timings, iterations, operation.c_str());
+    // A reporter of our own: Google Benchmark frees its default one after the first run.
+    benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_None);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
 }
 
 int RunBench(int argc, char** argv) {
@@ -102,7 +147,14 @@ int RunBench(int argc, char** argv) {
     RegisterOperations(state, timings, options.iterations);
     benchmark::RunSpecifiedBenchmarks();
     PrintHitCounts(state);
-    PrintSearchTargetReport(timings);
+    state = ProgramState();
+
+    const IndexSizes sizes = {options.records, 10 * options.records};
+    const std::string smaller = "index/" + std::to_string(sizes.smaller) + " records";
+    const std::string larger = "index/" + std::to_string(sizes.larger) + " records";
+    TimeIndexAtSize(timings, options.iterations, smaller, sizes.smaller);
+    TimeIndexAtSize(timings, options.iterations, larger, sizes.larger);
+    PrintSearchTargetReport(timings, smaller, larger);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <string>
+
 #include "timings.h"
 
 namespace tq::bench {
 
-// Prints the search figures against their targets: building every search text under 1 s, each
-// query at most twice (ideally 1.5 times) a plain scan for its first term, the recent list
-// under 50 ms.
-void PrintSearchTargetReport(const Timings& timings);
+// The two database sizes that building every search text is timed at, the larger ten times the
+// smaller.
+struct IndexSizes {
+    int smaller;
+    int larger;
+};
+
+// Prints the search figures against their targets: building every search text under 1 s, also
+// at the larger size, and growing at most 12 times from the smaller to the larger; each query at
+// most 1.5 times one memmem pass per term; the recent list under 50 ms.
+void PrintSearchTargetReport(const Timings& timings, const std::string& smallerIndex,
+                             const std::string& largerIndex);
 
 }  // namespace tq::bench

@@ -1,14 +1,29 @@
 #include "notes/editor_record.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "notes/edit_sessions.h"
 #include "notes/search_text.h"
 #include "storage/change_stamp.h"
 #include "storage/record_accessors.h"
-#include "storage/words.h"
 
 namespace tq {
+
+namespace {
+
+// For a cell that the search text is made of but whose change does not rebuild it: a reference's
+// caret and change stamp.
+void SetCellKeepingSearchText(ProgramState& state, const EditorRecord& record, int column,
+                              std::string value) {
+    std::string& cell = record.table->Cell(record.row, column);
+    if (cell != value) {
+        KeepSearchTextBeforeChange(state, record.isReference, record.row, column);
+        cell = std::move(value);
+    }
+}
+
+}  // namespace
 
 bool CurrentEditorRecord(ProgramState& state, EditorRecord& record) {
     const bool isReference = state.ViewMode == ViewKind::kReference;
@@ -34,7 +49,7 @@ bool CommitRecordText(ProgramState& state, std::string_view text, int caret, con
         return false;
     }
     RecordTable& table = *record.table;
-    table.Cell(record.row, kNoteCaret) = std::to_string(caret);
+    SetCellKeepingSearchText(state, record, kNoteCaret, std::to_string(caret));
     state.EditorTextChanged = false;
     std::string& stored = table.Cell(record.row, kNoteText);
     if (stored == text && !state.CurrentRecordUnstamped) {
@@ -72,6 +87,7 @@ bool StoreInsertedText(ProgramState& state, std::string_view text) {
     if (stored == text) {
         return false;
     }
+    KeepSearchTextBeforeChange(state, record.isReference, record.row, kNoteText);
     stored = text;
     // The editor now shows what the record holds; only these flags tell the next commit that
     // the record still needs its stamp.
@@ -86,7 +102,7 @@ bool StoreCaretPosition(ProgramState& state, int caret) {
     if (!CurrentEditorRecord(state, record)) {
         return false;
     }
-    record.table->Cell(record.row, kNoteCaret) = std::to_string(caret);
+    SetCellKeepingSearchText(state, record, kNoteCaret, std::to_string(caret));
     return true;
 }
 
@@ -95,7 +111,7 @@ bool TouchCurrentRecord(ProgramState& state, const QDateTime& now) {
     if (!CurrentEditorRecord(state, record)) {
         return false;
     }
-    record.table->Cell(record.row, kNoteChanged) = ChangeStamp(now);
+    SetCellKeepingSearchText(state, record, kNoteChanged, ChangeStamp(now));
     MarkModified(state, record.isReference ? "l" : "i");
     return true;
 }
@@ -126,8 +142,11 @@ bool RenameCurrentNote(ProgramState& state, std::string_view newTitle, std::stri
         return false;
     }
     RecordTable& notes = *record.table;
+    // The search finds the new title in lower case at once, and the old one until the search
+    // text is built anew.
+    KeepSearchTextBeforeChange(state, false, record.row, kNoteTitle);
     notes.Cell(record.row, kNoteTitle) = newTitle;
-    AppendLowerCleanFieldValue(notes.Cell(record.row, kNoteSearchText), newTitle);
+    AppendToSearchText(state, false, record.row, newTitle);
     notes.Cell(record.row, kNoteChanged) = ChangeStamp(now);
     CommitRecordText(state, editorText, caret, now);
     MarkModified(state, "i");

@@ -75,12 +75,11 @@ int AddNoteHits(ProgramState& state, const SearchQuery& query, const SearchListO
             continue;
         }
         const RecordRow& note = notes.Row(i);
-        // Read from the text itself: the pin switch changes it without a new search text.
         const std::string& text = note[kNoteText];
-        const bool pinned = ContainsBytes(text, PinMarker);
+        const bool pinned = IsPinned(note, text);
         const bool matches = r < kNoteHitEnd &&
                              (!options.onlyStarred || ContainsBytes(text, StarMarker)) &&
-                             filter.Passes(note[kNoteSearchText]);
+                             filter.Passes(ReadSearchText(note, SearchTextPieces(note, false)));
         if (pinned || matches) {
             FillHitRow(state, r++,
                        {'N', i, note[kNoteNumber], note[kNoteTitle], text,
@@ -104,10 +103,11 @@ int AddReferenceHits(ProgramState& state, const SearchQuery& query,
             continue;
         }
         const std::string& annotation = reference[kRefAnnotation];
-        const bool pinned = ContainsBytes(annotation, PinMarker);
-        const bool matches = r < kReferenceHitEnd &&
-                             (!options.onlyStarred || ContainsBytes(annotation, StarMarker)) &&
-                             filter.Passes(reference[kRefSearchText]);
+        const bool pinned = IsPinned(reference, annotation);
+        const bool matches =
+            r < kReferenceHitEnd &&
+            (!options.onlyStarred || ContainsBytes(annotation, StarMarker)) &&
+            filter.Passes(ReadSearchText(reference, SearchTextPieces(reference, true)));
         if (pinned || matches) {
             FillHitRow(state, r++,
                        {'L', i, reference[kRefId], ReferenceListTitle(state, i), annotation,

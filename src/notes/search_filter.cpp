@@ -3,17 +3,135 @@
 #include <algorithm>
 
 #include "storage/substring_search.h"
+#include "storage/words.h"
 
 namespace tq {
 
 namespace {
 
-bool AnyContains(const std::vector<std::string>& texts, std::string_view part) {
-    return std::any_of(texts.begin(), texts.end(),
-                       [part](const std::string& text) { return ContainsBytes(text, part); });
+bool AnyContains(const std::vector<SearchFilter::Term>& terms, std::string_view part) {
+    return std::any_of(terms.begin(), terms.end(), [part](const SearchFilter::Term& term) {
+        return ContainsBytes(term.bytes, part);
+    });
+}
+
+bool IsContinuationByte(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// Whether `s` is ASCII and characters of two or three bytes that the lower-casing decodes as such
+// wherever they stand (leaving out the few lead bytes with narrower rules): so wherever the bytes
+// of `s` occur in a text, they are whole characters of it.
+bool IsPlainUtf8(std::string_view s) {
+    const auto* in = reinterpret_cast<const unsigned char*>(s.data());
+    size_t i = 0;
+    while (i < s.size()) {
+        const unsigned char lead = in[i];
+        size_t length = 1;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF) {
+            length = 3;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        if (s.size() - i < length) {
+            return false;
+        }
+        for (size_t k = 1; k < length; ++k) {
+            if (!IsContinuationByte(in[i + k])) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+// The last up to `count` bytes of the pieces joined, appended to `out`.
+void AppendTail(std::string& out, std::span<const std::string_view> pieces, size_t count) {
+    size_t start = pieces.size();
+    size_t taken = 0;
+    while (start > 0 && taken < count) {
+        taken += pieces[--start].size();
+    }
+    size_t skip = taken > count ? taken - count : 0;
+    for (size_t i = start; i < pieces.size(); ++i) {
+        const std::string_view piece = pieces[i].substr(std::min(skip, pieces[i].size()));
+        skip -= std::min(skip, pieces[i].size());
+        out.append(piece);
+    }
+}
+
+// Whether the pieces joined hold the term, without joining them: each piece, and around each
+// place where two non-empty pieces meet and the term has their two bytes there side by side, the
+// bytes a match across it could take.
+bool PiecesContain(std::span<const std::string_view> pieces, const SearchFilter::Term& term) {
+    const std::string_view needle = term.bytes;
+    for (const std::string_view piece : pieces) {
+        if (ContainsBytes(piece, needle)) {
+            return true;
+        }
+    }
+    if (needle.size() < 2) {
+        return false;
+    }
+    thread_local std::string window;
+    const size_t reach = needle.size() - 1;
+    std::string_view before;
+    for (size_t cut = 0; cut < pieces.size(); ++cut) {
+        const std::string_view after = pieces[cut];
+        if (after.empty()) {
+            continue;
+        }
+        if (!before.empty() && term.HasPair(before.back(), after.front())) {
+            window.clear();
+            AppendTail(window, pieces.first(cut), reach);
+            for (size_t i = cut; i < pieces.size() && window.size() < 2 * reach; ++i) {
+                window.append(pieces[i].substr(0, 2 * reach - window.size()));
+            }
+            if (ContainsBytes(window, needle)) {
+                return true;
+            }
+        }
+        before = after;
+    }
+    return false;
+}
+
+bool SpansTheBlank(const RowSearchText& text, std::string_view needle) {
+    thread_local std::string window;
+    window.clear();
+    AppendTail(window, text.stored, needle.size() - 1);
+    window += ' ';
+    window.append(text.lower.substr(0, needle.size() - 1));
+    return ContainsBytes(window, needle);
 }
 
 }  // namespace
+
+// The lower-cased half holds no ASCII capital. A term whose characters the lower-casing and
+// cleaning leave alone is, wherever it occurs in the stored half, in the lower-cased half too.
+// Only a term with a blank can span the blank that joins the halves.
+SearchFilter::Term::Term(std::string text)
+    : bytes(std::move(text)),
+      inLowerHalf(
+          std::none_of(bytes.begin(), bytes.end(), [](char c) { return c >= 'A' && c <= 'Z'; })),
+      onlyInStored(!IsPlainUtf8(bytes) || MakeSearchText(bytes) != bytes + ' ' + bytes),
+      acrossTheBlank(bytes.find(' ') != std::string::npos) {
+    for (size_t i = 0; i + 1 < bytes.size(); ++i) {
+        pairs_.set(PairIndex(bytes[i], bytes[i + 1]));
+    }
+}
+
+bool SearchFilter::Contains(const RowSearchText& searchText, const Term& term) {
+    if (!searchText.split) {
+        return ContainsBytes(searchText.whole, term.bytes);
+    }
+    return (term.inLowerHalf && ContainsBytes(searchText.lower, term.bytes)) ||
+           (term.onlyInStored && PiecesContain(searchText.stored, term)) ||
+           (term.acrossTheBlank && SpansTheBlank(searchText, term.bytes));
+}
 
 SearchFilter::SearchFilter(const SearchQuery& query, size_t shortestExclusion) {
     std::vector<std::string> terms;
@@ -31,28 +149,29 @@ SearchFilter::SearchFilter(const SearchQuery& query, size_t shortestExclusion) {
     });
     for (std::string& term : terms) {
         if (!AnyContains(required_, term)) {
-            required_.push_back(std::move(term));
+            required_.emplace_back(std::move(term));
         }
     }
     for (const std::string& exclusion : query.exclusions) {
         if (!exclusion.empty() && exclusion.size() >= shortestExclusion &&
-            std::find(excluded_.begin(), excluded_.end(), exclusion) == excluded_.end()) {
-            excluded_.push_back(exclusion);
+            std::none_of(excluded_.begin(), excluded_.end(),
+                         [&exclusion](const Term& term) { return term.bytes == exclusion; })) {
+            excluded_.emplace_back(exclusion);
         }
     }
 }
 
-bool SearchFilter::Passes(std::string_view searchText) const {
+bool SearchFilter::Passes(const RowSearchText& searchText) const {
     if (emptyTerm_) {
         return false;
     }
-    for (const std::string& term : required_) {
-        if (!ContainsBytes(searchText, term)) {
+    for (const Term& term : required_) {
+        if (!Contains(searchText, term)) {
             return false;
         }
     }
-    for (const std::string& exclusion : excluded_) {
-        if (ContainsBytes(searchText, exclusion)) {
+    for (const Term& exclusion : excluded_) {
+        if (Contains(searchText, exclusion)) {
             return false;
         }
     }

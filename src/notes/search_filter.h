@@ -1,10 +1,12 @@
 #pragma once
 
+#include <bitset>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "notes/search_query.h"
+#include "notes/search_text.h"
 
 namespace tq {
 
@@ -17,12 +19,37 @@ class SearchFilter {
     SearchFilter(const SearchQuery& query, size_t shortestExclusion);
 
     // Holds every term and no exclusion; stops at the first test that fails.
-    bool Passes(std::string_view searchText) const;
+    bool Passes(const RowSearchText& searchText) const;
+    bool Passes(std::string_view searchText) const {
+        return Passes(RowSearchText::Whole(searchText));
+    }
+
+    // Where in a split search text a term can occur, worked out from the term alone.
+    struct Term {
+        explicit Term(std::string bytes);
+        std::string bytes;
+        bool inLowerHalf;     // it may be in the lower-cased half
+        bool onlyInStored;    // it may be in the stored half without being in the other
+        bool acrossTheBlank;  // it may span the blank between the halves
+
+        // Whether `first` followed by `second` occurs in the term.
+        bool HasPair(char first, char second) const {
+            return pairs_.test(PairIndex(first, second));
+        }
+
+      private:
+        static size_t PairIndex(char first, char second) {
+            return static_cast<unsigned char>(first) * 256U + static_cast<unsigned char>(second);
+        }
+        std::bitset<256 * 256> pairs_;
+    };
+
+    static bool Contains(const RowSearchText& searchText, const Term& term);
 
   private:
     bool emptyTerm_ = false;
-    std::vector<std::string> required_;  // longest first
-    std::vector<std::string> excluded_;
+    std::vector<Term> required_;  // longest first
+    std::vector<Term> excluded_;
 };
 
 }  // namespace tq

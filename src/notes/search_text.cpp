@@ -1,43 +1,80 @@
 #include "notes/search_text.h"
 
 #include <algorithm>
-#include <array>
-#include <span>
+#include <numeric>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "notes/markers.h"
 #include "storage/file_chunks.h"
+#include "storage/substring_search.h"
 #include "storage/words.h"
 
 namespace tq {
 
 namespace {
 
-// MakeSearchText of the pieces joined, built without joining them first and with one allocation.
-// Each piece is lower-cased on its own; that differs from lower-casing the joined text only for
-// a character split between two pieces, which valid UTF-8 never has.
-void AssignSearchText(std::string& searchText, std::span<const std::string_view> pieces) {
-    size_t size = 0;
-    for (const std::string_view piece : pieces) {
-        size += piece.size();
-    }
+// The first byte of column 4 says what the rest is: the lower-cased half of a row built from its
+// cells as they are, and whether its text then held the pin marker (so the search need not look
+// through every text for it), or a whole search text kept through a change of the cells.
+// Anything else is read as a whole search text as it stands.
+constexpr char kBuiltMark = '\x01';
+constexpr char kBuiltPinnedMark = '\x03';
+constexpr char kWholeMark = '\x02';
+
+bool IsBuiltMark(char mark) {
+    return mark == kBuiltMark || mark == kBuiltPinnedMark;
+}
+
+bool IsBuilt(std::string_view cell) {
+    return !cell.empty() && IsBuiltMark(cell.front());
+}
+
+size_t TotalSize(std::span<const std::string_view> pieces) {
+    return std::accumulate(pieces.begin(), pieces.end(), size_t{0},
+                           [](size_t sum, std::string_view piece) { return sum + piece.size(); });
+}
+
+// The lower-cased cleaned half of the pieces joined, built without joining them first and with
+// one allocation. Each piece is lower-cased on its own; that differs from lower-casing the joined
+// text only for a character split between two pieces, which valid UTF-8 never has.
+void AssignBuiltSearchText(std::string& cell, std::span<const std::string_view> pieces,
+                           std::string_view pinnable) {
     std::string text;
-    text.reserve(2 * size + 1);
-    for (const std::string_view piece : pieces) {
-        text.append(piece);
-    }
-    text += ' ';
+    text.reserve(TotalSize(pieces) + 1);
+    text += ContainsBytes(pinnable, PinMarker) ? kBuiltPinnedMark : kBuiltMark;
     for (const std::string_view piece : pieces) {
         AppendLowerCleanFieldValue(text, piece);
     }
-    searchText = std::move(text);
+    cell = std::move(text);
+}
+
+void AppendWholeSearchText(std::string& out, const RowSearchText& text) {
+    if (!text.split) {
+        out.append(text.whole);
+        return;
+    }
+    out.reserve(out.size() + TotalSize(text.stored) + 1 + text.lower.size());
+    for (const std::string_view piece : text.stored) {
+        out.append(piece);
+    }
+    out += ' ';
+    out.append(text.lower);
 }
 
 // A row not in use keeps no search text: a deleted record may keep some of its fields, and must
 // not be found.
 void ReleaseSearchText(std::string& searchText) {
     std::string().swap(searchText);
+}
+
+bool IsMadeOfColumn(bool isReference, int column) {
+    return isReference ? column != kRefSearchText : column == kNoteTitle || column == kNoteText;
+}
+
+RecordTable& TableOf(ProgramState& state, bool isReference) {
+    return isReference ? state.ReferenceTable : state.NoteTable;
 }
 
 // A full index builds hundreds of megabytes, most of the time going to fresh memory; the rows are
@@ -50,14 +87,29 @@ struct RowRange {
     int last;
 };
 
-void BuildRows(ProgramState& state, RowRange range) {
+// Builds the rows of one table that need it; returns how many it built.
+int BuildRowsOf(ProgramState& state, bool isReference, RowRange range) {
+    const RecordTable& table = TableOf(state, isReference);
+    int built = 0;
     for (int row = range.first; row <= range.last; ++row) {
-        BuildReferenceSearchText(state, row);
-        BuildNoteSearchText(state, row);
+        if (table.IsUsed(row) && IsBuilt(table.Cell(row, kNoteSearchText))) {
+            continue;
+        }
+        if (isReference) {
+            BuildReferenceSearchText(state, row);
+        } else {
+            BuildNoteSearchText(state, row);
+        }
+        built += table.IsUsed(row) ? 1 : 0;
     }
+    return built;
 }
 
-void BuildRowsOnAllCores(ProgramState& state, RowRange range) {
+int BuildRows(ProgramState& state, RowRange range) {
+    return BuildRowsOf(state, true, range) + BuildRowsOf(state, false, range);
+}
+
+int BuildRowsOnAllCores(ProgramState& state, RowRange range) {
     const long long rows = range.last - range.first + 1;
     const long long cores = std::max(1U, std::thread::hardware_concurrency());
     const long long parts = std::clamp(rows / kFewestRowsPerThread, 1LL, cores);
@@ -66,18 +118,54 @@ void BuildRowsOnAllCores(ProgramState& state, RowRange range) {
         ranges.push_back({static_cast<int>(range.first + rows * part / parts),
                           static_cast<int>(range.first + rows * (part + 1) / parts - 1)});
     }
-    ProcessChunks<int>(ranges, [&state](RowRange part) {
-        BuildRows(state, part);
-        return 0;
-    });
+    const std::vector<int> built =
+        ProcessChunks<int>(ranges, [&state](RowRange part) { return BuildRows(state, part); });
+    return std::accumulate(built.begin(), built.end(), 0);
 }
 
 }  // namespace
 
 std::string MakeSearchText(std::string_view s) {
-    std::string searchText;
-    AssignSearchText(searchText, std::span(&s, 1));
+    std::string searchText(s);
+    searchText += ' ';
+    AppendLowerCleanFieldValue(searchText, s);
     return searchText;
+}
+
+SearchTextPieces::SearchTextPieces(const RecordRow& row, bool isReference) {
+    if (!isReference) {
+        pieces_[0] = row[kNoteTitle];
+        pieces_[1] = " ";
+        pieces_[2] = row[kNoteText];
+        pieces_[3] = " ";
+        count_ = 4;
+        return;
+    }
+    // Every field but the search text itself, so that rebuilding never feeds on an older one.
+    for (int column = 1; column <= kReferenceColumns; ++column) {
+        if (column != kRefSearchText) {
+            pieces_[count_++] = row[static_cast<size_t>(column)];
+        }
+    }
+}
+
+RowSearchText ReadSearchText(const RecordRow& row, const SearchTextPieces& pieces) {
+    const std::string_view cell = row[kNoteSearchText];
+    if (cell.empty()) {
+        return RowSearchText::Whole(cell);
+    }
+    if (IsBuiltMark(cell.front())) {
+        return RowSearchText::Split(cell.substr(1), pieces.Pieces());
+    }
+    return RowSearchText::Whole(cell.front() == kWholeMark ? cell.substr(1) : cell);
+}
+
+std::string SearchTextOf(const ProgramState& state, bool isReference, int row) {
+    const RecordRow& cells = (isReference ? state.ReferenceTable : state.NoteTable).Row(row);
+    const SearchTextPieces pieces(cells, isReference);
+    std::string text;
+    AppendWholeSearchText(text, ReadSearchText(cells, pieces));
+    return text;
 }
 
 void BuildNoteSearchText(ProgramState& state, int row) {
@@ -86,8 +174,8 @@ void BuildNoteSearchText(ProgramState& state, int row) {
         ReleaseSearchText(note[kNoteSearchText]);
         return;
     }
-    const std::array<std::string_view, 4> pieces = {note[kNoteTitle], " ", note[kNoteText], " "};
-    AssignSearchText(note[kNoteSearchText], pieces);
+    const SearchTextPieces pieces(note, false);
+    AssignBuiltSearchText(note[kNoteSearchText], pieces.Pieces(), note[kNoteText]);
 }
 
 bool BuildReferenceSearchText(ProgramState& state, int row) {
@@ -96,26 +184,57 @@ bool BuildReferenceSearchText(ProgramState& state, int row) {
         ReleaseSearchText(reference[kRefSearchText]);
         return true;
     }
-    // Every field but the search text itself, so that rebuilding never feeds on an older one.
-    std::array<std::string_view, kReferenceColumns - 1> pieces;
-    size_t count = 0;
-    for (int column = 1; column <= kReferenceColumns; ++column) {
-        if (column != kRefSearchText) {
-            pieces[count++] = reference[static_cast<size_t>(column)];
-        }
-    }
-    AssignSearchText(reference[kRefSearchText], pieces);
+    const SearchTextPieces pieces(reference, true);
+    AssignBuiltSearchText(reference[kRefSearchText], pieces.Pieces(), reference[kRefAnnotation]);
     return true;
 }
 
-bool IndexNextRows(ProgramState& state, int rows) {
+bool IsPinned(const RecordRow& row, std::string_view text) {
+    const std::string_view cell = row[kNoteSearchText];
+    if (IsBuilt(cell)) {
+        return cell.front() == kBuiltPinnedMark;
+    }
+    return ContainsBytes(text, PinMarker);
+}
+
+void KeepSearchTextBeforeChange(ProgramState& state, bool isReference, int row, int column) {
+    if (!IsMadeOfColumn(isReference, column)) {
+        return;
+    }
+    RecordRow& cells = TableOf(state, isReference).Row(row);
+    if (!IsBuilt(cells[kNoteSearchText])) {
+        return;
+    }
+    std::string whole(1, kWholeMark);
+    const SearchTextPieces pieces(cells, isReference);
+    AppendWholeSearchText(whole, ReadSearchText(cells, pieces));
+    cells[kNoteSearchText] = std::move(whole);
+}
+
+void AppendToSearchText(ProgramState& state, bool isReference, int row, std::string_view text) {
+    // Column 2 is the title in both tables.
+    KeepSearchTextBeforeChange(state, isReference, row, kNoteTitle);
+    std::string& cell = TableOf(state, isReference).Cell(row, kNoteSearchText);
+    if (cell.empty()) {
+        cell = kWholeMark;
+    }
+    AppendLowerCleanFieldValue(cell, text);
+}
+
+bool IndexNextRows(ProgramState& state, int rows, int* built) {
     const int cursor = state.SearchIndexCursor;
+    if (built != nullptr) {
+        *built = 0;
+    }
     if (cursor >= state.TableCapacity) {
         return true;
     }
     rows = std::clamp(rows, 0, state.TableCapacity - cursor);
-    // Both ends included: the last row of one call is built again as the first of the next.
-    BuildRowsOnAllCores(state, {cursor, cursor + rows});
+    // Both ends included: the last row of one call is looked at again as the first of the next.
+    const int count = BuildRowsOnAllCores(state, {cursor, cursor + rows});
+    if (built != nullptr) {
+        *built = count;
+    }
     state.SearchIndexCursor = cursor + rows;
     return true;
 }

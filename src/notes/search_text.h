@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -7,17 +9,69 @@
 
 namespace tq {
 
-// The search text of a record (column 4 of both tables): the text as stored, a blank, and the
-// same text lower-cased with hyphens and line breaks as blanks. Built in memory, never saved.
+// The search text of a record: the text as stored, a blank, and the same text lower-cased with
+// hyphens and line breaks as blanks. The search finds a term wherever it occurs in it. Built in
+// memory, never saved.
+//
+// Column 4 of both tables does not hold it whole: the stored half is the record's own cells, so a
+// built row keeps only the lower-cased half there, marked as built from the cells as they are.
+// A row whose cells change without a rebuild keeps the whole search text it had (see
+// KeepSearchTextBeforeChange), so that the search finds in it what it found before the change.
 
 std::string MakeSearchText(std::string_view s);
+
+// The cells the stored half of a row's search text is joined from, in order.
+class SearchTextPieces {
+  public:
+    SearchTextPieces(const RecordRow& row, bool isReference);
+    std::span<const std::string_view> Pieces() const { return {pieces_.data(), count_}; }
+
+  private:
+    std::array<std::string_view, kReferenceColumns - 1> pieces_;
+    size_t count_ = 0;
+};
+
+// One row's search text as the search reads it: held whole, or as the lower-cased half beside
+// the cells of the stored half.
+struct RowSearchText {
+    static RowSearchText Whole(std::string_view text) { return {false, text, {}, {}}; }
+    static RowSearchText Split(std::string_view lower, std::span<const std::string_view> stored) {
+        return {true, {}, lower, stored};
+    }
+
+    bool split;
+    std::string_view whole;  // unless split
+    std::string_view lower;  // when split
+    std::span<const std::string_view> stored;
+};
+
+// What column 4 of `row` holds, read as a search text; `pieces` must be the row's own pieces and
+// outlive the result.
+RowSearchText ReadSearchText(const RecordRow& row, const SearchTextPieces& pieces);
+
+// Whether `text`, the row's note text or annotation, holds the pin marker; known without looking
+// through it once the row is built from its cells as they are.
+bool IsPinned(const RecordRow& row, std::string_view text);
+
+// The search text of a row written out as MakeSearchText defines it; empty for none.
+std::string SearchTextOf(const ProgramState& state, bool isReference, int row);
 
 // Renew the search text of one row; a row not in use gets an empty one.
 void BuildNoteSearchText(ProgramState& state, int row);
 bool BuildReferenceSearchText(ProgramState& state, int row);
 
+// Every writer of a cell that the row's search text is made from calls this before the change,
+// unless it rebuilds the search text right after: the row then keeps its search text whole as
+// it was, and the indexer builds it anew once its cursor passes the row.
+void KeepSearchTextBeforeChange(ProgramState& state, bool isReference, int row, int column);
+
+// Appends the lower-cased cleaned `text` to a row's search text as it stands.
+void AppendToSearchText(ProgramState& state, bool isReference, int row, std::string_view text);
+
 // Builds the search texts of the next `rows` rows of both tables from SearchIndexCursor on, and
-// moves the cursor; nothing once the cursor has reached TableCapacity.
-bool IndexNextRows(ProgramState& state, int rows);
+// moves the cursor; nothing once the cursor has reached TableCapacity. A row in use whose search
+// text was built from its cells as they are is left alone. `built`, when given, receives how many
+// search texts were built.
+bool IndexNextRows(ProgramState& state, int rows, int* built = nullptr);
 
 }  // namespace tq

@@ -7,6 +7,7 @@
 #include "notes/editor_record.h"
 #include "notes/list_records.h"
 #include "notes/note_view.h"
+#include "notes/search_text.h"
 
 namespace tq {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(EditorRecordTest, CommitStoresTextStampCaretAndSearchText) {
     EXPECT_EQ(notes.Cell(2, kNoteText), "Neu\r\nZeile");
     EXPECT_EQ(notes.Cell(2, kNoteChanged), "202612141042");
     EXPECT_EQ(notes.Cell(2, kNoteCaret), "5");
-    EXPECT_EQ(notes.Cell(2, kNoteSearchText), "Zweite Neu\r\nZeile  zweite neu\r zeile ");
+    EXPECT_EQ(SearchTextOf(state_, false, 2), "Zweite Neu\r\nZeile  zweite neu\r zeile ");
     EXPECT_EQ(state_.LowestChangedNoteRow, 2);
     EXPECT_TRUE(state_.NotesNeedSort);
     EXPECT_FALSE(state_.EditorTextChanged);
@@ -291,7 +292,7 @@ TEST_F(EditorRecordTest, RenameStoresTitleAndCommitsTheText) {
     EXPECT_EQ(notes.Cell(2, kNoteTitle), "Neuer Titel");
     EXPECT_EQ(notes.Cell(2, kNoteText), "Text jetzt");
     EXPECT_EQ(notes.Cell(2, kNoteChanged), "202612141042");
-    EXPECT_NE(notes.Cell(2, kNoteSearchText).find("neuer titel"), std::string::npos);
+    EXPECT_NE(SearchTextOf(state_, false, 2).find("neuer titel"), std::string::npos);
     EXPECT_EQ(state_.CurrentItemTitle, "Neuer Titel");
     EXPECT_TRUE(state_.NotesModified);
 }
@@ -299,7 +300,7 @@ TEST_F(EditorRecordTest, RenameStoresTitleAndCommitsTheText) {
 TEST_F(EditorRecordTest, RenameWithAnEmptyEditorStillFindsTheNewTitle) {
     ASSERT_TRUE(RenameCurrentNote(state_, "Neuer Titel", "", 0, kNow));
     EXPECT_EQ(state_.NoteTable.Cell(2, kNoteText), "alt zwei");
-    EXPECT_NE(state_.NoteTable.Cell(2, kNoteSearchText).find("neuer titel"), std::string::npos);
+    EXPECT_NE(SearchTextOf(state_, false, 2).find("neuer titel"), std::string::npos);
 }
 
 TEST_F(EditorRecordTest, RenameNeedsANoteAndATitle) {

@@ -66,9 +66,9 @@ TEST_F(MutualLinkTest, ANoteAndAReferenceLinkEachOther) {
     EXPECT_EQ(references.Cell(2, kRefAnnotation), "Anmerkung zwei\n\rnote://12_Methode ");
     EXPECT_EQ(notes.Cell(3, kNoteChanged), "202612141042");
     EXPECT_EQ(references.Cell(2, kRefChanged), "202612141042");
-    EXPECT_EQ(notes.Cell(3, kNoteSearchText),
+    EXPECT_EQ(SearchTextOf(state_, false, 3),
               MakeSearchText("Methode " + notes.Cell(3, kNoteText) + " "));
-    const std::string& referenceSearch = references.Cell(2, kRefSearchText);
+    const std::string referenceSearch = SearchTextOf(state_, true, 2);
     EXPECT_NE(referenceSearch.find("note://12_methode"), std::string::npos) << referenceSearch;
     EXPECT_EQ(referenceSearch.find("veraltet"), std::string::npos) << referenceSearch;
     EXPECT_TRUE(state_.NotesModified);

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "notes/defined_search_text.h"
+#include "notes/editor_record.h"
 #include "notes/list_records.h"
+#include "notes/mutual_link.h"
 #include "notes/search_text.h"
+#include "storage/stamp_sort.h"
+#include "storage/words.h"
 
 namespace tq {
 namespace {
@@ -37,7 +44,7 @@ TEST(BuildSearchText, NoteTitleAndTextWithBlanks) {
     state.AllocateTables(3);
     PutNote(state, 2, {"7", "Titel", "202401010000", "Ein Text"});
     BuildNoteSearchText(state, 2);
-    EXPECT_EQ(state.NoteTable.Cell(2, kNoteSearchText), "Titel Ein Text  titel ein text ");
+    EXPECT_EQ(SearchTextOf(state, false, 2), "Titel Ein Text  titel ein text ");
 }
 
 TEST(BuildSearchText, ReferenceFieldsJoinedWithoutTheSearchTextItself) {
@@ -49,7 +56,8 @@ TEST(BuildSearchText, ReferenceFieldsJoinedWithoutTheSearchTextItself) {
     reference[kRefCaret] = "12";
     reference[kRefFullCitation] = "Zitat";
     BuildReferenceSearchText(state, 1);
-    EXPECT_EQ(reference[kRefSearchText], "7TitelNotiz122001KantZitat 7titelnotiz122001kantzitat");
+    EXPECT_EQ(SearchTextOf(state, true, 1),
+              "7TitelNotiz122001KantZitat 7titelnotiz122001kantzitat");
 }
 
 TEST(BuildSearchText, EditingAReferenceKeepsItsSearchTextTheSameSize) {
@@ -152,8 +160,137 @@ TEST(IndexNextRows, ALongRunBuildsEveryRow) {
     IndexNextRows(state, kCapacity);
     for (int row = 1; row <= kCapacity; ++row) {
         const std::string number = std::to_string(row);
-        ASSERT_EQ(state.NoteTable.Cell(row, kNoteSearchText), MakeSearchText("Ä" + number + " x "));
-        ASSERT_EQ(state.ReferenceTable.Cell(row, kRefSearchText), MakeSearchText(number));
+        ASSERT_EQ(SearchTextOf(state, false, row), MakeSearchText("Ä" + number + " x "));
+        ASSERT_EQ(SearchTextOf(state, true, row), MakeSearchText(number));
+    }
+}
+
+// What a change leaves as the search text until the indexer passes the row.
+enum class Meanwhile { kAsBefore, kAsBeforeWithTheNewTitle, kAsNow };
+
+// Note 7 in row 2 is shown in the editor, or reference 12 in row 1.
+class RebuildTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        state.AllocateTables(kCapacity);
+        PutNote(state, 1, {"3", "Erste", "202401010000", "alt eins"});
+        PutNote(state, 2, {"7", "Zweite", "202301010000", "alt zwei"});
+        PutNote(state, 3, {"9", "Dritte", "202201010000", "alt drei"});
+        PutReference(state, 1, {"12", "1999", "202401010000", "Anmerkung", "Kant", "Kritik"});
+        PutReference(state, 2, {"13", "2001", "202501010000", "Notiz", "Hume", "Treatise"});
+        state.ReferenceTable.Cell(1, kRefCaret) = "4";
+    }
+
+    void Show(bool isReference) {
+        state.ViewMode = isReference ? ViewKind::kReference : ViewKind::kNote;
+        state.CurrentNoteRow = 2;
+        state.CurrentReferenceRow = 1;
+        state.CurrentItemKey = isReference ? "12" : "7";
+    }
+
+    // How many search texts the indexer builds from row 1 on, as after the start-up.
+    int BuiltFromTheStart() {
+        state.SearchIndexCursor = 1;
+        int built = -1;
+        EXPECT_TRUE(IndexNextRows(state, state.TableCapacity, &built));
+        return built;
+    }
+
+    static constexpr int kCapacity = 6;
+    ProgramState state;
+};
+
+TEST_F(RebuildTest, UnchangedRowsAreNotBuiltAgain) {
+    state.SearchIndexCursor = 0;
+    int built = -1;
+    IndexNextRows(state, state.TableCapacity, &built);
+    EXPECT_EQ(built, 5);
+    EXPECT_EQ(BuiltFromTheStart(), 0);
+    EXPECT_EQ(BuiltFromTheStart(), 0);
+    // A row whose search text is gone is built again, however the cursor came there.
+    state.NoteTable.Cell(3, kNoteSearchText).clear();
+    EXPECT_EQ(BuiltFromTheStart(), 1);
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(SearchTextOf(state, false, row), test::DefinedSearchText(state, false, row));
+    }
+}
+
+TEST_F(RebuildTest, EveryWriterLeavesTheRowToBeBuiltOrBuildsIt) {
+    const QDateTime now(QDate(2026, 12, 14), QTime(10, 42));
+    struct Case {
+        const char* what;
+        bool isReference;
+        int row;
+        std::function<void(ProgramState&)> change;
+        Meanwhile meanwhile;
+        int built;  // by the indexer afterwards
+    };
+    const Case cases[] = {
+        {"insertion", false, 2, [](ProgramState& s) { StoreInsertedText(s, "Neu Eingefügt"); },
+         Meanwhile::kAsBefore, 1},
+        {"commit", false, 2,
+         [&now](ProgramState& s) { CommitRecordText(s, "Neu Getippt", 3, now); }, Meanwhile::kAsNow,
+         0},
+        {"commit of the same text", true, 1,
+         [&now](ProgramState& s) { CommitRecordText(s, "Anmerkung", 9, now); },
+         Meanwhile::kAsBefore, 1},
+        {"caret of a note", false, 2, [](ProgramState& s) { StoreCaretPosition(s, 5); },
+         Meanwhile::kAsNow, 0},
+        {"caret of a reference", true, 1, [](ProgramState& s) { StoreCaretPosition(s, 5); },
+         Meanwhile::kAsBefore, 1},
+        {"same caret", true, 1, [](ProgramState& s) { StoreCaretPosition(s, 4); },
+         Meanwhile::kAsNow, 0},
+        {"touch of a reference", true, 1, [&now](ProgramState& s) { TouchCurrentRecord(s, now); },
+         Meanwhile::kAsBefore, 1},
+        {"rename", false, 2,
+         [&now](ProgramState& s) { RenameCurrentNote(s, "Neuer Titel", "alt zwei", 0, now); },
+         Meanwhile::kAsBeforeWithTheNewTitle, 1},
+        {"rename with a new text", false, 2,
+         [&now](ProgramState& s) { RenameCurrentNote(s, "Neuer Titel", "neu", 0, now); },
+         Meanwhile::kAsNow, 0},
+        {"mutual link", true, 1, [&now](ProgramState& s) { LinkItemsMutually(s, "L1", "N2", now); },
+         Meanwhile::kAsNow, 0},
+        {"sort", false, 2, [](ProgramState& s) { SortTableByStamp(s, "daten", 1); },
+         Meanwhile::kAsNow, 0},
+        {"growth", false, 2, [](ProgramState& s) { s.EnlargeTables(10); }, Meanwhile::kAsNow, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Show(c.isReference);
+        state.SearchIndexCursor = 0;
+        IndexNextRows(state, state.TableCapacity);
+        const std::string before = SearchTextOf(state, c.isReference, c.row);
+        c.change(state);
+        std::string meanwhile = test::DefinedSearchText(state, c.isReference, c.row);
+        if (c.meanwhile == Meanwhile::kAsBefore) {
+            meanwhile = before;
+        } else if (c.meanwhile == Meanwhile::kAsBeforeWithTheNewTitle) {
+            meanwhile = before;
+            AppendLowerCleanFieldValue(meanwhile, "Neuer Titel");
+        }
+        EXPECT_EQ(SearchTextOf(state, c.isReference, c.row), meanwhile) << c.what;
+        EXPECT_EQ(BuiltFromTheStart(), c.built) << c.what;
+        for (const bool isReference : {false, true}) {
+            for (int row = 1; row <= state.TableCapacity; ++row) {
+                const bool used =
+                    (isReference ? state.ReferenceTable : state.NoteTable).IsUsed(row);
+                EXPECT_EQ(SearchTextOf(state, isReference, row),
+                          used ? test::DefinedSearchText(state, isReference, row) : "")
+                    << c.what << ", row " << row;
+            }
+        }
+    }
+}
+
+// The search takes the pin from the built search text; a change of the text must show at once.
+TEST_F(RebuildTest, PinnedFollowsTheTextAsItIs) {
+    Show(false);
+    const RecordRow& note = state.NoteTable.Row(2);
+    for (const char* text : {"#pin# oben", "nicht mehr", "wieder #pin#"}) {
+        StoreInsertedText(state, text);
+        EXPECT_EQ(IsPinned(note, note[kNoteText]), text[0] != 'n') << text;
+        BuiltFromTheStart();
+        EXPECT_EQ(IsPinned(note, note[kNoteText]), text[0] != 'n') << text;
     }
 }
 
