@@ -148,7 +148,6 @@ struct NotesViewState {
     // Every item whose text links to the shown one; entry 0 is never used.
     std::vector<BacklinkEntry> BacklinkTable = std::vector<BacklinkEntry>(kBacklinkEntries + 1);
     int SavedCaretPosition = 0;
-    FocusControl FocusTarget = FocusControl::kSuchEingabe;
 };
 
 // The search, the result list it fills and the keywords it offers.

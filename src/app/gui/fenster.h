@@ -8,6 +8,7 @@
 
 #include "app/gui/startup_place.h"
 #include "app/shutdown_save.h"
+#include "app/startup_lock.h"
 #include "app/startup_settings.h"
 #include "base/seams.h"
 #include "notes/gui/marker_pictures.h"
@@ -49,6 +50,8 @@ class TFenster : public QMainWindow {
     void FormCreate();
     // The start-up ended the program because it could not go on, not by the user's choice.
     bool StartupFailed() const { return startupFailed_; }
+    // The control the refresh gives the focus back to.
+    FocusControl FocusTarget() const { return focusTarget_; }
     void StartupTimer();
     void AppActivate();
     void AppDeactivate();
@@ -148,9 +151,6 @@ class TFenster : public QMainWindow {
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
   private:
     // Building the form, one area at a time.
@@ -174,13 +174,11 @@ class TFenster : public QMainWindow {
     ShutdownSettings CurrentShutdownSettings() const;
     // The shutdown steps after the lock was granted; a failed write leaves them.
     void RunShutdownSteps();
-    void RetakeLockAfterFailedShutdown();
     // The shutdown save and the lock given back; false while the work could not be written.
     bool SaveForTheEnd();
 
     // A start-up that cannot go on gives back the lock it took (if any) and asks to end.
     void EndFailedStartup();
-    void GiveBackStartupLock();
     // Start-up steps that put the settings onto the window, once the session lock is granted.
     void ApplyStartupSettings(const StartupSettings& settings);
     void ShowMainMenu(bool shown);
@@ -198,12 +196,12 @@ class TFenster : public QMainWindow {
     const MarkerPictures markerPictures_ = LoadMarkerPictures();
     CompanionForms forms_;
     std::unique_ptr<SingleInstance> singleInstance_;
+    StartupLock startupLock_{seams_};
+    FocusControl focusTarget_ = FocusControl::kSuchEingabe;
     int searchPagesBottomSpacing_ = 46;
     bool applyingLayout_ = false;
     // Set once the shutdown save has written everything; a later close only closes.
     bool shutDown_ = false;
-    // Set while the start-up holds the session lock it took and has not given it back.
-    bool startupLockTaken_ = false;
     bool startupFailed_ = false;
 };
 

@@ -1,4 +1,3 @@
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,19 +13,30 @@ namespace tq {
 
 void TFenster::ConnectFileDrops() {
     setAcceptDrops(true);
-    // A file dropped on a text box is linked like one dropped anywhere else on the window.
-    const auto toWindow = [this](QDropEvent* event) {
-        if (event->type() == QEvent::Drop) {
-            dropEvent(event);
-        } else {
-            dragMoveEvent(static_cast<QDragMoveEvent*>(event));
+    // Files dragged over the window, or over a text box on it, become a link in the note.
+    const auto take = [this](QDropEvent* event) {
+        const QStringList files = DroppedLocalFiles(event->mimeData());
+        if (!acceptDrops() || files.isEmpty()) {
+            event->ignore();
+            return;
         }
+        if (event->type() != QEvent::Drop) {
+            event->accept();
+            return;
+        }
+        event->acceptProposedAction();
+        // The questions about the file wait until the drop is over, so that the program the files
+        // came from is not held up by them.
+        const bool moveWithoutAsking = event->modifiers().testFlag(Qt::ShiftModifier);
+        QTimer::singleShot(
+            0, this, [this, files, moveWithoutAsking] { FormDropFiles(files, moveWithoutAsking); });
     };
+    HandFileDragsTo(this, take);
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
-        HandFileDragsTo(box, toWindow);
+        HandFileDragsTo(box, take);
     }
     for (QPlainTextEdit* box : findChildren<QPlainTextEdit*>()) {
-        HandFileDragsTo(box->viewport(), toWindow);
+        HandFileDragsTo(box->viewport(), take);
     }
 }
 
@@ -41,28 +51,6 @@ void TFenster::FormDropFiles(const QStringList& files, bool moveWithoutAsking) {
     PanelFeldInhalt->Editor()->setFocus();
     raise();
     activateWindow();
-}
-
-void TFenster::dragEnterEvent(QDragEnterEvent* event) {
-    dragMoveEvent(event);
-}
-
-void TFenster::dragMoveEvent(QDragMoveEvent* event) {
-    event->setAccepted(acceptDrops() && !DroppedLocalFiles(event->mimeData()).isEmpty());
-}
-
-void TFenster::dropEvent(QDropEvent* event) {
-    const QStringList files = DroppedLocalFiles(event->mimeData());
-    if (!acceptDrops() || files.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    // The questions about the file wait until the drop is over, so that the program the files
-    // came from is not held up by them.
-    const bool moveWithoutAsking = event->modifiers().testFlag(Qt::ShiftModifier);
-    QTimer::singleShot(
-        0, this, [this, files, moveWithoutAsking] { FormDropFiles(files, moveWithoutAsking); });
 }
 
 }  // namespace tq

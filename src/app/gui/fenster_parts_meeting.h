@@ -37,6 +37,7 @@ class TFenster::PartsMeeting : public SearchTabWindow, public NoteEditorPanelWin
     void ArrangeForListLook() override { w_.ArrangeMainLayout(); }
     void ChangeListFontSize(int size) override { w_.SetListFontSize(size); }
     void ShowUnsavedChanges() override { w_.UpdateUnsavedChangesBar(); }
+    void SetFocusTarget(FocusControl target) override { w_.focusTarget_ = target; }
 
     // The editor, for the list.
     void ShowNoteTitled(const std::string& title) override { w_.ShowNote(title); }

@@ -104,7 +104,7 @@ void TFenster::FocusAfterRefresh(bool outlineTab) {
     situation.listActive = SeiteVolltextsuche->ListActive();
     situation.outlineTabShown = outlineTab;
     situation.editorEmpty = PanelFeldInhalt->Editor()->Text().isEmpty();
-    situation.focusTarget = state_.FocusTarget;
+    situation.focusTarget = focusTarget_;
     switch (ChooseRefreshFocus(situation)) {
         case RefreshFocus::kSearchBox:
             SeiteVolltextsuche->FocusSearchBoxAtEnd();

@@ -54,7 +54,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
             case ShortcutOperation::kResetSearch:
                 RevealLeftPanel();
                 RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
-                state_.FocusTarget = FocusControl::kSuchEingabe;
+                focusTarget_ = FocusControl::kSuchEingabe;
                 SeiteVolltextsuche->FocusSearchBox();
                 SeiteVolltextsuche->AlleAnzeigenClick();
                 break;

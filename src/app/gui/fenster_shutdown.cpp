@@ -15,6 +15,19 @@
 
 namespace tq {
 
+namespace {
+
+// The lock may already be given back while the program goes on; the file holds "0" or still this
+// computer, so nobody is asked. When even that fails, the next save asks again.
+void RetakeLockAfterFailedShutdown(Seams& seams, const SessionLockPlace& place) {
+    try {
+        CheckSessionLock(seams, place);
+    } catch (const ProgramError&) {
+    }
+}
+
+}  // namespace
+
 TFenster::ShutdownSave TFenster::ausschaltenClick() {
     seams_.SetBusyCursor(true);
     const QString title = windowTitle();
@@ -30,7 +43,7 @@ TFenster::ShutdownSave TFenster::ausschaltenClick() {
         RunShutdownSteps();
     } catch (const ProgramError& error) {
         if (lockGranted) {
-            RetakeLockAfterFailedShutdown();
+            RetakeLockAfterFailedShutdown(seams_, LockPlace());
         }
         setWindowTitle(title);
         seams_.SetBusyCursor(false);
@@ -39,15 +52,6 @@ TFenster::ShutdownSave TFenster::ausschaltenClick() {
     }
     seams_.SetBusyCursor(false);
     return ShutdownSave::kSaved;
-}
-
-void TFenster::RetakeLockAfterFailedShutdown() {
-    // The lock may already be given back while the program goes on; the file holds "0" or still
-    // this computer, so nobody is asked. When even that fails, the next save asks again.
-    try {
-        CheckSessionLock(seams_, LockPlace());
-    } catch (const ProgramError&) {
-    }
 }
 
 void TFenster::RunShutdownSteps() {

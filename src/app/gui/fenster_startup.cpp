@@ -78,18 +78,17 @@ void TFenster::FormCreate() {
         state_.NotesNeedSort = false;
         state_.ReferencesNeedSort = false;
         EinstellSeite->ShowVersion(QStringLiteral("Einstellungen   (Version: 2024.08)"));
-        state_.FocusTarget = FocusControl::kSuchEingabe;
+        focusTarget_ = FocusControl::kSuchEingabe;
         LoadSettingsWithRetry(seams_, state_.Settings,
                               SettingsFilePath(state_.DataFolder, state_.ComputerId));
         PrepareRecordTables(state_);
         state_.OutlineFileName = OutlineFileNameSetting(state_.Settings);
 
-        if (CheckSessionLock(seams_, LockPlace())) {
-            startupLockTaken_ = true;
+        if (startupLock_.Take(LockPlace())) {
             const StartupSettings settings = ReadStartupSettings(state_.Settings);
             ApplyStartupSettings(settings);
             // A damaged file stops the program without returning: the lock is given back first.
-            const WorkBeforeStop lockBack(seams_, [this] { GiveBackStartupLock(); });
+            const WorkBeforeStop lockBack(seams_, [this] { startupLock_.GiveBack(); });
             // A newer file asks to end and is read anyway, as the user was told.
             if (!LoadBothDatabases(state_, seams_) || seams_.EndRequested()) {
                 EndFailedStartup();
@@ -120,21 +119,9 @@ void TFenster::FormCreate() {
     }
 }
 
-void TFenster::GiveBackStartupLock() {
-    if (!startupLockTaken_) {
-        return;
-    }
-    startupLockTaken_ = false;
-    try {
-        ReleaseSessionLock(seams_, LockPlace(), "0");
-    } catch (const std::exception&) {
-        // The program ends anyway; the next start asks about the lock.
-    }
-}
-
 void TFenster::EndFailedStartup() {
     startupFailed_ = true;
-    GiveBackStartupLock();
+    startupLock_.GiveBack();
     if (!seams_.EndRequested()) {
         seams_.AskToEnd();
     }

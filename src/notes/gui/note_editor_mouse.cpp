@@ -69,7 +69,7 @@ void NoteEditorPanel::feldinhaltEnter() {
         CheckSessionLock(seams_, {state_.DataFolder, state_.ComputerId});
     } catch (const FileError&) {
     }
-    state_.FocusTarget = FocusControl::kFeldInhalt;
+    window_.SetFocusTarget(FocusControl::kFeldInhalt);
 }
 
 void NoteEditorPanel::feldinhaltExit() {

@@ -62,6 +62,9 @@ class NoteEditorPanelWindow {
     // The bar that tells of changes not yet saved shows their count.
     virtual void ShowUnsavedChanges() = 0;
 
+    // The control the refresh gives the focus back to.
+    virtual void SetFocusTarget(FocusControl target) = 0;
+
   protected:
     ~NoteEditorPanelWindow() = default;
 };

@@ -165,7 +165,7 @@ void SearchTab::SuchEingabeKeyDown(int key) {
                SuchEingabe->text().toUtf8().size() > 1) {
         SuchEingabeClick();
     }
-    state_.FocusTarget = FocusControl::kSuchEingabe;
+    window_.SetFocusTarget(FocusControl::kSuchEingabe);
 }
 
 void SearchTab::SuchEingabeKeyUp() {
@@ -231,7 +231,7 @@ void SearchTab::ListeMouseWheelUp() {
 }
 
 void SearchTab::ListeMouseEnter() {
-    state_.FocusTarget = FocusControl::kListe;
+    window_.SetFocusTarget(FocusControl::kListe);
 }
 
 void SearchTab::UpdateHitCountLabel() {

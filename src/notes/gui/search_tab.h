@@ -51,6 +51,9 @@ class SearchTabWindow {
     virtual void CopyFromEditor() = 0;
     virtual void PasteIntoEditor() = 0;
 
+    // The control the refresh gives the focus back to.
+    virtual void SetFocusTarget(FocusControl target) = 0;
+
   protected:
     ~SearchTabWindow() = default;
 };

@@ -6,12 +6,12 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "notes/gui/marker_pictures.h"
 #include "notes/gui/result_list_delegate.h"
 #include "notes/gui/search_tab.h"
 #include "notes/result_list.h"
 #include "notes/search_text.h"
 #include "platform/form_building.h"
-#include "notes/gui/marker_pictures.h"
 #include "platform/string_grid.h"
 #include "storage/record_accessors.h"
 
@@ -100,7 +100,7 @@ void SearchTab::AlleAnzeigenClick() {
     HideCombinedKeywords();
     if (window_.MainPageShown() && window_.SearchTabShown()) {
         SuchEingabe->setFocus();
-        state_.FocusTarget = FocusControl::kSuchEingabe;
+        window_.SetFocusTarget(FocusControl::kSuchEingabe);
     }
     window_.RestartRefresh();
 }
@@ -131,7 +131,7 @@ void SearchTab::ListeClick(Qt::KeyboardModifiers modifiers) {
     if (keyless) {
         Liste->SetRow(0);
     }
-    state_.FocusTarget = FocusControl::kListe;
+    window_.SetFocusTarget(FocusControl::kListe);
 }
 
 void SearchTab::ListeMouseDown(Qt::MouseButton button, QPoint position) {

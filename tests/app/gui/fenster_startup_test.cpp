@@ -90,7 +90,7 @@ TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
     for (auto [column, width] : {std::pair{0, 25}, {1, 0}, {2, 2}, {4, 0}}) {
         EXPECT_EQ(test::ListeOf(f)->columnWidth(column), width) << "column " << column;
     }
-    EXPECT_EQ(state_.FocusTarget, FocusControl::kSuchEingabe);
+    EXPECT_EQ(f.FocusTarget(), FocusControl::kSuchEingabe);
     EXPECT_EQ(state_.OutlineFileName, "ideen.tree");
     EXPECT_TRUE(f.Startup->isActive());
     EXPECT_FALSE(f.Timer->isActive());

@@ -59,7 +59,7 @@ TEST_F(ShortcutsWindowTest, EscapeClearsTheQueryWithoutReachingTheField) {
     QTest::keyClick(test::SuchEingabeOf(f), Qt::Key_Escape);
     EXPECT_TRUE(test::SuchEingabeOf(f)->text().isEmpty());
     EXPECT_EQ(escapesInField, 0);
-    EXPECT_EQ(state_.FocusTarget, FocusControl::kSuchEingabe);
+    EXPECT_EQ(f.FocusTarget(), FocusControl::kSuchEingabe);
     EXPECT_EQ(f.focusWidget(), test::SuchEingabeOf(f));
 }
 

@@ -21,6 +21,7 @@ struct FakeSearchTabWindow : SearchTabWindow {
     int commits = 0;
     int copies = 0;
     int pastes = 0;
+    FocusControl focusTarget = FocusControl::kSuchEingabe;
     std::vector<int> fontSizes;
     std::vector<std::string> shownNotes;
     std::vector<std::pair<std::string, std::string>> links;
@@ -41,6 +42,7 @@ struct FakeSearchTabWindow : SearchTabWindow {
     void CommitEditedText() override { ++commits; }
     void CopyFromEditor() override { ++copies; }
     void PasteIntoEditor() override { ++pastes; }
+    void SetFocusTarget(FocusControl target) override { focusTarget = target; }
 };
 
 }  // namespace tq::test

@@ -216,6 +216,7 @@ TEST_F(NoteEditorTest, TheEditorAsksItsWindowForTheListTheSearchBoxAndThePopupMe
     EXPECT_EQ(window_.listFontSize, 9);
 
     Editor()->setFocus();
+    EXPECT_EQ(window_.focusTarget, FocusControl::kFeldInhalt);
     QTest::keyClick(Editor(), Qt::Key_Escape);
     EXPECT_EQ(window_.searchBoxFocused, 1);
 

@@ -41,6 +41,7 @@ struct FakeEditorWindow : NoteEditorPanelWindow {
     void AcceptFileDrops(bool accept) override { fileDrops.push_back(accept); }
     void OpenInShell(const std::string& documentOrUrl) override { opened.push_back(documentOrUrl); }
     void ShowUnsavedChanges() override { ++unsavedShown; }
+    void SetFocusTarget(FocusControl target) override { focusTarget = target; }
 
     int stops = 0;
     int restarts = 0;
@@ -61,6 +62,7 @@ struct FakeEditorWindow : NoteEditorPanelWindow {
     std::vector<bool> fileDrops;
     std::vector<std::string> opened;
     int unsavedShown = 0;
+    FocusControl focusTarget = FocusControl::kSuchEingabe;
 };
 
 // The editor panel alone, shown and active, on a fresh state whose data folder is a temporary one.

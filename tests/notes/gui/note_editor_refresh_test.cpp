@@ -32,8 +32,8 @@ class NoteEditorRefreshTest : public test::NoteEditorFixture {
 
     QImage Picture(const char* marker) { return Find<QLabel>(marker)->pixmap().toImage(); }
 
-    const MarkerPictures pictures_{Filled(Qt::red), Filled(Qt::green),
-                                                    Filled(Qt::blue), Filled(Qt::yellow)};
+    const MarkerPictures pictures_{Filled(Qt::red), Filled(Qt::green), Filled(Qt::blue),
+                                   Filled(Qt::yellow)};
 };
 
 TEST_F(NoteEditorRefreshTest, OnTheNotesPageTheItemIsRenderedMarkedAndSnapshotted) {

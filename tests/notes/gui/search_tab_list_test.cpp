@@ -140,7 +140,7 @@ TEST_F(SearchTabListTest, ShowAllListsRecentItemsShowsTheFirstNoteAndFocusesOnly
         FindNamed<QLineEdit>(tab, "SuchEingabe")->setText(QStringLiteral("alt"));
         FindNamed<QFrame>(tab, "PanelKombinierterSchlagwoerter")->show();
         state_.EditorTextChanged = c.editorChanged;
-        state_.FocusTarget = FocusControl::kFeldInhalt;
+        window.focusTarget = FocusControl::kFeldInhalt;
 
         tab.AlleAnzeigenClick();
 
@@ -149,7 +149,7 @@ TEST_F(SearchTabListTest, ShowAllListsRecentItemsShowsTheFirstNoteAndFocusesOnly
         EXPECT_TRUE(FindNamed<QFrame>(tab, "PanelKombinierterSchlagwoerter")->isHidden());
         EXPECT_EQ(window.shownNotes, std::vector<std::string>{"Eins"});
         EXPECT_EQ(FindNamed<StringGrid>(tab, "Liste")->RowCount(), 2);
-        EXPECT_EQ(state_.FocusTarget,
+        EXPECT_EQ(window.focusTarget,
                   c.focused ? FocusControl::kSuchEingabe : FocusControl::kFeldInhalt);
         EXPECT_EQ(window.restarts, 1);
     }
@@ -174,7 +174,7 @@ TEST_F(SearchTabListTest, ClickOnEmptyRowSelectsFirstAndArrowKeysMoveSelection) 
     window_.stops = window_.enables = 0;
     tab_.ListeClick(Qt::NoModifier);
     EXPECT_EQ(Grid()->Row(), 0);
-    EXPECT_EQ(state_.FocusTarget, FocusControl::kListe);
+    EXPECT_EQ(window_.focusTarget, FocusControl::kListe);
     // The refresh is stopped first and then started, as it was not running.
     EXPECT_EQ(window_.stops, 1);
     EXPECT_EQ(window_.enables, 1);
@@ -184,7 +184,7 @@ TEST_F(SearchTabListTest, ClickOnEmptyRowSelectsFirstAndArrowKeysMoveSelection) 
     EXPECT_EQ(Grid()->Row(), 1);
     QTest::keyClick(Box(), Qt::Key_Up);
     EXPECT_EQ(Grid()->Row(), 0);
-    EXPECT_EQ(state_.FocusTarget, FocusControl::kSuchEingabe);
+    EXPECT_EQ(window_.focusTarget, FocusControl::kSuchEingabe);
 }
 
 TEST_F(SearchTabListTest, AClickGreysTheOutlineAndAShiftClickLinksTheShownItemWithTheClickedOne) {

@@ -68,7 +68,7 @@ TEST_F(SearchTabTest, ReturnSearchesAndCountsTheHitsOnTheMainPage) {
 
     EXPECT_EQ(window_.stops, 1);
     EXPECT_TRUE(seams_.timedMessages.empty());
-    EXPECT_EQ(state_.FocusTarget, FocusControl::kSuchEingabe);
+    EXPECT_EQ(window_.focusTarget, FocusControl::kSuchEingabe);
     ASSERT_EQ(Grid()->RowCount(), 1);
     EXPECT_EQ(Grid()->Cell(kTitleColumn, 0), "Kant");
     EXPECT_EQ(Grid()->Row(), 0);
