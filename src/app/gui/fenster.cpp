@@ -38,7 +38,7 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     StyleSeite = new StylePage(Registerkarten);
     Registerkarten->addTab(StyleSeite, QStringLiteral("Styles"));
     BuildRestPage();
-    EinstellSeite = new SettingsPage(Registerkarten);
+    EinstellSeite = new SettingsPage(state_, seams_, *partsMeeting_, Registerkarten);
     Registerkarten->addTab(EinstellSeite, QStringLiteral("Einstellungen"));
     IconLeiste = new IconBar(Client);
     HauptMenu = new MainMenu(this);
@@ -68,11 +68,13 @@ TFenster::~TFenster() {
     // leave events; by then this object is no longer a TFenster, so nothing of that may reach
     // the handlers here. Nothing happens on the way out that the shutdown has not done already.
     qApp->disconnect(this);
-    // The handlers of the search tab and the editor panel call back into the window as well.
+    // The handlers of the search tab, the editor panel and the settings page call back into the
+    // window as well.
     for (QObject* part : findChildren<QObject*>()) {
         part->disconnect(this);
         part->disconnect(SeiteVolltextsuche);
         part->disconnect(PanelFeldInhalt);
+        part->disconnect(EinstellSeite);
     }
     DropEventHandlers(this);
 }

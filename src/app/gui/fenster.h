@@ -63,17 +63,11 @@ class TFenster : public QMainWindow {
     void RegisterSucheChange();
     void SizerRechtsMouseMove(Qt::MouseButtons buttons, int x);
     void SizerRechtsMouseUp();
-    void OptionLeisteObenClick();
-    void OptionLeisteLinksClick();
-    void OptionMenuClick();
-    void OptionZwischenspeichernMouseUp();
     void IconVolltextSucheKleinClick();
     void ImageQuelleClick();
     void ImageEinstellungenClick();
     void ButtonDialogAbbruchClick();
     void MenuHilfeClick();
-    void Label2Click();
-    void Image4Click();
 
     bool ArrangeMainLayout();
     bool SetIconBarPosition(std::string_view position);

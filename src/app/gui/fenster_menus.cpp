@@ -3,7 +3,6 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/main_menu.h"
-#include "app/gui/settings_page.h"
 
 namespace tq {
 
@@ -25,11 +24,6 @@ void TFenster::ShowMainMenu(bool shown) {
     HauptMenu->setVisible(shown);
     searchPagesBottomSpacing_ = shown ? 46 : 32;
     PanelIdeenLinks->layout()->setContentsMargins(0, 0, 0, searchPagesBottomSpacing_);
-}
-
-void TFenster::OptionMenuClick() {
-    ShowMainMenu(EinstellSeite->MenuShown());
-    FormResize();
 }
 
 }  // namespace tq

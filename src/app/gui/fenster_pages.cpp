@@ -24,42 +24,14 @@ void TFenster::ConnectPageSwitches() {
                                                           PanelFeldInhalt->LowerLinksLine()}) {
         OnMouseUp(sizer, [this](const QMouseEvent&) { SizerRechtsMouseUp(); });
     }
-    connect(EinstellSeite, &SettingsPage::IconBarPositionChosen, this, [this](IconBarSide side) {
-        if (side == IconBarSide::kTop) {
-            OptionLeisteObenClick();
-        } else {
-            OptionLeisteLinksClick();
-        }
-    });
-    connect(EinstellSeite, &SettingsPage::MenuSwitched, this, [this] { OptionMenuClick(); });
     connect(EinstellSeite, &SettingsPage::EditorFontSizeChosen, this,
             [this] { PanelFeldInhalt->FontSizesChange(EinstellSeite->EditorFontSize()); });
     connect(EinstellSeite, &SettingsPage::EditorFontChosen, this,
             [this] { PanelFeldInhalt->FontListeChange(EinstellSeite->EditorFontName()); });
-    connect(EinstellSeite, &SettingsPage::AutosaveThresholdChosen, this,
-            [this] { OptionZwischenspeichernMouseUp(); });
 
     connect(StyleSeite, &StylePage::CloseRequested, this, [this] { ButtonDialogAbbruchClick(); });
     connect(EinstellSeite, &SettingsPage::CloseRequested, this,
             [this] { ButtonDialogAbbruchClick(); });
-    connect(EinstellSeite, &SettingsPage::HomePageClicked, this, [this] { Label2Click(); });
-    connect(EinstellSeite, &SettingsPage::DonationPageClicked, this, [this] { Image4Click(); });
-}
-
-void TFenster::OptionLeisteObenClick() {
-    SetIconBarPosition("oben");
-    ArrangeMainLayout();
-}
-
-void TFenster::OptionLeisteLinksClick() {
-    SetIconBarPosition("links");
-    ArrangeMainLayout();
-}
-
-void TFenster::OptionZwischenspeichernMouseUp() {
-    const int threshold = EinstellSeite->AutosaveThreshold();
-    state_.Settings.SetSettingInt("aenderungenmax", threshold);
-    state_.AutosaveThreshold = threshold;
 }
 
 void TFenster::IconVolltextSucheKleinClick() {

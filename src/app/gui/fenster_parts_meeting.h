@@ -5,15 +5,19 @@
 #include <string>
 
 #include "app/gui/fenster.h"
+#include "app/gui/settings_page.h"
 #include "app/shell_open.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/gui/search_tab.h"
 
 namespace tq {
 
-// The window's side of what the search tab and the editor panel ask of it: the one place where
-// the parts meet. It answers from the window's members, as the window's own handlers would.
-class TFenster::PartsMeeting : public SearchTabWindow, public NoteEditorPanelWindow {
+// The window's side of what the search tab, the editor panel and the settings page ask of it: the
+// one place where the parts meet. It answers from the window's members, as the window's own
+// handlers would.
+class TFenster::PartsMeeting : public SearchTabWindow,
+                               public NoteEditorPanelWindow,
+                               public SettingsPageWindow {
   public:
     explicit PartsMeeting(TFenster& window) : w_(window) {}
 
@@ -38,6 +42,14 @@ class TFenster::PartsMeeting : public SearchTabWindow, public NoteEditorPanelWin
     void ChangeListFontSize(int size) override { w_.SetListFontSize(size); }
     void ShowUnsavedChanges() override { w_.UpdateUnsavedChangesBar(); }
     void SetFocusTarget(FocusControl target) override { w_.focusTarget_ = target; }
+    void PlaceIconBar(IconBarSide side) override {
+        w_.SetIconBarPosition(side == IconBarSide::kTop ? "oben" : "links");
+        w_.ArrangeMainLayout();
+    }
+    void ShowMainMenu(bool shown) override {
+        w_.ShowMainMenu(shown);
+        w_.FormResize();
+    }
 
     // The editor, for the list.
     void ShowNoteTitled(const std::string& title) override { w_.ShowNote(title); }

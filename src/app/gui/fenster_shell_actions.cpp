@@ -8,12 +8,4 @@ void TFenster::MenuHilfeClick() {
     OpenInShellOrTell(seams_, ManualTarget(state_.ProgramFolder, state_.Settings));
 }
 
-void TFenster::Label2Click() {
-    OpenInShellOrTell(seams_, MakerPagesFromSettings(state_.Settings).homePage);
-}
-
-void TFenster::Image4Click() {
-    OpenInShellOrTell(seams_, MakerPagesFromSettings(state_.Settings).donationPage);
-}
-
 }  // namespace tq

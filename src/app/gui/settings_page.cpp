@@ -12,6 +12,8 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include "app/maker_pages.h"
+#include "app/shell_open.h"
 #include "platform/form_building.h"
 #include "platform/widget_events.h"
 #include "storage/safe_str_to_int.h"
@@ -45,7 +47,9 @@ QWidget* MakeTab(const char* name, std::initializer_list<QWidget*> groups) {
 
 }  // namespace
 
-SettingsPage::SettingsPage(QWidget* parent) : QWidget(parent) {
+SettingsPage::SettingsPage(ProgramState& state, Seams& seams, SettingsPageWindow& window,
+                           QWidget* parent)
+    : QWidget(parent), state_(state), seams_(seams), window_(window) {
     setObjectName(QStringLiteral("EinstellSeite"));
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(20, 16, 20, kPageBottomHidden);
@@ -104,13 +108,11 @@ QWidget* SettingsPage::BuildDisplayTab() {
     autosaveRow->addWidget(OptionZwischenspeichern, 1);
     autosaveRow->addWidget(MakeLabel(autosave, "", "häufig"));
 
-    connect(OptionLeisteOben, &QRadioButton::clicked, this,
-            [this] { Q_EMIT IconBarPositionChosen(IconBarSide::kTop); });
-    connect(OptionLeisteLinks, &QRadioButton::clicked, this,
-            [this] { Q_EMIT IconBarPositionChosen(IconBarSide::kLeft); });
-    connect(OptionMenu, &QCheckBox::clicked, this, [this] { Q_EMIT MenuSwitched(); });
+    connect(OptionLeisteOben, &QRadioButton::clicked, this, [this] { OptionLeisteObenClick(); });
+    connect(OptionLeisteLinks, &QRadioButton::clicked, this, [this] { OptionLeisteLinksClick(); });
+    connect(OptionMenu, &QCheckBox::clicked, this, [this] { OptionMenuClick(); });
     OnMouseUp(OptionZwischenspeichern,
-              [this](const QMouseEvent&) { Q_EMIT AutosaveThresholdChosen(); });
+              [this](const QMouseEvent&) { OptionZwischenspeichernMouseUp(); });
     connect(FontSizes, &QComboBox::textActivated, this, [this] {
         SetPointSize(FontBeispiel, EditorFontSize());
         Q_EMIT EditorFontSizeChosen();
@@ -220,10 +222,36 @@ QWidget* SettingsPage::BuildSupportTab() {
     QPalette blue = Label2->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label2->setPalette(blue);
-    OnClick(Label2, [this] { Q_EMIT HomePageClicked(); });
+    OnClick(Label2, [this] { Label2Click(); });
     QLabel* donate = MakeImage(nullptr, "Image4", "donate", "", 48);
-    OnClick(donate, [this] { Q_EMIT DonationPageClicked(); });
+    OnClick(donate, [this] { Image4Click(); });
     return MakeTab("SeiteOptionenSupport", {Label2, donate});
+}
+
+void SettingsPage::OptionLeisteObenClick() {
+    window_.PlaceIconBar(IconBarSide::kTop);
+}
+
+void SettingsPage::OptionLeisteLinksClick() {
+    window_.PlaceIconBar(IconBarSide::kLeft);
+}
+
+void SettingsPage::OptionMenuClick() {
+    window_.ShowMainMenu(MenuShown());
+}
+
+void SettingsPage::OptionZwischenspeichernMouseUp() {
+    const int threshold = AutosaveThreshold();
+    state_.Settings.SetSettingInt("aenderungenmax", threshold);
+    state_.AutosaveThreshold = threshold;
+}
+
+void SettingsPage::Label2Click() {
+    OpenInShellOrTell(seams_, MakerPagesFromSettings(state_.Settings).homePage);
+}
+
+void SettingsPage::Image4Click() {
+    OpenInShellOrTell(seams_, MakerPagesFromSettings(state_.Settings).donationPage);
 }
 
 void SettingsPage::ShowDisplayTab() {

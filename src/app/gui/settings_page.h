@@ -7,6 +7,8 @@
 
 #include "app/main_layout.h"
 #include "app/startup_settings.h"
+#include "base/seams.h"
+#include "storage/program_state.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,11 +21,23 @@ class QTabWidget;
 
 namespace tq {
 
+// What the settings page asks of the window it stands in.
+class SettingsPageWindow {
+  public:
+    // The icon bar moves to this side, which the settings remember; the window is laid out anew.
+    virtual void PlaceIconBar(IconBarSide side) = 0;
+    // The main menu is shown or hidden, and the window laid out for it.
+    virtual void ShowMainMenu(bool shown) = 0;
+
+  protected:
+    ~SettingsPageWindow() = default;
+};
+
 // The settings page of the main window: the window's options (icon bar, menu, editor font,
 // autosave), printing, data exchange, search and replace, updates and support. The window places
 // it as its page "EinstellSeite"; it restores and keeps the options through the getters and
-// setters, and acts on the user's choices through the signals. The handlers connected to the
-// signals read the values back from the getters.
+// setters. The page's handlers act on the user's choices; the window hears of the editor font and
+// the close button through the signals, and reads the values back from the getters.
 //
 // The print, exchange and replace tabs serve other subsystems; they stay here while their
 // features are not yet built.
@@ -31,7 +45,17 @@ class SettingsPage : public QWidget {
     Q_OBJECT
 
   public:
-    explicit SettingsPage(QWidget* parent = nullptr);
+    SettingsPage(ProgramState& state, Seams& seams, SettingsPageWindow& window,
+                 QWidget* parent = nullptr);
+
+    // The icon bar's position, the main menu and the autosave threshold as the user chooses them.
+    void OptionLeisteObenClick();
+    void OptionLeisteLinksClick();
+    void OptionMenuClick();
+    void OptionZwischenspeichernMouseUp();
+    // The support tab's link and donation picture open the makers' pages.
+    void Label2Click();
+    void Image4Click();
 
     // The page opens on its display tab.
     void ShowDisplayTab();
@@ -62,20 +86,11 @@ class SettingsPage : public QWidget {
     void ShowFontSample(const QString& name, const QFont& font);
 
   Q_SIGNALS:
-    // The user chose where the icon bar stands.
-    void IconBarPositionChosen(IconBarSide side);
-    // The user switched the main menu on or off.
-    void MenuSwitched();
-    // The user let go of the autosave slider.
-    void AutosaveThresholdChosen();
     // The user chose an editor font size or family; the sample shows it already.
     void EditorFontSizeChosen();
     void EditorFontChosen();
     // The page's close button: the window goes back to its main page.
     void CloseRequested();
-    // The support tab's link and donation picture.
-    void HomePageClicked();
-    void DonationPageClicked();
 
   private:
     QWidget* BuildDisplayTab();
@@ -84,6 +99,10 @@ class SettingsPage : public QWidget {
     QWidget* BuildReplaceTab();
     QWidget* BuildUpdateTab();
     QWidget* BuildSupportTab();
+
+    ProgramState& state_;
+    Seams& seams_;
+    SettingsPageWindow& window_;
 
     QLabel* AnzeigeVersion = nullptr;
     QTabWidget* RegisterOptionen = nullptr;

@@ -209,7 +209,7 @@ TEST_F(FensterLayoutTest, TheMainMenusItemsReachTheWindow) {
 
 TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
     TFenster& f = Started();
-    f.OptionLeisteLinksClick();
+    f.EinstellSeite->OptionLeisteLinksClick();
     EXPECT_EQ(f.IconLeiste->geometry().left(), 10);
     EXPECT_EQ(f.IconLeiste->width(), 44);
     EXPECT_EQ(IconBarPanel(f, "PanelIconSpeichern")->pos(), QPoint(0, 15));
@@ -218,7 +218,7 @@ TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
     EXPECT_TRUE(test::MenuItem(f, "MenuItemAbstandLinks")->isVisible());
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "links");
 
-    f.OptionLeisteObenClick();
+    f.EinstellSeite->OptionLeisteObenClick();
     EXPECT_EQ(f.IconLeiste->height(), 40);
     EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(474, 4));
     EXPECT_EQ(f.Registerkarten->geometry(), QRect(-3, 28, 1205, 680));
@@ -236,7 +236,7 @@ TEST_F(FensterLayoutTest, MenuSwitchChangesTheSearchPagesSpacing) {
     TFenster& f = Started();
     const int withMenu = f.PanelIdeenLinks->layout()->contentsMargins().bottom();
     f.EinstellSeite->SetMenuShown(false);
-    f.OptionMenuClick();
+    f.EinstellSeite->OptionMenuClick();
     EXPECT_EQ(withMenu, 46);
     EXPECT_TRUE(f.HauptMenu->isHidden());
     EXPECT_EQ(f.PanelIdeenLinks->layout()->contentsMargins().bottom(), 32);
@@ -245,7 +245,7 @@ TEST_F(FensterLayoutTest, MenuSwitchChangesTheSearchPagesSpacing) {
 TEST_F(FensterLayoutTest, AutosaveTrackBarSetsTheThreshold) {
     TFenster& f = Started();
     f.EinstellSeite->SetAutosaveThreshold(4000);
-    f.OptionZwischenspeichernMouseUp();
+    f.EinstellSeite->OptionZwischenspeichernMouseUp();
     EXPECT_EQ(state_.AutosaveThreshold, 4000);
     EXPECT_EQ(state_.Settings.GetSetting("aenderungenmax", ""), "4000");
 }
@@ -333,8 +333,8 @@ TEST_F(FensterLayoutTest, ShellActionsOpenTheManualAndTheMakersPages) {
     TFenster& f = Started();
     const MakerPages pages = MakerPagesFromSettings(state_.Settings);
     f.MenuHilfeClick();
-    f.Label2Click();
-    f.Image4Click();
+    f.EinstellSeite->Label2Click();
+    f.EinstellSeite->Image4Click();
     WriteFileAtomically(folder_.File("handbuch.pdf"), "%PDF");
     f.MenuHilfeClick();
     EXPECT_EQ(seams_.opened,
@@ -348,18 +348,18 @@ TEST_F(FensterLayoutTest, ShellActionsWithoutAProgramTellWhatCouldNotBeOpened) {
     const MakerPages pages = MakerPagesFromSettings(state_.Settings);
     WriteFileAtomically(folder_.File("handbuch.pdf"), "%PDF");
     const struct {
-        void (TFenster::*click)();
+        void (*click)(TFenster&);
         std::string target;
     } cases[] = {
-        {&TFenster::MenuHilfeClick, folder_.File("handbuch.pdf")},
-        {&TFenster::Label2Click, pages.homePage},
-        {&TFenster::Image4Click, pages.donationPage},
+        {[](TFenster& w) { w.MenuHilfeClick(); }, folder_.File("handbuch.pdf")},
+        {[](TFenster& w) { w.EinstellSeite->Label2Click(); }, pages.homePage},
+        {[](TFenster& w) { w.EinstellSeite->Image4Click(); }, pages.donationPage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         seams_.messages.clear();
         seams_.opened.clear();
-        (f.*c.click)();
+        c.click(f);
         EXPECT_EQ(seams_.opened, std::vector<std::string>{c.target});
         EXPECT_EQ(seams_.messages, std::vector<std::string>{CannotOpenMessage(c.target)});
     }

@@ -12,11 +12,25 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
+#include <string>
+#include <vector>
 
+#include "app/maker_pages.h"
+#include "app/shell_open.h"
+#include "support/fake_seams.h"
 #include "support/find_named.h"
 
 namespace tq {
 namespace {
+
+// Records what the page asks of its window.
+struct FakeSettingsPageWindow : SettingsPageWindow {
+    std::vector<IconBarSide> iconBarSides;
+    std::vector<bool> menuSwitches;
+
+    void PlaceIconBar(IconBarSide side) override { iconBarSides.push_back(side); }
+    void ShowMainMenu(bool shown) override { menuSwitches.push_back(shown); }
+};
 
 class SettingsPageTest : public testing::Test {
   protected:
@@ -32,7 +46,10 @@ class SettingsPageTest : public testing::Test {
         }
     }
 
-    SettingsPage page_;
+    ProgramState state_;
+    test::FakeSeams seams_;
+    FakeSettingsPageWindow window_;
+    SettingsPage page_{state_, seams_, window_};
 };
 
 TEST_F(SettingsPageTest, ShowsItsTabsUnderTheirNames) {
@@ -206,35 +223,57 @@ TEST_F(SettingsPageTest, ShowsTheVersionTheHomePageAndTheFontSample) {
     EXPECT_EQ(sample->font().family(), "Courier");
 }
 
-TEST_F(SettingsPageTest, TheUsersChoicesAreSignalled) {
-    QSignalSpy positions(&page_, &SettingsPage::IconBarPositionChosen);
-    Find<QRadioButton>("OptionLeisteLinks")->click();
+TEST_F(SettingsPageTest, TheIconBarAndMenuChoicesReachTheWindow) {
+    // Restoring the options is no choice of the user's.
+    page_.SetIconBarPosition(IconBarSide::kLeft);
+    page_.SetMenuShown(true);
+    EXPECT_TRUE(window_.iconBarSides.empty());
+    EXPECT_TRUE(window_.menuSwitches.empty());
+
     Find<QRadioButton>("OptionLeisteOben")->click();
-    ASSERT_EQ(positions.count(), 2);
-    EXPECT_EQ(positions.at(0).at(0).value<IconBarSide>(), IconBarSide::kLeft);
-    EXPECT_EQ(positions.at(1).at(0).value<IconBarSide>(), IconBarSide::kTop);
+    Find<QRadioButton>("OptionLeisteLinks")->click();
+    EXPECT_EQ(window_.iconBarSides,
+              (std::vector<IconBarSide>{IconBarSide::kTop, IconBarSide::kLeft}));
 
-    QSignalSpy menu(&page_, &SettingsPage::MenuSwitched);
     Find<QCheckBox>("OptionMenu")->click();
-    EXPECT_EQ(menu.count(), 1);
+    EXPECT_FALSE(page_.MenuShown());
+    Find<QCheckBox>("OptionMenu")->click();
     EXPECT_TRUE(page_.MenuShown());
+    EXPECT_EQ(window_.menuSwitches, (std::vector<bool>{false, true}));
+}
 
-    QSignalSpy autosave(&page_, &SettingsPage::AutosaveThresholdChosen);
+TEST_F(SettingsPageTest, LettingGoOfTheAutosaveSliderSetsTheThreshold) {
+    const int before = state_.AutosaveThreshold;
     page_.SetAutosaveThreshold(1500);
-    EXPECT_EQ(autosave.count(), 0);
+    EXPECT_EQ(state_.AutosaveThreshold, before);
+    EXPECT_EQ(state_.Settings.GetSetting("aenderungenmax", ""), "");
+
     QTest::mouseRelease(Find<QSlider>("OptionZwischenspeichern"), Qt::LeftButton);
-    EXPECT_EQ(autosave.count(), 1);
+    EXPECT_EQ(state_.AutosaveThreshold, 1500);
+    EXPECT_EQ(state_.Settings.GetSetting("aenderungenmax", ""), "1500");
+}
+
+TEST_F(SettingsPageTest, TheCloseButtonIsSignalledAndTheSupportTabOpensTheMakersPages) {
+    // The addresses come from the settings, not from the defaults.
+    state_.Settings.SetSetting("homepage", "https://example.org");
+    state_.Settings.SetSetting("spendenseite", "https://example.org/spenden");
+    const MakerPages pages = MakerPagesFromSettings(state_.Settings);
+    ASSERT_EQ(pages.homePage, "https://example.org");
 
     QSignalSpy closed(&page_, &SettingsPage::CloseRequested);
-    QSignalSpy home(&page_, &SettingsPage::HomePageClicked);
-    QSignalSpy donation(&page_, &SettingsPage::DonationPageClicked);
     QTest::mouseClick(Find<QLabel>("VorschlagFensterWeg4"), Qt::LeftButton);
     QTest::mouseClick(Find<QLabel>("Label2"), Qt::LeftButton);
     QTest::mouseClick(Find<QLabel>("Image4"), Qt::LeftButton);
     QTest::mouseClick(Find<QLabel>("Image4"), Qt::LeftButton);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(home.count(), 1);
-    EXPECT_EQ(donation.count(), 2);
+    EXPECT_EQ(seams_.opened,
+              (std::vector<std::string>{pages.homePage, pages.donationPage, pages.donationPage}));
+    EXPECT_TRUE(seams_.messages.empty());
+
+    // Without a program for web addresses the user is told which page could not be opened.
+    seams_.openSucceeds = false;
+    page_.Image4Click();
+    EXPECT_EQ(seams_.messages, std::vector<std::string>{CannotOpenMessage(pages.donationPage)});
 }
 
 TEST_F(SettingsPageTest, AChosenEditorFontIsShownOnTheSampleAndSignalled) {
