@@ -50,7 +50,6 @@ class TFenster : public QMainWindow {
     void FormCreate();
     // The start-up ended the program because it could not go on, not by the user's choice.
     bool StartupFailed() const { return startupFailed_; }
-    // The control the refresh gives the focus back to.
     FocusControl FocusTarget() const { return focusTarget_; }
     void StartupTimer();
     void AppActivate();
@@ -68,6 +67,7 @@ class TFenster : public QMainWindow {
     void ImageEinstellungenClick();
     void ButtonDialogAbbruchClick();
     void MenuHilfeClick();
+    void IconGliederungKleinClick();
 
     bool ArrangeMainLayout();
     bool SetIconBarPosition(std::string_view position);
@@ -76,8 +76,6 @@ class TFenster : public QMainWindow {
     bool SaveWindowGeometry();
     bool UpdateUnsavedChangesBar();
 
-    // Shows the note of this title in the editor panel.
-    bool ShowNote(const std::string& title);
     // The deferred refresh: handlers arm the timer, and the refresh shows what they changed once
     // the user pauses. A restart begins the countdown anew; an enable leaves a running one alone.
     void RestartRefreshTimer();
@@ -97,14 +95,10 @@ class TFenster : public QMainWindow {
 
     // Keys the main window sees before the focused control; true when the key is consumed.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    // Opens what the text names, as a link followed in the editor would be.
-    bool FollowLink(const std::string& text);
     // Files dropped on the window are linked in the editor.
     void FormDropFiles(const QStringList& files, bool moveWithoutAsking);
 
     // Handlers that later features complete; until then they do nothing beyond what is said.
-    // Shows the outline tab.
-    void IconGliederungKleinClick();
     void NeueKarteClick();
     void VerweisErstellenClick();
     void IconPapierkorbLoeschenClick();
@@ -112,10 +106,6 @@ class TFenster : public QMainWindow {
     // Makes the reference with this id current; until the reference view comes, the editor shows
     // nothing and cannot be written.
     void ShowReference(const std::string& idText);
-    // The full citation of the shown reference as plain text; empty until the styles come.
-    std::string FormatFullCitationPlain();
-    // Writes the references as BibTeX ("alle": every reference) into "literatur.bib".
-    void ExportBibTeX(const std::string& scope);
 
     // The pages, the icon bar and the menu; on the main page the left panel with the search and
     // outline tabs, the splitter, the editor panel and the keyword picker over it.

@@ -7,6 +7,7 @@
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
 #include "notes/gui/note_editor_panel.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/widget_events.h"
 #include "references/gui/style_page.h"
 
@@ -57,6 +58,10 @@ void TFenster::ButtonDialogAbbruchClick() {
     Registerkarten->setCurrentWidget(IdeenSeite);
     SeiteVolltextsuche->ClearQuery();
     RestartRefreshTimer();
+}
+
+void TFenster::IconGliederungKleinClick() {
+    RegisterSuche->setCurrentWidget(SeiteGliederung);
 }
 
 }  // namespace tq

@@ -52,7 +52,7 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     }
 
     // The editor, for the list.
-    void ShowNoteTitled(const std::string& title) override { w_.ShowNote(title); }
+    void ShowNoteTitled(const std::string& title) override { w_.PanelFeldInhalt->ShowNote(title); }
     void LinkItems(const std::string& first, const std::string& second) override {
         w_.PanelFeldInhalt->LinkItemsMutually(first, second);
     }

@@ -13,10 +13,6 @@
 
 namespace tq {
 
-void TFenster::IconGliederungKleinClick() {
-    RegisterSuche->setCurrentWidget(SeiteGliederung);
-}
-
 void TFenster::NeueKarteClick() {}
 
 void TFenster::VerweisErstellenClick() {}
@@ -33,11 +29,5 @@ void TFenster::ShowReference(const std::string& /*idText*/) {
     state_.CurrentItemTitle.clear();
     PanelFeldInhalt->ShowNothing();
 }
-
-std::string TFenster::FormatFullCitationPlain() {
-    return {};
-}
-
-void TFenster::ExportBibTeX(const std::string& /*scope*/) {}
 
 }  // namespace tq

@@ -15,6 +15,7 @@
 #include "notes/text_markers_found.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
+#include "references/full_citation.h"
 #include "storage/editor_text.h"
 #include "storage/record_accessors.h"
 
@@ -88,7 +89,7 @@ void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteTitle) {
         PanelFeldInhalt->ShowNoteOfRefresh(noteTitle, kNoteViewBorderSpacing);
     } else if (state_.ViewMode == ViewKind::kReference && !state_.CurrentReferenceId.empty()) {
         ShowReference(state_.CurrentReferenceId);
-        const std::string citation = FormatFullCitationPlain();
+        const std::string citation = FormatFullCitationPlain(state_);
         const CitationPanelSize panel = CitationPanelFor(citation);
         PanelFeldInhalt->ShowCitation(citation, EinstellSeite->EditorFontName(), panel.height,
                                       panel.editorTopSpacing);

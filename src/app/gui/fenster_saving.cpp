@@ -4,6 +4,7 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
+#include "exchange/bibtex_export.h"
 #include "platform/rich_text_memo.h"
 #include "platform/widget_events.h"
 #include "storage/notes_database.h"
@@ -56,7 +57,7 @@ void TFenster::AutoSaveTimer() {
 void TFenster::SaveReferences() {
     std::function<void()> exportBibTeXFirst;
     if (EinstellSeite->Appendix() == AppendixFormat::kBibTeX) {
-        exportBibTeXFirst = [this] { ExportBibTeX("alle"); };
+        exportBibTeXFirst = [this] { ExportBibTeX(state_, "alle"); };
     }
     SaveReferenceDatabase(state_, seams_, exportBibTeXFirst);
 }

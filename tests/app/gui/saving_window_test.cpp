@@ -25,7 +25,7 @@ class SavingWindowTest : public test::FensterFixture {
         f.StartupTimer();
         notesBefore_ = ReadWholeFile(state_.NotesFilePath());
         referencesBefore_ = ReadWholeFile(state_.ReferenceFilePath());
-        f.ShowNote(state_.NoteTable.Cell(kNoteRow, kNoteTitle));
+        f.PanelFeldInhalt->ShowNote(state_.NoteTable.Cell(kNoteRow, kNoteTitle));
         return f;
     }
 
@@ -269,7 +269,7 @@ TEST_F(SavingWindowTest, AnEditAfterRowsMovedGoesIntoItsOwnRecord) {
     // Closing stamps the shown note with the current time; the other note is newer still, so the
     // sort swaps the two.
     state_.NoteTable.Cell(kNoteRow, kNoteChanged) = "209901010101";
-    f.ShowNote("Neuer");
+    f.PanelFeldInhalt->ShowNote("Neuer");
     state_.NotesNeedSort = true;
     state_.LowestChangedNoteRow = 51;
     // The first close fails, after the tables were sorted.

@@ -25,7 +25,7 @@ class TwoCopiesTest : public test::FensterFixture {
 
     // The user of a copy types into the note shown there.
     static void Type(TFenster& f, ProgramState& state, const QString& text) {
-        f.ShowNote(state.NoteTable.Cell(kNoteRow, kNoteTitle));
+        f.PanelFeldInhalt->ShowNote(state.NoteTable.Cell(kNoteRow, kNoteTitle));
         f.PanelFeldInhalt->Editor()->SetText(text);
         state.EditorTextChanged = true;
         MarkModified(state, "i");

@@ -77,12 +77,12 @@ TEST_F(LinksWindowTest, AFileLinkOpensItsDocumentAndAReferenceLinkItsReference) 
     ShowListed(f, "Kant");
     f.PanelFeldInhalt->Editor()->setFocus();
 
-    f.FollowLink("file://Kapitel/Bild.png");
+    f.PanelFeldInhalt->FollowLink("file://Kapitel/Bild.png");
     EXPECT_EQ(seams_.opened, std::vector<std::string>{(folder + "/Bild.png").toStdString()});
     EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
 
     // Eight digits: only the first seven are the id.
-    f.FollowLink("ref://12345678_Rawls");
+    f.PanelFeldInhalt->FollowLink("ref://12345678_Rawls");
     EXPECT_EQ(state_.ViewMode, ViewKind::kReference);
     EXPECT_EQ(state_.CurrentReferenceId, "1234567");
     EXPECT_EQ(state_.ResultList.Cell(0, kListKind), "L");
@@ -113,7 +113,7 @@ TEST_F(LinksWindowTest, ALinkWithoutAProgramForItTellsWhatCouldNotBeOpened) {
         SCOPED_TRACE(c.link);
         seams_.messages.clear();
         seams_.opened.clear();
-        f.FollowLink(c.link);
+        f.PanelFeldInhalt->FollowLink(c.link);
         EXPECT_EQ(seams_.opened, std::vector<std::string>{c.target});
         EXPECT_EQ(seams_.messages, std::vector<std::string>{CannotOpenMessage(c.target)});
         EXPECT_EQ(state_.ViewMode, ViewKind::kNote);

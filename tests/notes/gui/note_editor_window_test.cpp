@@ -31,7 +31,7 @@ class NoteEditorWindowTest : public test::FensterFixture {
         f.show();
         f.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-        f.ShowNote("Kant");
+        f.PanelFeldInhalt->ShowNote("Kant");
         return f;
     }
 
@@ -93,7 +93,7 @@ TEST_F(NoteEditorWindowTest, RenameThroughTheTitleBox) {
     AddNote(3, "Ein sehr langer Titel mit vielen Wörtern, der nicht in die Zeile passt, niemals",
             "Text", "202401010101");
     f.PanelFeldInhalt->TitlePanel()->setFixedWidth(200);
-    f.ShowNote(NoteCell(3, kNoteTitle));
+    f.PanelFeldInhalt->ShowNote(NoteCell(3, kNoteTitle));
     ASSERT_TRUE(f.PanelFeldInhalt->TitleBox()->text().endsWith("..."));
     f.PanelFeldInhalt->TitleBox()->setFocus();
     f.PanelFeldInhalt->Editor()->setFocus();

@@ -92,7 +92,7 @@ TEST_F(ShownNoteWindowTest, ShowingWalkingAndClosingLeaveBothFilesAsTheyWere) {
     WalkThroughTheEditor(f);
     QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_Escape);
     EXPECT_EQ(f.focusWidget(), test::SuchEingabeOf(f));
-    f.FollowLink("file://Aufsatz.pdf");
+    f.PanelFeldInhalt->FollowLink("file://Aufsatz.pdf");
     QTest::mouseClick(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconRefresh"), Qt::LeftButton);
     f.TimerTimer();
     EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelGeaendertAm")->text(),
@@ -157,7 +157,7 @@ TEST_F(ShownNoteWindowTest, TheEditorGivesEveryStoredTextBackUnchanged) {
     TFenster& f = StartEmpty();
     for (const std::string& text : texts) {
         AddNote(1, "Probe", text, "202401010101");
-        f.ShowNote("Probe");
+        f.PanelFeldInhalt->ShowNote("Probe");
         f.PanelFeldInhalt->FormatEditorRange(0, NoteEditorPanel::kWholeTextRenderLength, false);
         EXPECT_EQ(RecordTextFromEditor(f.PanelFeldInhalt->Editor()->Text()), text);
         f.PanelFeldInhalt->CommitEditorText();
