@@ -1,12 +1,12 @@
 #include "app/gui/startup_report.h"
 
-#include <sys/resource.h>
-
 #include <QAbstractEventDispatcher>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/gui/fenster.h"
@@ -31,9 +31,14 @@ StartupFigures FiguresNow() {
     figures.elapsedMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gProgramBegin)
             .count();
-    rusage usage = {};
-    if (::getrusage(RUSAGE_SELF, &usage) == 0) {
-        figures.peakRssKib = usage.ru_maxrss;
+    // The peak of this process image only: getrusage's ru_maxrss keeps the high-water mark of
+    // the process that started this one, across the exec.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) {
+            std::istringstream(line.substr(6)) >> figures.peakRssKib;
+        }
     }
     return figures;
 }
