@@ -1,11 +1,13 @@
 // Times the editor: the whole render of a 10,000-character note that holds every element of the
 // note markup, the paragraph render after each key in a 1 MB note beside the same in a short
-// one, and the back-link scan of the note view on a generated database beside a plain memmem
-// scan for the link over the same texts.
+// one, a key in the 1 MB note from the key event to the painted editor, and the back-link scan of
+// the note view on a generated database beside a plain memmem scan for the link over the same
+// texts.
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +52,10 @@ constexpr int kEditorHeight = 700;
 constexpr int kLinksPerTable = 40;
 
 static_assert(kLinksPerTable * 2 < kBacklinkEntries);
+// A key's way to the screen takes a few milliseconds; the median wants more runs than the renders.
+constexpr int kLeastKeyToPaintRuns = 21;
+constexpr int kPaintPollMs = 1;
+constexpr double kLongestPaintWaitSeconds = 5;
 static_assert(static_cast<int>(kNoteText) == static_cast<int>(kRefAnnotation));
 
 // Paragraphs of sample words in turn: a heading, text with emphasis, a link, a citation mark and
@@ -180,14 +187,85 @@ class TypingScene : public ShownEditor {
 
     // The key, typed untimed; the caret stands after it.
     RichTextMemo& TypeKey(const QString& key) {
-        memo.SetCaretPosition(caret_);
+        PlaceCaret();
         memo.InsertPlainText(key);
         QCoreApplication::processEvents();
         return memo;
     }
 
+    void PlaceCaret() {
+        memo.SetCaretPosition(caret_);
+        QCoreApplication::processEvents();
+    }
+
   private:
     int caret_ = 0;
+};
+
+// Notes when the memo's visible area is painted. Seen before the paint itself, but the event is
+// delivered in full before the loop that delivered it comes back.
+class PaintWatch : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted = true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    bool painted = false;
+};
+
+// A key as the user types it into the focused memo of a shown window: the key events posted, the
+// paragraph rendered on the key's release where the editor renders it (a key that can change the
+// paragraph's markup), and the memo painted.
+class KeyToPaintScene : public TypingScene {
+  public:
+    KeyToPaintScene(const QString& note, TypingAt at, const std::vector<std::string>& keywords)
+        : TypingScene(note, at) {
+        memo.activateWindow();
+        memo.setFocus();
+        memo.viewport()->installEventFilter(&paintWatch_);
+        QObject::connect(
+            &memo, &RichTextMemo::KeyUp, &memo, [this, keywords](int key, Qt::KeyboardModifiers) {
+                if (key == Qt::Key_Asterisk || key == Qt::Key_Plus) {
+                    ApplyRenderPlan(
+                        memo, PlanEditorRender(memo.Text(), CaretParagraphRequest(memo, keywords)));
+                }
+            });
+        QCoreApplication::processEvents();
+    }
+
+    // Untimed: the memo in front with the focus, the caret where the keys go, all painted.
+    void Prepare() {
+        memo.activateWindow();
+        memo.setFocus();
+        PlaceCaret();
+    }
+
+    // Returns once the memo has painted after the key; throws when the key is not typed or the memo
+    // does not paint in time.
+    void TypeAndAwaitPaint(int key, const QString& text) {
+        const int lengthBefore = memo.TextLength();
+        paintWatch_.painted = false;
+        QCoreApplication::postEvent(&memo,
+                                    new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+        QCoreApplication::postEvent(&memo,
+                                    new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+        const auto start = std::chrono::steady_clock::now();
+        while (!paintWatch_.painted) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, kPaintPollMs);
+            if (SecondsSince(start) > kLongestPaintWaitSeconds) {
+                throw std::runtime_error("the editor did not paint after a key");
+            }
+        }
+        if (memo.TextLength() != lengthBefore + 1) {
+            throw std::runtime_error("the key did not reach the editor");
+        }
+    }
+
+  private:
+    PaintWatch paintWatch_;
 };
 
 // The note the back links lead to, and how many texts were made to link to it or to a note whose
@@ -239,6 +317,7 @@ int ScanLinkTexts(const ProgramState& state, std::string_view link) {
 // The editors the render runs work in, and what they render with.
 struct Scenes {
     QString shortNote;
+    QString longNote;
     ShownEditor wholeRender;
     TypingScene shortTyping;
     TypingScene longTyping;
@@ -247,7 +326,30 @@ struct Scenes {
     TypingScene shortMarkupTyping;
     TypingScene longMarkupTyping;
     std::vector<std::string> keywords = BenchKeywords();
+    KeyToPaintScene longKeyToPaint{longNote, TypingAt::kMiddle, keywords};
+    KeyToPaintScene longMarkupKeyToPaint{longNote, TypingAt::kStart, keywords};
 };
+
+// Every run's time is kept, for the median. One untimed run first, as for the other operations.
+void RegisterKeyToPaint(KeyToPaintScene& scene, SampleTimes& samples, int iterations,
+                        const char* operation, int key, const QString& text) {
+    const auto runs = [&scene, &samples, operation, key, text](benchmark::State& run) {
+        scene.Prepare();
+        scene.TypeAndAwaitPaint(key, text);
+        for (auto _ : run) {
+            scene.Prepare();
+            const auto start = std::chrono::steady_clock::now();
+            scene.TypeAndAwaitPaint(key, text);
+            const double seconds = SecondsSince(start);
+            run.SetIterationTime(seconds);
+            samples[operation].push_back(seconds);
+        }
+    };
+    benchmark::RegisterBenchmark(operation, runs)
+        ->Iterations(std::max(iterations, kLeastKeyToPaintRuns))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
 
 void RegisterEditorOperations(Scenes& scenes, Timings& timings, int iterations) {
     RegisterTimedRuns(
@@ -292,6 +394,13 @@ void RegisterEditorOperations(Scenes& scenes, Timings& timings, int iterations) 
             return scenes.longMarkupTyping.TypeKey(QStringLiteral("*"));
         },
         renderParagraph);
+}
+
+void RegisterKeyToPaintOperations(Scenes& scenes, SampleTimes& samples, int iterations) {
+    RegisterKeyToPaint(scenes.longKeyToPaint, samples, iterations, operation::kKeyToPaintLongNote,
+                       Qt::Key_E, QStringLiteral("e"));
+    RegisterKeyToPaint(scenes.longMarkupKeyToPaint, samples, iterations,
+                       operation::kKeyToPaintMarkupLongNote, Qt::Key_Asterisk, QStringLiteral("*"));
 }
 
 void RegisterBacklinkOperations(ProgramState& state, const LinkedNote& linked, Timings& timings,
@@ -346,6 +455,7 @@ int RunBench(int argc, char** argv) {
     const QString shortNote = writer.Note(kShortNoteCharacters);
     const QString longNote = writer.Note(kLongNoteCharacters);
     Scenes scenes{shortNote,
+                  longNote,
                   ShownEditor(shortNote),
                   TypingScene(shortNote, TypingAt::kMiddle),
                   TypingScene(longNote, TypingAt::kMiddle),
@@ -362,11 +472,14 @@ int RunBench(int argc, char** argv) {
     std::fflush(stdout);
 
     Timings timings;
+    SampleTimes keyToPaint;
     RegisterEditorOperations(scenes, timings, options.iterations);
+    RegisterKeyToPaintOperations(scenes, keyToPaint, options.iterations);
     RegisterBacklinkOperations(state, linked, timings, options.iterations);
     benchmark::RunSpecifiedBenchmarks();
     PrintWorkDone(scenes, state, linked);
     PrintEditorTargetReport(timings);
+    PrintKeyToPaintReport(keyToPaint);
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include <cstdio>
+
+#include "medians.h"
 #include "report_rows.h"
 
 namespace tq::bench {
@@ -11,6 +14,8 @@ namespace {
 constexpr double kLongestRenderSeconds = 0.020;
 constexpr double kLongestKeySeconds = 0.002;
 constexpr double kBacklinksMostTimesScan = 1.5;
+// One frame at 60 Hz.
+constexpr double kLongestKeyToPaintSeconds = 0.016;
 
 // A figure without a target of its own.
 void PrintFigureRow(const Timings& timings, const char* operation, const std::string& note) {
@@ -52,6 +57,22 @@ void PrintEditorTargetReport(const Timings& timings) {
                   kBacklinksMostTimesScan);
     PrintRatioRow(timings, operation::kOpenNote, operation::kScanNoteLinks,
                   kBacklinksMostTimesScan);
+}
+
+void PrintKeyToPaintReport(const SampleTimes& samples) {
+    std::printf("\nFrom posting the key to the painted editor: the median of %s runs.\n",
+                samples.empty() ? "no" : std::to_string(samples.begin()->second.size()).c_str());
+    for (const char* operation :
+         {operation::kKeyToPaintLongNote, operation::kKeyToPaintMarkupLongNote}) {
+        const auto found = samples.find(operation);
+        if (found == samples.end() || found->second.empty()) {
+            continue;
+        }
+        const double seconds = Median(found->second);
+        PrintReportRow(operation, Milliseconds(seconds), "-", "-",
+                       "< " + FormatNumber("%.0f ms", kLongestKeyToPaintSeconds * 1000),
+                       Verdict(seconds < kLongestKeyToPaintSeconds));
+    }
 }
 
 }  // namespace tq::bench

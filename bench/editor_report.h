@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "timings.h"
 
 namespace tq::bench {
@@ -14,6 +18,8 @@ inline constexpr const char* kKeyMarkupLongNote = "key/new markup 1 MB";
 inline constexpr const char* kScanNoteLinks = "scan/note links";
 inline constexpr const char* kCollectBacklinks = "backlinks/collect";
 inline constexpr const char* kOpenNote = "backlinks/open note";
+inline constexpr const char* kKeyToPaintLongNote = "typed/1 MB";
+inline constexpr const char* kKeyToPaintMarkupLongNote = "typed/markup 1 MB";
 }  // namespace operation
 
 // Prints the editor figures against their targets: the whole render of a 10,000-character note
@@ -22,5 +28,12 @@ inline constexpr const char* kOpenNote = "backlinks/open note";
 // the back-link scan and the opening of a note at most 1.5 times a plain scan for the link over the
 // same texts.
 void PrintEditorTargetReport(const Timings& timings);
+
+// The time of every run, by operation.
+using SampleTimes = std::map<std::string, std::vector<double>>;
+
+// Prints a key typed in a 1 MB note, from posting the key to the painted editor, under 16 ms
+// (the median of the runs), for a plain letter and for a key that renders its paragraph anew.
+void PrintKeyToPaintReport(const SampleTimes& samples);
 
 }  // namespace tq::bench

@@ -5,6 +5,7 @@
 
 #include "app/gui/program_application.h"
 #include "app/gui/program_windows.h"
+#include "app/gui/startup_report.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signal.h"
 #include "storage/platform_paths.h"
@@ -24,6 +25,7 @@ int ProgramMain(int argc, char** argv) {
     ProgramWindows windows(state, place);
     app.SetErrorReport(
         [&windows](const std::string& message) { windows.seams.ShowMessageBubble(message); });
+    ReportStartupWhenAsked(windows.Fenster, state, windows.seams);
 
     windows.Fenster.FormCreate();
     // An end asked for during the start-up comes before the loop runs: the loop never starts,

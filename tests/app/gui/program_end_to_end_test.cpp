@@ -74,9 +74,14 @@ class ProgramEndToEndTest : public ::testing::Test {
         }
     }
 
-    void Start() {
+    // `report`: the value of the start-up report's variable, none when empty.
+    void Start(const QString& report = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("TQ_REPORT_STARTUP"));
+        if (!report.isEmpty()) {
+            environment.insert(QStringLiteral("TQ_REPORT_STARTUP"), report);
+        }
         process_.setProcessEnvironment(environment);
         process_.setWorkingDirectory(QString::fromStdString(folder_.Path()));
         process_.start(QString::fromStdString(binary_), {});
@@ -143,6 +148,25 @@ TEST_F(ProgramEndToEndTest, SigtermSavesAsAtTheEndOfTheSessionAndEndsNormally) {
     // Nothing was changed, so nothing may come out different.
     EXPECT_TRUE(ReadBytes(folder_.File("ideen.xml")) == notes);
     EXPECT_TRUE(ReadBytes(folder_.File("literatur.xml")) == references);
+    // Unasked, the program reports nothing.
+    EXPECT_TRUE(process_.readAllStandardOutput().isEmpty());
+}
+
+TEST_F(ProgramEndToEndTest, AskedForTheStartupReportItReportsAndLeavesWithoutSaving) {
+    ASSERT_NO_FATAL_FAILURE(Start(QStringLiteral("1")));
+    ASSERT_TRUE(process_.waitForFinished(kEndTimeoutMs)) << "did not end\n" << Errors();
+    const std::string errors = Errors();
+    ASSERT_EQ(process_.exitStatus(), QProcess::NormalExit) << errors;
+    EXPECT_EQ(process_.exitCode(), 0) << errors;
+
+    const QByteArray output = process_.readAllStandardOutput();
+    EXPECT_TRUE(output.startsWith("startup-report elapsed_ms=")) << output.toStdString();
+    EXPECT_TRUE(output.contains(" peak_rss_kib=")) << output.toStdString();
+    EXPECT_TRUE(output.endsWith(" notes=0 references=0\n")) << output.toStdString();
+    // The lock as a normal end leaves it, and neither window nor options were saved.
+    EXPECT_EQ(ReadBytes(folder_.File("sessionid.lock")), QByteArray("0\r\n")) << errors;
+    EXPECT_FALSE(
+        QFileInfo::exists(QString::fromStdString(folder_.File("tq_" + computerId_ + ".ini"))));
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include "app/gui/startup_report.h"
+
+#include <QAbstractEventDispatcher>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/gui/fenster.h"
+#include "notes/gui/note_editor_panel.h"
+#include "platform/rich_text_memo.h"
+#include "storage/session_lock.h"
+
+namespace tq {
+
+namespace {
+
+// Set before main runs, after the libraries are loaded: the report's time counts from here.
+const std::chrono::steady_clock::time_point gProgramBegin = std::chrono::steady_clock::now();
+
+struct StartupFigures {
+    double elapsedMs = 0;
+    long peakRssKib = 0;
+};
+
+StartupFigures FiguresNow() {
+    StartupFigures figures;
+    figures.elapsedMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gProgramBegin)
+            .count();
+    // The peak of this process image only: getrusage's ru_maxrss keeps the high-water mark of
+    // the process that started this one, across the exec.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) {
+            std::istringstream(line.substr(6)) >> figures.peakRssKib;
+        }
+    }
+    return figures;
+}
+
+void ChangeNote(TFenster& window, ProgramState& state, Seams& seams, const std::string& title) {
+    window.ShowNote(title);
+    if (state.CurrentNoteRow == 0) {
+        std::fprintf(stderr, "startup-report: no note \"%s\"\n", title.c_str());
+        std::fflush(stderr);
+        seams.AskToEnd();
+        return;
+    }
+    RichTextMemo* editor = window.PanelFeldInhalt->Editor();
+    editor->SetText(editor->Text() + QString::fromUtf8(kReportChangedNoteSuffix));
+    // As after typing the last letter and leaving the editor.
+    window.PanelFeldInhalt->FeldInhaltKeyUp(Qt::Key_G);
+    window.PanelFeldInhalt->CommitEditorText();
+    std::printf("startup-report changed %s\n", title.c_str());
+    std::fflush(stdout);
+}
+
+void Report(TFenster& window, ProgramState& state, Seams& seams, const std::string& mode,
+            const StartupFigures& figures) {
+    std::printf("startup-report elapsed_ms=%.1f peak_rss_kib=%ld notes=%d references=%d\n",
+                figures.elapsedMs, figures.peakRssKib, state.NoteCount, state.ReferenceCount);
+    std::fflush(stdout);
+    const std::string_view changePrefix = kReportChangeNotePrefix;
+    if (mode.starts_with(changePrefix)) {
+        ChangeNote(window, state, seams, mode.substr(changePrefix.size()));
+        return;
+    }
+    // The lock as a normal end leaves it; the ending asked for here saves nothing.
+    ReleaseSessionLock(seams, {state.DataFolder, state.ComputerId}, "0");
+    seams.AskToEnd();
+}
+
+}  // namespace
+
+void ReportStartupWhenAsked(TFenster& window, ProgramState& state, Seams& seams) {
+    const std::string mode = qEnvironmentVariable(kReportStartupVariable).toStdString();
+    if (mode.empty()) {
+        return;
+    }
+    // Connected after the window's own handler, so this runs once the second step is done.
+    QObject::connect(window.Startup, &QTimer::timeout, &window, [&window, &state, &seams, mode] {
+        auto idle = std::make_shared<QMetaObject::Connection>();
+        *idle = QObject::connect(QAbstractEventDispatcher::instance(),
+                                 &QAbstractEventDispatcher::aboutToBlock, &window,
+                                 [&window, &state, &seams, mode, idle] {
+                                     QObject::disconnect(*idle);
+                                     const StartupFigures figures = FiguresNow();
+                                     // The loop is about to sleep: the rest runs as a posted call,
+                                     // which wakes it.
+                                     QMetaObject::invokeMethod(
+                                         &window,
+                                         [&window, &state, &seams, mode, figures] {
+                                             Report(window, state, seams, mode, figures);
+                                         },
+                                         Qt::QueuedConnection);
+                                 });
+    });
+}
+
+}  // namespace tq
