@@ -44,7 +44,7 @@ StartupFigures FiguresNow() {
 }
 
 void ChangeNote(TFenster& window, ProgramState& state, Seams& seams, const std::string& title) {
-    window.ShowNote(title);
+    window.PanelFeldInhalt->ShowNote(title);
     if (state.CurrentNoteRow == 0) {
         std::fprintf(stderr, "startup-report: no note \"%s\"\n", title.c_str());
         std::fflush(stderr);
