@@ -16,9 +16,12 @@
 #include "platform/file_drag.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
+#include "support/made_file.h"
 
 namespace tq {
 namespace {
+
+using test::MakeFile;
 
 // A shown main window with note "Kant" in the editor, and a folder outside the data folder that
 // documents come from.
@@ -37,14 +40,6 @@ class FileLinksWindowTest : public test::FensterFixture {
     }
 
     QString FilesFolder() const { return QString::fromStdString(state_.DataFolder) + "files/"; }
-
-    static QString MakeFile(const QString& path, const QByteArray& content = "Inhalt") {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
-    }
 
     static QPoint PointOfCharacter(TFenster& f, int position) {
         QTextCursor cursor(f.PanelFeldInhalt->Editor()->document());
