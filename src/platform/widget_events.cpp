@@ -180,6 +180,13 @@ void HandFileDragsTo(QWidget* widget, std::function<void(QDropEvent* event)> han
     new FileDragHook(widget, std::move(handler));
 }
 
+void StopHandlingControls(QWidget* owner) {
+    for (QObject* control : owner->findChildren<QObject*>()) {
+        control->disconnect(owner);
+    }
+    DropEventHandlers(owner);
+}
+
 void DropEventHandlers(QWidget* root) {
     std::vector<QObject*> handlers;
     for (QObject* object : root->findChildren<QObject*>()) {

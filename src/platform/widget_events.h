@@ -31,5 +31,9 @@ void HandFileDragsTo(QWidget* widget, std::function<void(QDropEvent* event)> han
 // Removes every handler above from the widget and all widgets inside it, e.g. before a window's
 // own part is destroyed while its controls still get events.
 void DropEventHandlers(QWidget* root);
+// For the destructor of a widget that handles its own controls' signals and events: QWidget's
+// destructor still takes the focus from the controls and sends them leave events, when the object
+// is no longer of the handling class, so nothing of that may reach the handlers.
+void StopHandlingControls(QWidget* owner);
 
 }  // namespace tq

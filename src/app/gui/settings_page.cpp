@@ -76,6 +76,10 @@ SettingsPage::SettingsPage(ProgramState& state, Seams& seams, SettingsPageWindow
     page->addWidget(RegisterOptionen, 1);
 }
 
+SettingsPage::~SettingsPage() {
+    StopHandlingControls(this);
+}
+
 QWidget* SettingsPage::BuildDisplayTab() {
     OptionLeisteOben = MakeRadioButton(nullptr, "OptionLeisteOben", "oben");
     OptionLeisteLinks = MakeRadioButton(nullptr, "OptionLeisteLinks", "links");

@@ -47,6 +47,7 @@ class SettingsPage : public QWidget {
   public:
     SettingsPage(ProgramState& state, Seams& seams, SettingsPageWindow& window,
                  QWidget* parent = nullptr);
+    ~SettingsPage() override;
 
     // The icon bar's position, the main menu and the autosave threshold as the user chooses them.
     void OptionLeisteObenClick();

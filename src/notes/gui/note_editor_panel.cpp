@@ -66,6 +66,10 @@ NoteEditorPanel::NoteEditorPanel(ProgramState& state, Seams& seams, NoteEditorPa
     ConnectFileLinks();
 }
 
+NoteEditorPanel::~NoteEditorPanel() {
+    StopHandlingControls(this);
+}
+
 QTreeWidget* NoteEditorPanel::BacklinkTree(int index) const {
     QTreeWidget* const trees[kBacklinkTreeCount] = {BaumVerweise, BaumVerweise2, BaumVerweise3};
     return trees[index];

@@ -84,6 +84,7 @@ class NoteEditorPanel : public QFrame {
 
     NoteEditorPanel(ProgramState& state, Seams& seams, NoteEditorPanelWindow& window,
                     QWidget* parent = nullptr);
+    ~NoteEditorPanel() override;
 
     // The controls that the window's layout, focus and start-up read and move; tests find the
     // others by their names.

@@ -90,6 +90,10 @@ SearchTab::SearchTab(ProgramState& state, Seams& seams, SearchTabWindow& window,
     ConnectResultList();
 }
 
+SearchTab::~SearchTab() {
+    StopHandlingControls(this);
+}
+
 void SearchTab::Connect(QLabel* alles, QLabel* top, QLabel* back, QLabel* forward) {
     connect(Liste, &StringGrid::KeyUp, this, [this](int key) { ListeKeyUp(key); });
     connect(Liste, &StringGrid::Entered, this, [this] { ListeMouseEnter(); });

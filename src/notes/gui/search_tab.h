@@ -66,6 +66,7 @@ class SearchTab : public QWidget {
   public:
     SearchTab(ProgramState& state, Seams& seams, SearchTabWindow& window,
               QWidget* parent = nullptr);
+    ~SearchTab() override;
 
     // The grid column that shows each row's list title.
     static constexpr int kTitleColumn = 3;
