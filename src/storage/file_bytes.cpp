@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <algorithm>
-#include <cstring>
 
 #include "storage/text_file.h"
 
@@ -34,10 +33,7 @@ bool ReadRange(const QString& path, const ByteRange& range, char* target) {
 
 // The plain way, for the files that cannot be read in ranges.
 FileBytes ReadInOnePiece(const std::string& path) {
-    const std::string whole = ReadWholeFile(path);
-    FileBytes bytes(whole.size());
-    std::memcpy(bytes.Data(), whole.data(), whole.size());
-    return bytes;
+    return FileBytes(ReadWholeFile(path));
 }
 
 }  // namespace

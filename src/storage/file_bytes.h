@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "storage/file_chunks.h"
 
@@ -14,14 +15,17 @@ class FileBytes {
   public:
     FileBytes() = default;
     explicit FileBytes(size_t size) : data_(new char[size]), size_(size) {}
+    // Bytes read another way, taken over without a copy.
+    explicit FileBytes(std::string&& bytes) : taken_(std::move(bytes)) {}
 
-    std::string_view View() const { return {data_.get(), size_}; }
-    char* Data() { return data_.get(); }
-    size_t Size() const { return size_; }
+    std::string_view View() const { return data_ ? std::string_view(data_.get(), size_) : taken_; }
+    char* Data() { return data_ ? data_.get() : taken_.data(); }
+    size_t Size() const { return data_ ? size_ : taken_.size(); }
 
   private:
     std::unique_ptr<char[]> data_;
     size_t size_ = 0;
+    std::string taken_;
 };
 
 // Throws FileError, with the German message of ReadWholeFile, when the file cannot be read.

@@ -34,7 +34,8 @@ class NoteCardReader {
     NoteCardReader(RecordRow& note, int& largestNumber)
         : note_(note), largestNumber_(largestNumber) {}
 
-    void HandleLine(std::string_view line) {
+    // `rest` holds the bytes after the line.
+    void HandleLine(std::string_view line, std::string_view rest) {
         if (!line.starts_with('<')) {
             HandleTextLine(line);
             return;
@@ -52,9 +53,14 @@ class NoteCardReader {
         } else if (line.starts_with("<tag>")) {
             Text() += " #tag#";  // the old form of the marker
         } else if (line.starts_with("<inhalt>")) {
-            // The text goes in front of what an earlier line of the card put there.
-            std::string text = UnescapeStoredLine(value.text, false);
-            Text().insert(0, text);
+            // The text goes in front of what an earlier line of the card put there; usually
+            // there is nothing, and the text is read straight into room of its own size.
+            if (Text().empty()) {
+                Text().reserve(RoomForValue(value, rest));
+                AppendValue(Text(), value, false);
+            } else {
+                Text().insert(0, UnescapeStoredLine(value.text, false));
+            }
         } else if (line.starts_with("<bearbeitungen>")) {
             SetField(kNoteEditSessions, value);
         } else if (line.starts_with("<erstellt>")) {
@@ -126,6 +132,7 @@ class NotesLines {
     }
 
     bool ClosesRecordsSeen() const { return closesRecords_; }
+    std::string_view Rest() const { return cursor_.Rest(); }
 
   private:
     LineCursor cursor_;
@@ -152,7 +159,7 @@ bool ReadCard(NotesLines& lines, RecordRow& note, int& largestNumber) {
             card.FinishCard();
             return true;
         }
-        card.HandleLine(line);
+        card.HandleLine(line, lines.Rest());
     }
     return false;
 }

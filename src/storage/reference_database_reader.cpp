@@ -125,6 +125,8 @@ ReferenceChunk ScanReferenceChunk(std::string_view bytes) {
             cell += "\r\n";
         } else {
             cell.clear();
+            // A value over several lines, usually the annotation, is read into room of its size.
+            cell.reserve(RoomForValue(value, lines.Rest()));
         }
         AppendValue(cell, value, false);
     }
