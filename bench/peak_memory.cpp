@@ -42,8 +42,8 @@ int ReportLoadMemoryOfThisProcess(const std::string& dataFolder) {
         SizeTablesForFiles(state);
         memory.emptyTables = StatusBytes("VmRSS") - memory.baseline;
         QuietSeams seams;
-        LoadNotesFile(state, seams);
-        LoadReferenceFile(state, seams);
+        LoadBothFiles(state, seams);
+        BuildSearchTexts(state);
         memory.peak = StatusBytes("VmHWM") - memory.baseline;
         std::printf("%lld %lld %lld\n", memory.baseline, memory.emptyTables, memory.peak);
         return 0;

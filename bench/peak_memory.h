@@ -14,12 +14,12 @@ inline constexpr std::string_view kMeasurePeakMemoryFlag = "--measure-peak-memor
 struct LoadMemory {
     long long baseline = 0;     // the process before the tables exist
     long long emptyTables = 0;  // what allocating the empty tables added
-    long long peak = 0;         // the highest resident size up to the end of loading, less baseline
+    long long peak = 0;  // the highest resident size up to the built search texts, less baseline
 };
 
 // Run in a fresh process for the data folder (ending in "/"): allocates the tables sized for its
-// files, loads both files and prints the figures for MeasureLoadMemoryInFreshProcess. Returns the
-// process's exit code.
+// files, loads both files, builds the search texts as the start-up does and prints the figures
+// for MeasureLoadMemoryInFreshProcess. Returns the process's exit code.
 int ReportLoadMemoryOfThisProcess(const std::string& dataFolder);
 
 // Starts this program again with kMeasurePeakMemoryFlag and reads what it printed; nothing when
