@@ -153,17 +153,6 @@ void ClearRow(RecordRow& row) {
     }
 }
 
-// A row as a new one is: every cell empty, without the memory of an earlier text.
-void EmptyRow(RecordRow& row) {
-    for (std::string& cell : row) {
-        if (cell.capacity() > std::string().capacity()) {
-            std::string().swap(cell);
-        } else {
-            cell.clear();
-        }
-    }
-}
-
 DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::string_view bytes,
                                     const ChunkPlan& plan) {
     // Reads the whole file in parallel chunks that each begin with a record; shows the message
