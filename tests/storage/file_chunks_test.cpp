@@ -44,6 +44,17 @@ TEST(FileBytes, ReadInRangesAsInOnePiece) {
     for (const ChunkPlan& plan : {kTinyChunks, ChunkPlan{1000, 7}, ChunkPlan{}}) {
         EXPECT_EQ(ReadFileOnAllCores(path, plan).View(), content) << plan.maximumChunks;
     }
+    // A database-sized file goes into memory of its own, and is read in ranges by default.
+    std::string large;
+    for (int i = 0; large.size() < (size_t{9} << 20) + 17; ++i) {
+        large += "Zeile " + std::to_string(i) + " äöü\r\n";
+    }
+    WriteFileAtomically(path, large);
+    for (const ChunkPlan& plan : {ChunkPlan{1, 1}, ChunkPlan{}}) {
+        const FileBytes bytes = ReadFileOnAllCores(path, plan);
+        EXPECT_EQ(bytes.Size(), large.size());
+        EXPECT_TRUE(bytes.View() == large) << plan.maximumChunks;
+    }
     WriteFileAtomically(path, "");
     EXPECT_EQ(ReadFileOnAllCores(path, kTinyChunks).View(), "");
     EXPECT_THROW(ReadFileOnAllCores(folder.File("fehlt.xml")), FileError);
