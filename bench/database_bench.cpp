@@ -1,6 +1,6 @@
 // Times loading, saving and sorting a generated database of the program's size against plain
-// file reads and writes of the same bytes, every run on memory fresh from the system, and
-// measures the memory that the start-up's loading needs.
+// file reads and writes of the same bytes, every run on memory fresh from the system, and the
+// start-up's loading, with its memory, in processes of their own.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -109,28 +109,6 @@ void RegisterReadAndLoad(BenchContext& context, const DatabaseFile& file) {
         });
 }
 
-// What the start-up reads: both files, beside reading them alone, and then also the search
-// texts built.
-void RegisterStartUp(BenchContext& context, const std::string& notesPath,
-                     const std::string& referencesPath) {
-    Register(
-        context, operation::kReadBoth, [] { return std::pair<FileBytes, FileBytes>(); },
-        [notesPath, referencesPath](std::pair<FileBytes, FileBytes>& bytes) {
-            bytes.first = ReadFileOnAllCores(notesPath);
-            bytes.second = ReadFileOnAllCores(referencesPath);
-            benchmark::DoNotOptimize(bytes.second.Data());
-        });
-    Register(
-        context, operation::kLoadBoth, [&context] { return StateAsBeforeLoading(context); },
-        [&context](std::unique_ptr<ProgramState>& state) { LoadBothFiles(*state, context.seams); });
-    Register(
-        context, operation::kLoadAndIndex, [&context] { return StateAsBeforeLoading(context); },
-        [&context](std::unique_ptr<ProgramState>& state) {
-            LoadBothFiles(*state, context.seams);
-            BuildSearchTexts(*state);
-        });
-}
-
 // Writes the bytes into a new file and waits until they are on the disk, with nothing else: no
 // temporary file, no renaming.
 void WriteAndSync(const std::string& path, std::string_view bytes) {
@@ -226,7 +204,6 @@ int RunBench(int argc, char** argv) {
         database.referenceBytes,
         LoadReferenceFile,
         [](ProgramState& state, Seams& seams) { return SaveReferenceDatabase(state, seams); }};
-    RegisterStartUp(context, notes.path, references.path);
     RegisterReadAndLoad(context, notes);
     RegisterReadAndLoad(context, references);
     RegisterWriteAndSave(context, notes);
@@ -234,8 +211,9 @@ int RunBench(int argc, char** argv) {
     RegisterSort(context);
     benchmark::RunSpecifiedBenchmarks();
 
-    PrintTargetReport(context.timings, MeasureLoadMemoryInFreshProcess(database.state.DataFolder),
-                      fileBytes);
+    const std::optional<LoadMemory> memory = MeasureStartUpInFreshProcesses(
+        database.state.DataFolder, options.iterations, context.timings);
+    PrintTargetReport(context.timings, memory, fileBytes);
     benchmark::Shutdown();
     return 0;
 }
@@ -245,8 +223,11 @@ int RunBench(int argc, char** argv) {
 }  // namespace tq::bench
 
 int main(int argc, char** argv) {
-    if (argc == 3 && argv[1] == tq::bench::kMeasurePeakMemoryFlag) {
-        return tq::bench::ReportLoadMemoryOfThisProcess(argv[2]);
+    if (argc == 3 && argv[1] == tq::bench::kMeasureStartUpFlag) {
+        return tq::bench::ReportStartUpOfThisProcess(argv[2]);
+    }
+    if (argc == 3 && argv[1] == tq::bench::kMeasureReadFlag) {
+        return tq::bench::ReportReadOfThisProcess(argv[2]);
     }
     try {
         return tq::bench::RunBench(argc, argv);

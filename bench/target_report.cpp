@@ -58,9 +58,13 @@ void PrintTargetReport(const Timings& timings, const std::optional<LoadMemory>& 
     }
     note(PrintLimitRow(timings, operation::kSortNotes, kLongestSortSeconds), operation::kSortNotes);
     note(PrintMemoryRow(memory, databaseFileBytes), "peak memory");
+    std::printf(
+        "\nThe start-up figures each come from a process of its own that only reads both files, "
+        "or only loads them and builds the search texts, once; the others are runs in this "
+        "process after its freed memory went back to the system.\n");
     if (memory) {
         std::printf(
-            "\nPeak memory of the start-up's loading and search texts, in a fresh process: "
+            "Peak memory of the start-up's loading and search texts, in a fresh process: "
             "resident %s before the tables, empty tables %s, peak %s above the start; both files "
             "%s.\n",
             Mebibytes(memory->baseline).c_str(), Mebibytes(memory->emptyTables).c_str(),
