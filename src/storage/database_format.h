@@ -87,9 +87,9 @@ void WriteDatabasePieces(const PieceWriter& write, RecordTable& table, int lastR
     const int piecesPerThread = std::max(plan.piecesPerThread, 1);
     const int batchPieces = threads * piecesPerThread;
 
-    // One batch: the pieces from `first` on, built by the threads side by side.
+    // One batch of pieces, built by the threads side by side. Its strings keep their memory for
+    // the batch after the next.
     struct Batch {
-        int first = 0;
         std::vector<std::string> pieces;
         std::vector<int> threadFirsts;
     };
@@ -115,8 +115,8 @@ void WriteDatabasePieces(const PieceWriter& write, RecordTable& table, int lastR
             }
         }
     };
+    // The pieces from `first` on.
     const auto buildBatch = [&](Batch& batch, int first) {
-        batch.first = first;
         const int count = std::min(batchPieces, pieceCount - first);
         batch.pieces.resize(static_cast<size_t>(count));
         batch.threadFirsts.clear();
