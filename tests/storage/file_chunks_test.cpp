@@ -186,5 +186,48 @@ TEST(ChunkedReading, ReferencesReadInChunksAsInOnePass) {
     }
 }
 
+// The readers read each record straight into its row: a row that held something before, the
+// search text too, ends as it would in a new table.
+TEST(ChunkedReading, RowsThatHeldRecordsBeforeEndAsInANewTable) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool notes;
+    };
+    const Case cases[] = {{"notes", NotesFile(), true}, {"references", ReferenceFile(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loaded fresh;
+        Loaded used;
+        for (Loaded* loaded : {&fresh, &used}) {
+            loaded->state.AllocateTables(100);
+        }
+        RecordTable& usedTable = c.notes ? used.state.NoteTable : used.state.ReferenceTable;
+        for (int row = 0; row < usedTable.RowCount(); ++row) {
+            for (std::string& cell : usedTable.Row(row)) {
+                cell = "vorher " + std::string(static_cast<size_t>(row % 40), 'x');
+            }
+        }
+        for (Loaded* loaded : {&fresh, &used}) {
+            loaded->load =
+                c.notes
+                    ? LoadNotesDatabaseFromBytes(loaded->state, loaded->seams, c.bytes, kTinyChunks)
+                    : LoadReferenceDatabaseFromBytes(loaded->state, loaded->seams, "Literatur",
+                                                     c.bytes, kTinyChunks);
+            ASSERT_EQ(loaded->load, DatabaseLoad::kLoaded);
+        }
+        const RecordTable& freshTable =
+            c.notes ? fresh.state.NoteTable : fresh.state.ReferenceTable;
+        // The notes go to the rows after those kept free; every reference row is read or cleared.
+        const int first = c.notes ? kRowsKeptFreeForNewNotes + 1 : 1;
+        const int last = c.notes ? kRowsKeptFreeForNewNotes + 39 : 100;
+        for (int row = first; row <= last; ++row) {
+            ASSERT_EQ(usedTable.Row(row), freshTable.Row(row)) << row;
+        }
+        EXPECT_EQ(used.state.MaxNoteNumber, fresh.state.MaxNoteNumber);
+        EXPECT_EQ(used.state.ReferenceCount, fresh.state.ReferenceCount);
+    }
+}
+
 }  // namespace
 }  // namespace tq
