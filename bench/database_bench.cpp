@@ -1,7 +1,10 @@
-// Times reading, writing and sorting a generated database of the program's size against plain
-// file reads and writes, and measures the memory that loading it needs.
+// Times loading, saving and sorting a generated database of the program's size against plain
+// file reads and writes of the same bytes, every run on memory fresh from the system, and the
+// start-up's loading, with its memory, in processes of their own.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "bench_options.h"
@@ -19,6 +23,7 @@
 #include "peak_memory.h"
 #include "quiet_seams.h"
 #include "startup_load.h"
+#include "storage/file_bytes.h"
 #include "storage/notes_database.h"
 #include "storage/reference_database.h"
 #include "storage/stamp_sort.h"
@@ -80,32 +85,64 @@ void Register(BenchContext& context, const char* operation, Prepare prepare, Wor
     RegisterTimedRuns(context.timings, context.iterations, operation, prepare, work);
 }
 
+// A fresh state with its tables sized as at start-up.
+std::unique_ptr<ProgramState> StateAsBeforeLoading(const BenchContext& context) {
+    auto state = std::make_unique<ProgramState>();
+    state->DataFolder = context.database.state.DataFolder;
+    SizeTablesForFiles(*state);
+    return state;
+}
+
+// The baseline of a load: the best read of the same bytes, on all cores into memory that is
+// not cleared first, as the loading reads them.
 void RegisterReadAndLoad(BenchContext& context, const DatabaseFile& file) {
     Register(
-        context, file.readOperation, [] { return std::string(); },
-        [path = file.path](std::string& bytes) {
-            bytes = ReadWholeFile(path);
-            benchmark::DoNotOptimize(bytes.data());
+        context, file.readOperation, [] { return FileBytes(); },
+        [path = file.path](FileBytes& bytes) {
+            bytes = ReadFileOnAllCores(path);
+            benchmark::DoNotOptimize(bytes.Data());
         });
-    // A fresh state with its tables sized as at start-up.
     Register(
-        context, file.loadOperation,
-        [&context] {
-            auto state = std::make_unique<ProgramState>();
-            state->DataFolder = context.database.state.DataFolder;
-            SizeTablesForFiles(*state);
-            return state;
-        },
+        context, file.loadOperation, [&context] { return StateAsBeforeLoading(context); },
         [&context, load = file.load](std::unique_ptr<ProgramState>& state) {
             load(*state, context.seams);
         });
 }
 
+// Writes the bytes into a new file and waits until they are on the disk, with nothing else: no
+// temporary file, no renaming.
+void WriteAndSync(const std::string& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) {
+        throw std::runtime_error("cannot create " + path);
+    }
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t done = ::write(file, bytes.data() + written, bytes.size() - written);
+        if (done <= 0) {
+            ::close(file);
+            throw std::runtime_error("cannot write " + path);
+        }
+        written += static_cast<size_t>(done);
+    }
+    const bool synced = ::fdatasync(file) == 0;
+    ::close(file);
+    if (!synced) {
+        throw std::runtime_error("cannot sync " + path);
+    }
+}
+
+// The baseline of a save: the same bytes, already in fresh memory, written to a new file of
+// their own and synced; building them is the save's own work.
 void RegisterWriteAndSave(BenchContext& context, const DatabaseFile& file) {
+    const std::string plainPath = file.path + ".plain";
     Register(
         context, file.writeOperation,
-        [&bytes = file.bytes]() -> const std::string& { return bytes; },
-        [path = file.path](const std::string& bytes) { WriteFileAtomically(path, bytes); });
+        [&bytes = file.bytes, plainPath] {
+            std::remove(plainPath.c_str());
+            return std::string(bytes);
+        },
+        [plainPath](const std::string& bytes) { WriteAndSync(plainPath, bytes); });
     Register(
         context, file.saveOperation,
         [&context]() -> ProgramState& { return context.database.state; },
@@ -174,8 +211,9 @@ int RunBench(int argc, char** argv) {
     RegisterSort(context);
     benchmark::RunSpecifiedBenchmarks();
 
-    PrintTargetReport(context.timings, MeasureLoadMemoryInFreshProcess(database.state.DataFolder),
-                      fileBytes);
+    const std::optional<LoadMemory> memory = MeasureStartUpInFreshProcesses(
+        database.state.DataFolder, options.iterations, context.timings);
+    PrintTargetReport(context.timings, memory, fileBytes);
     benchmark::Shutdown();
     return 0;
 }
@@ -185,8 +223,11 @@ int RunBench(int argc, char** argv) {
 }  // namespace tq::bench
 
 int main(int argc, char** argv) {
-    if (argc == 3 && argv[1] == tq::bench::kMeasurePeakMemoryFlag) {
-        return tq::bench::ReportLoadMemoryOfThisProcess(argv[2]);
+    if (argc == 3 && argv[1] == tq::bench::kMeasureStartUpFlag) {
+        return tq::bench::ReportStartUpOfThisProcess(argv[2]);
+    }
+    if (argc == 3 && argv[1] == tq::bench::kMeasureReadFlag) {
+        return tq::bench::ReportReadOfThisProcess(argv[2]);
     }
     try {
         return tq::bench::RunBench(argc, argv);

@@ -19,7 +19,7 @@ constexpr double kLongestKeyToPaintSeconds = 0.016;
 
 // A figure without a target of its own.
 void PrintFigureRow(const Timings& timings, const char* operation, const std::string& note) {
-    const auto seconds = timings.MeanSeconds(operation);
+    const auto seconds = timings.MedianSeconds(operation);
     if (seconds) {
         PrintReportRow(operation, Milliseconds(*seconds), "-", "-", "-", note);
     }
@@ -29,8 +29,8 @@ void PrintFigureRow(const Timings& timings, const char* operation, const std::st
 // Without the other, the plain limit row.
 void PrintLimitRowBeside(const Timings& timings, const char* operation, const char* beside,
                          double limitSeconds) {
-    const auto seconds = timings.MeanSeconds(operation);
-    const auto besideSeconds = timings.MeanSeconds(beside);
+    const auto seconds = timings.MedianSeconds(operation);
+    const auto besideSeconds = timings.MedianSeconds(beside);
     if (!seconds || !besideSeconds) {
         PrintLimitRow(timings, operation, limitSeconds);
         return;

@@ -1,6 +1,7 @@
 #include "peak_memory.h"
 
 #include <QProcess>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -9,6 +10,8 @@
 
 #include "quiet_seams.h"
 #include "startup_load.h"
+#include "storage/file_bytes.h"
+#include "timed_runs.h"
 
 namespace tq::bench {
 
@@ -31,9 +34,34 @@ long long StatusBytes(std::string_view name) {
     return 0;
 }
 
+// A wall time and the CPU time of all threads since the start.
+struct Span {
+    Span() : start(std::chrono::steady_clock::now()), cpuStart(ProcessCpuSeconds()) {}
+    double Seconds() const { return SecondsSince(start); }
+    double CpuSeconds() const { return ProcessCpuSeconds() - cpuStart; }
+
+    std::chrono::steady_clock::time_point start;
+    double cpuStart;
+};
+
+// What this program printed when started again with `flag`; nothing when it failed.
+std::optional<std::string> RunThisProgram(std::string_view flag, const std::string& dataFolder) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    process.start(QString::fromStdString(program),
+                  {QString::fromUtf8(flag.data(), static_cast<qsizetype>(flag.size())),
+                   QString::fromStdString(dataFolder)});
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput().toStdString();
+}
+
 }  // namespace
 
-int ReportLoadMemoryOfThisProcess(const std::string& dataFolder) {
+int ReportStartUpOfThisProcess(const std::string& dataFolder) {
     try {
         LoadMemory memory;
         memory.baseline = StatusBytes("VmRSS");
@@ -42,10 +70,16 @@ int ReportLoadMemoryOfThisProcess(const std::string& dataFolder) {
         SizeTablesForFiles(state);
         memory.emptyTables = StatusBytes("VmRSS") - memory.baseline;
         QuietSeams seams;
-        LoadNotesFile(state, seams);
-        LoadReferenceFile(state, seams);
+        const Span span;
+        LoadBothFiles(state, seams);
+        const double loadSeconds = span.Seconds();
+        const double loadCpuSeconds = span.CpuSeconds();
+        BuildSearchTexts(state);
+        const double indexSeconds = span.Seconds();
+        const double indexCpuSeconds = span.CpuSeconds();
         memory.peak = StatusBytes("VmHWM") - memory.baseline;
-        std::printf("%lld %lld %lld\n", memory.baseline, memory.emptyTables, memory.peak);
+        std::printf("%lld %lld %lld %.6f %.6f %.6f %.6f\n", memory.baseline, memory.emptyTables,
+                    memory.peak, loadSeconds, loadCpuSeconds, indexSeconds, indexCpuSeconds);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
@@ -53,21 +87,47 @@ int ReportLoadMemoryOfThisProcess(const std::string& dataFolder) {
     }
 }
 
-std::optional<LoadMemory> MeasureLoadMemoryInFreshProcess(const std::string& dataFolder) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-    process.start(QString::fromStdString(program),
-                  {QString::fromUtf8(kMeasurePeakMemoryFlag.data(), kMeasurePeakMemoryFlag.size()),
-                   QString::fromStdString(dataFolder)});
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        return std::nullopt;
+int ReportReadOfThisProcess(const std::string& dataFolder) {
+    try {
+        ProgramState state;
+        state.DataFolder = dataFolder;
+        const Span span;
+        const FileBytes notes = ReadFileOnAllCores(state.NotesFilePath());
+        const FileBytes references = ReadFileOnAllCores(state.ReferenceFilePath());
+        std::printf("%.6f %.6f %zu\n", span.Seconds(), span.CpuSeconds(),
+                    notes.Size() + references.Size());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
     }
-    std::istringstream figures(process.readAllStandardOutput().toStdString());
+}
+
+std::optional<LoadMemory> MeasureStartUpInFreshProcesses(const std::string& dataFolder, int runs,
+                                                         Timings& timings) {
     LoadMemory memory;
-    if (!(figures >> memory.baseline >> memory.emptyTables >> memory.peak)) {
-        return std::nullopt;
+    for (int run = 0; run < runs; ++run) {
+        const std::optional<std::string> read = RunThisProgram(kMeasureReadFlag, dataFolder);
+        const std::optional<std::string> startUp = RunThisProgram(kMeasureStartUpFlag, dataFolder);
+        if (!read || !startUp) {
+            return std::nullopt;
+        }
+        std::istringstream readFigures(*read);
+        std::istringstream startUpFigures(*startUp);
+        double readSeconds = 0;
+        double readCpuSeconds = 0;
+        double loadSeconds = 0;
+        double loadCpuSeconds = 0;
+        double indexSeconds = 0;
+        double indexCpuSeconds = 0;
+        if (!(readFigures >> readSeconds >> readCpuSeconds) ||
+            !(startUpFigures >> memory.baseline >> memory.emptyTables >> memory.peak >>
+              loadSeconds >> loadCpuSeconds >> indexSeconds >> indexCpuSeconds)) {
+            return std::nullopt;
+        }
+        timings.Add(operation::kReadBoth, readSeconds, readCpuSeconds);
+        timings.Add(operation::kLoadBoth, loadSeconds, loadCpuSeconds);
+        timings.Add(operation::kLoadAndIndex, indexSeconds, indexCpuSeconds);
     }
     return memory;
 }

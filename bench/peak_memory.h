@@ -4,26 +4,34 @@
 #include <string>
 #include <string_view>
 
+#include "timings.h"
+
 namespace tq::bench {
 
-// Memory is measured in a process of its own, since the benchmark's process already holds the
-// generated database and its high-water mark says nothing about loading.
-inline constexpr std::string_view kMeasurePeakMemoryFlag = "--measure-peak-memory";
+// The start-up is measured in processes of their own, one run each: the benchmark's process
+// already holds the generated database, and has already grown the allocator's memory that a
+// program just started still has to map page by page, a good part of what the start-up costs.
+inline constexpr std::string_view kMeasureStartUpFlag = "--measure-start-up";
+inline constexpr std::string_view kMeasureReadFlag = "--measure-read-both";
 
 // Resident sizes in bytes, from /proc/self/status.
 struct LoadMemory {
     long long baseline = 0;     // the process before the tables exist
     long long emptyTables = 0;  // what allocating the empty tables added
-    long long peak = 0;         // the highest resident size up to the end of loading, less baseline
+    long long peak = 0;  // the highest resident size up to the built search texts, less baseline
 };
 
 // Run in a fresh process for the data folder (ending in "/"): allocates the tables sized for its
-// files, loads both files and prints the figures for MeasureLoadMemoryInFreshProcess. Returns the
-// process's exit code.
-int ReportLoadMemoryOfThisProcess(const std::string& dataFolder);
+// files, loads both files and builds the search texts as the start-up does, timing both steps,
+// and prints the figures for MeasureStartUpInFreshProcesses. Returns the process's exit code.
+int ReportStartUpOfThisProcess(const std::string& dataFolder);
+// The same for reading both files into fresh memory, the start-up's baseline.
+int ReportReadOfThisProcess(const std::string& dataFolder);
 
-// Starts this program again with kMeasurePeakMemoryFlag and reads what it printed; nothing when
-// that process failed.
-std::optional<LoadMemory> MeasureLoadMemoryInFreshProcess(const std::string& dataFolder);
+// Starts this program again `runs` times for each of the two, adds the times to `timings` as
+// operation::kLoadBoth, kLoadAndIndex and kReadBoth, and returns the memory of the last start-up;
+// nothing when a process failed.
+std::optional<LoadMemory> MeasureStartUpInFreshProcesses(const std::string& dataFolder, int runs,
+                                                         Timings& timings);
 
 }  // namespace tq::bench

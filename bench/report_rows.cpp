@@ -27,45 +27,62 @@ const char* Verdict(bool met) {
 }
 
 void PrintReportHeader() {
-    std::printf("\nTimes are the mean wall time of the timed runs.\n");
-    PrintReportRow("operation", "time", "baseline", "ratio", "target", "result");
+    std::printf(
+        "\nTimes are the median wall time of the timed runs, each on memory fresh from the "
+        "system; cpu is the median CPU time of all threads.\n");
+    PrintReportRow("operation", "time", "baseline", "ratio", "target", "result", "cpu");
 }
 
 void PrintReportRow(const std::string& operation, const std::string& value,
                     const std::string& baseline, const std::string& ratio,
-                    const std::string& target, const std::string& result) {
-    std::printf("%-20s %12s  %-32s %7s  %-18s  %s\n", operation.c_str(), value.c_str(),
-                baseline.c_str(), ratio.c_str(), target.c_str(), result.c_str());
+                    const std::string& target, const std::string& result, const std::string& cpu) {
+    std::printf("%-20s %12s %12s  %-34s %7s  %-18s  %s\n", operation.c_str(), value.c_str(),
+                cpu.c_str(), baseline.c_str(), ratio.c_str(), target.c_str(), result.c_str());
 }
 
-void PrintRatioRow(const Timings& timings, const char* operation, const char* baseline,
-                   double mostTimes, double aimTimes) {
-    const auto seconds = timings.MeanSeconds(operation);
-    const auto baselineSeconds = timings.MeanSeconds(baseline);
+namespace {
+
+std::string CpuOf(const Timings& timings, const char* operation) {
+    const auto cpu = timings.MedianCpuSeconds(operation);
+    return cpu ? Milliseconds(*cpu) : "-";
+}
+
+}  // namespace
+
+std::optional<bool> PrintRatioRow(const Timings& timings, const char* operation,
+                                  const char* baseline, double mostTimes, double aimTimes) {
+    const auto seconds = timings.MedianSeconds(operation);
+    const auto baselineSeconds = timings.MedianSeconds(baseline);
     if (!seconds || !baselineSeconds) {
-        return;
+        return std::nullopt;
     }
     const double ratio = *seconds / *baselineSeconds;
+    const bool met = ratio <= mostTimes;
     std::string target = "<= " + FormatNumber("%gx", mostTimes);
-    std::string result = Verdict(ratio <= mostTimes);
+    std::string result = Verdict(met);
     if (aimTimes > 0) {
         target += " (aim " + FormatNumber("%.1fx", aimTimes) + ")";
-        if (ratio > aimTimes && ratio <= mostTimes) {
+        if (ratio > aimTimes && met) {
             result += ", above aim";
         }
     }
     PrintReportRow(operation, Milliseconds(*seconds),
                    std::string(baseline) + " " + Milliseconds(*baselineSeconds), Ratio(ratio),
-                   target, result);
+                   target, result, CpuOf(timings, operation));
+    return met;
 }
 
-void PrintLimitRow(const Timings& timings, const char* operation, double limitSeconds) {
-    const auto seconds = timings.MeanSeconds(operation);
-    if (seconds) {
-        PrintReportRow(operation, Milliseconds(*seconds), "-", "-",
-                       "< " + FormatNumber("%.0f ms", limitSeconds * 1000),
-                       Verdict(*seconds < limitSeconds));
+std::optional<bool> PrintLimitRow(const Timings& timings, const char* operation,
+                                  double limitSeconds) {
+    const auto seconds = timings.MedianSeconds(operation);
+    if (!seconds) {
+        return std::nullopt;
     }
+    const bool met = *seconds < limitSeconds;
+    PrintReportRow(operation, Milliseconds(*seconds), "-", "-",
+                   "< " + FormatNumber("%.0f ms", limitSeconds * 1000), Verdict(met),
+                   CpuOf(timings, operation));
+    return met;
 }
 
 }  // namespace tq::bench

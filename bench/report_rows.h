@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "timings.h"
@@ -17,15 +18,20 @@ const char* Verdict(bool met);
 
 // The note on the times and the column heads.
 void PrintReportHeader();
+// `cpu`: the CPU time of all threads, where it was measured.
 void PrintReportRow(const std::string& operation, const std::string& value,
                     const std::string& baseline, const std::string& ratio,
-                    const std::string& target, const std::string& result);
+                    const std::string& target, const std::string& result,
+                    const std::string& cpu = "-");
 
 // An operation against a baseline timed in the same run: at most `mostTimes` the baseline's time,
-// and ideally at most `aimTimes` (0: no aim). Nothing when either did not run.
-void PrintRatioRow(const Timings& timings, const char* operation, const char* baseline,
-                   double mostTimes, double aimTimes = 0);
-// An operation against a fixed limit of its time. Nothing when it did not run.
-void PrintLimitRow(const Timings& timings, const char* operation, double limitSeconds);
+// and ideally at most `aimTimes` (0: no aim). Nothing when either did not run; otherwise whether
+// the target is met.
+std::optional<bool> PrintRatioRow(const Timings& timings, const char* operation,
+                                  const char* baseline, double mostTimes, double aimTimes = 0);
+// An operation against a fixed limit of its time. Nothing when it did not run; otherwise whether
+// the limit is kept.
+std::optional<bool> PrintLimitRow(const Timings& timings, const char* operation,
+                                  double limitSeconds);
 
 }  // namespace tq::bench

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/startup_steps.h"
+#include "notes/search_text.h"
 #include "storage/notes_database.h"
 #include "storage/reference_database.h"
 
@@ -29,6 +30,16 @@ void LoadNotesFile(ProgramState& state, Seams& seams) {
 void LoadReferenceFile(ProgramState& state, Seams& seams) {
     const std::string path = state.ReferenceFilePath();
     ThrowWhenDamaged(LoadReferenceDatabase(state, seams, "Literatur", path), path);
+}
+
+void LoadBothFiles(ProgramState& state, Seams& seams) {
+    if (!LoadBothDatabases(state, seams)) {
+        throw std::runtime_error("damaged database file in " + state.DataFolder);
+    }
+}
+
+void BuildSearchTexts(ProgramState& state) {
+    IndexNextRows(state, state.TableCapacity);
 }
 
 }  // namespace tq::bench

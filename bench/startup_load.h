@@ -12,5 +12,9 @@ namespace tq::bench {
 void SizeTablesForFiles(ProgramState& state);
 void LoadNotesFile(ProgramState& state, Seams& seams);
 void LoadReferenceFile(ProgramState& state, Seams& seams);
+// Both files, and the tables fitted to what they hold, as the start-up reads them.
+void LoadBothFiles(ProgramState& state, Seams& seams);
+// Every search text, built as the start-up builds them before the window first waits for input.
+void BuildSearchTexts(ProgramState& state);
 
 }  // namespace tq::bench

@@ -1,16 +1,30 @@
 #include "timed_runs.h"
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 namespace tq::bench {
+
+namespace {
+
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+}  // namespace
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void KeepFreedMemoryMapped() {
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, -1);
+double ProcessCpuSeconds() {
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+}
+
+void ReturnFreedMemory() {
+    malloc_trim(0);
 }
 
 std::optional<BenchOptions> StartBenchmark(int& argc, char** argv) {
@@ -19,7 +33,6 @@ std::optional<BenchOptions> StartBenchmark(int& argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return std::nullopt;
     }
-    KeepFreedMemoryMapped();
     return options;
 }
 

@@ -12,35 +12,35 @@ namespace tq::bench {
 
 double SecondsSince(std::chrono::steady_clock::time_point start);
 
-// Freed memory stays mapped for reuse rather than going back to the system, so that after the
-// untimed first run no timed run touches fresh memory. Otherwise whether a run does depends on
-// where the allocator finds room (a raw read's buffer always came fresh, a load's cells mostly
-// not), and on some virtual machines touching fresh memory costs many times the work measured.
-void KeepFreedMemoryMapped();
+// The CPU time of all threads of this process so far, user and system.
+double ProcessCpuSeconds();
 
-// Takes this benchmark's own flags, hands the rest to Google Benchmark and keeps freed memory
-// mapped; nothing when Google Benchmark was given a flag it does not know (it says which).
+// Gives the memory freed so far back to the system, so that the next run takes fresh memory
+// from it as the program does: the program's start-up and its save at the end each run once in
+// their process, and touching fresh memory is a good part of what they cost.
+void ReturnFreedMemory();
+
+// Takes this benchmark's own flags and hands the rest to Google Benchmark; nothing when Google
+// Benchmark was given a flag it does not know (it says which).
 std::optional<BenchOptions> StartBenchmark(int& argc, char** argv);
 
 // Registers one operation with Google Benchmark. Before every run `prepare` gives the subject of
-// the run; only `work` on it is timed and added to `timings`, and the subject is freed untimed.
-// One untimed run comes first, so that the memory the timed runs need is already mapped (see
-// KeepFreedMemoryMapped).
+// the run and the freed memory goes back to the system; only `work` on the subject is timed, by
+// the wall clock and by the CPU time of all threads, and added to `timings`. The subject is
+// freed untimed. No untimed run comes first: each run finds the memory as the program would.
 template <typename Prepare, typename Work>
 void RegisterTimedRuns(Timings& timings, int iterations, const char* operation, Prepare prepare,
                        Work work) {
     const auto runs = [&timings, operation, prepare, work](benchmark::State& run) mutable {
-        {
-            decltype(auto) subject = prepare();
-            work(subject);
-        }
         for (auto _ : run) {
             decltype(auto) subject = prepare();
+            ReturnFreedMemory();
+            const double cpuStart = ProcessCpuSeconds();
             const auto start = std::chrono::steady_clock::now();
             work(subject);
             const double seconds = SecondsSince(start);
             run.SetIterationTime(seconds);
-            timings.Add(operation, seconds);
+            timings.Add(operation, seconds, ProcessCpuSeconds() - cpuStart);
         }
     };
     benchmark::RegisterBenchmark(operation, runs)

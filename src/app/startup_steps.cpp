@@ -7,9 +7,34 @@
 #include "storage/reference_database.h"
 #include "storage/stored_record_count.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tq {
 
 namespace {
+
+// While it lives, the allocator makes the whole of each new heap usable at once, instead of
+// asking the kernel for every further page as a heap fills. Reading the files on all cores fills
+// a new heap per thread with hundreds of megabytes of cells, and those requests held up every
+// thread's page faults behind each other for a good part of the loading.
+class WholeHeapsWhileLoading {
+  public:
+#ifdef __GLIBC__
+    WholeHeapsWhileLoading() {
+        mallopt(M_TOP_PAD, kWholeHeap);
+    }
+    ~WholeHeapsWhileLoading() {
+        mallopt(M_TOP_PAD, kUsualPad);
+    }
+
+  private:
+    // The largest heap of a thread; and the allocator's own padding, which applies again after.
+    static constexpr int kWholeHeap = 64 << 20;
+    static constexpr int kUsualPad = 128 << 10;
+#endif
+};
 
 // The readers grow the tables in whole steps; the capacity then becomes what the records read
 // need, with the room for new ones. Every record fits: the notes take the rows kept free and
@@ -33,6 +58,7 @@ void PrepareRecordTables(ProgramState& state) {
 }
 
 bool LoadBothDatabases(ProgramState& state, Seams& seams) {
+    const WholeHeapsWhileLoading wholeHeaps{};
     if (LoadNotesDatabase(state, seams) == DatabaseLoad::kDamaged ||
         LoadReferenceDatabase(state, seams, "Literatur", state.ReferenceFilePath()) ==
             DatabaseLoad::kDamaged) {

@@ -65,6 +65,18 @@ void AppendValue(std::string& out, const ElementValue& value, bool lastOfSeveral
     }
 }
 
+size_t RoomForValue(const ElementValue& firstLine, std::string_view rest) {
+    if (firstLine.endTagSeen) {
+        return firstLine.text.size();
+    }
+    size_t further = 0;
+    if (!rest.starts_with('<')) {
+        const size_t nextElement = rest.find("\n<");
+        further = nextElement == std::string_view::npos ? rest.size() : nextElement + 1;
+    }
+    return firstLine.text.size() + further;
+}
+
 void AppendElementLine(std::string& out, std::string_view tag, std::string_view text) {
     out += '<';
     out += tag;
@@ -97,19 +109,6 @@ bool ClosesRecords(std::string_view line, std::string_view recordsElement) {
     return line.size() == recordsElement.size() + 3 && line.starts_with(kEndTagStart) &&
            line.substr(kEndTagStart.size(), recordsElement.size()) == recordsElement &&
            line.back() == '>';
-}
-
-std::string JoinPieces(const FilePieces& pieces) {
-    size_t size = 0;
-    for (const std::string& piece : pieces) {
-        size += piece.size();
-    }
-    std::string joined;
-    joined.reserve(size);
-    for (const std::string& piece : pieces) {
-        joined += piece;
-    }
-    return joined;
 }
 
 int StoredVersion(std::string_view versionLine) {

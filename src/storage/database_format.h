@@ -1,14 +1,19 @@
 #pragma once
 
 #include <algorithm>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/seams.h"
 #include "storage/file_chunks.h"
 #include "storage/program_state.h"
 #include "storage/stored_text_escape.h"
+#include "storage/text_file.h"
 
 namespace tq {
 
@@ -36,6 +41,12 @@ ElementValue ValueOfLine(std::string_view line);
 // Appends the value as the text it stands for (see AppendUnescapedLine).
 void AppendValue(std::string& out, const ElementValue& value, bool lastOfSeveralLines);
 
+// Room for a value that begins on the line read last and may go on over the lines in `rest`,
+// the bytes after it: its lines reach up to the next line that begins with "<". Exact for the
+// writers' CR LF lines, so a long text is built in one allocation of its own size instead of
+// growing line by line into up to twice that.
+size_t RoomForValue(const ElementValue& firstLine, std::string_view rest);
+
 // "<tag>" + escaped text + "</tag>" + CR LF.
 void AppendElementLine(std::string& out, std::string_view tag, std::string_view text);
 
@@ -50,63 +61,120 @@ bool ClosesRecords(std::string_view line, std::string_view recordsElement);
 // Both tables keep the search text in one column.
 static_assert(static_cast<int>(kNoteSearchText) == static_cast<int>(kRefSearchText));
 
-// The whole file in pieces, to be written one after the other: the header, every used row of
-// the table in ascending order as `appendRecord` writes it, and the footer. Large tables are cut
-// into ranges of rows that are written out on all cores; each piece is reserved up front from
-// its cells' sizes and the room each record's tags take, so it is built without growing.
-using FilePieces = std::vector<std::string>;
+// How the writers cut a file into pieces. Each piece holds the records of a range of rows and
+// is written as soon as it is built, so that a save holds a few pieces in memory, not the file.
+struct PiecePlan {
+    int rowsPerPiece = 256;
+    // Each thread builds this many pieces one after the other; the pieces of all threads make a
+    // batch, and the next batch is built while this one is written.
+    int piecesPerThread = 4;
+    // Sizes the threads like reading: a small table is built on the calling thread alone.
+    ChunkPlan threads;
+};
 
+// Every used row of the table from 1 to lastRow, in ascending order as `appendRecord` writes it,
+// between the header and the footer, handed to `write` piece by piece. Each piece is reserved
+// from its cells' sizes and the room each record's tags take, so it is built without growing.
 template <typename AppendRecord>
-FilePieces DatabasePieces(RecordTable& table, int lastRow, int recordCount,
-                          std::string_view recordsElement, size_t tagBytesPerRecord,
-                          AppendRecord appendRecord) {
-    struct RowRange {
-        int first;
-        int last;
-        size_t piece;
+void WriteDatabasePieces(const PieceWriter& write, RecordTable& table, int lastRow, int recordCount,
+                         std::string_view recordsElement, size_t tagBytesPerRecord,
+                         AppendRecord appendRecord, const PiecePlan& plan = {}) {
+    const int rows = std::max(lastRow, 0);
+    const int rowsPerPiece = std::max(plan.rowsPerPiece, 1);
+    const int pieceCount = (rows + rowsPerPiece - 1) / rowsPerPiece;
+    const auto threads = static_cast<int>(
+        ChunkCountFor(static_cast<size_t>(rows) * tagBytesPerRecord, plan.threads));
+    const int piecesPerThread = std::max(plan.piecesPerThread, 1);
+    const int batchPieces = threads * piecesPerThread;
+
+    // One batch of pieces, built by the threads side by side. Its strings keep their memory for
+    // the batch after the next.
+    struct Batch {
+        std::vector<std::string> pieces;
+        std::vector<int> threadFirsts;
     };
-    const auto rows = static_cast<size_t>(std::max(lastRow, 0));
-    const size_t count = ChunkCountFor(rows * tagBytesPerRecord, {});
-    std::vector<RowRange> ranges;
-    for (size_t index = 0; index < count; ++index) {
-        ranges.push_back({static_cast<int>(rows * index / count) + 1,
-                          static_cast<int>(rows * (index + 1) / count), index + 1});
-    }
-    const std::vector<size_t> sizes =
-        ProcessChunks<size_t>(ranges, [&table, tagBytesPerRecord](const RowRange& range) {
-            size_t size = 0;
-            for (int row = range.first; row <= range.last; ++row) {
-                if (table.IsUsed(row)) {
-                    size += tagBytesPerRecord;
-                    const RecordRow& record = table.Row(row);
-                    for (size_t column = 0; column < record.size(); ++column) {
-                        // The search text, as large as the rest together, is never stored.
-                        size += column == kNoteSearchText ? 0 : record[column].size();
-                    }
+    const auto buildPiece = [&](std::string& piece, int index) {
+        const int firstRow = index * rowsPerPiece + 1;
+        const int last = std::min(firstRow + rowsPerPiece - 1, rows);
+        size_t size = 0;
+        for (int row = firstRow; row <= last; ++row) {
+            if (table.IsUsed(row)) {
+                size += tagBytesPerRecord;
+                const RecordRow& record = table.Row(row);
+                for (size_t column = 0; column < record.size(); ++column) {
+                    // The search text, as large as the rest together, is never stored.
+                    size += column == kNoteSearchText ? 0 : record[column].size();
                 }
             }
-            return size;
-        });
-    // The pieces are reserved here and only filled on the other threads, so that all of this
-    // memory comes from one place and is found again by the next save.
-    FilePieces pieces(count + 2);
-    pieces.front() = DatabaseHeader(recordCount, recordsElement);
-    for (size_t index = 0; index < count; ++index) {
-        pieces[index + 1].reserve(sizes[index]);
-    }
-    ProcessChunks<char>(ranges, [&](const RowRange& range) {
-        for (int row = range.first; row <= range.last; ++row) {
+        }
+        piece.clear();
+        piece.reserve(size);
+        for (int row = firstRow; row <= last; ++row) {
             if (table.IsUsed(row)) {
-                appendRecord(pieces[range.piece], table.Row(row));
+                appendRecord(piece, table.Row(row));
             }
         }
-        return '\0';
-    });
-    pieces.back() = DatabaseFooter(recordsElement);
-    return pieces;
-}
+    };
+    // The pieces from `first` on.
+    const auto buildBatch = [&](Batch& batch, int first) {
+        const int count = std::min(batchPieces, pieceCount - first);
+        batch.pieces.resize(static_cast<size_t>(count));
+        batch.threadFirsts.clear();
+        for (int offset = 0; offset < count; offset += piecesPerThread) {
+            batch.threadFirsts.push_back(offset);
+        }
+        ProcessChunks<char>(batch.threadFirsts, [&](int offset) {
+            const int end = std::min(offset + piecesPerThread, count);
+            for (int index = offset; index < end; ++index) {
+                buildPiece(batch.pieces[static_cast<size_t>(index)], first + index);
+            }
+            return '\0';
+        });
+    };
 
-std::string JoinPieces(const FilePieces& pieces);
+    write(DatabaseHeader(recordCount, recordsElement));
+    Batch current;
+    Batch next;
+    if (pieceCount > 0) {
+        buildBatch(current, 0);
+    }
+    for (int first = 0; first < pieceCount; first += batchPieces) {
+        const int nextFirst = first + batchPieces;
+        std::exception_ptr buildError;
+        {
+            // The next batch is built while this one is written; leaving the block waits for it,
+            // also when a write failed.
+            const auto buildNext = [&] {
+                try {
+                    buildBatch(next, nextFirst);
+                } catch (...) {
+                    buildError = std::current_exception();
+                }
+            };
+            std::jthread builder;
+            bool builtAlongside = false;
+            if (nextFirst < pieceCount) {
+                try {
+                    builder = std::jthread(buildNext);
+                    builtAlongside = true;
+                } catch (const std::system_error&) {
+                    // no thread to be had: built after the writes
+                }
+            }
+            for (const std::string& piece : current.pieces) {
+                write(piece);
+            }
+            if (nextFirst < pieceCount && !builtAlongside) {
+                buildNext();
+            }
+        }
+        if (buildError) {
+            std::rethrow_exception(buildError);
+        }
+        std::swap(current, next);
+    }
+    write(DatabaseFooter(recordsElement));
+}
 
 // The version named by a "<version>" line. A number beyond 32 bits counts as newer than any.
 int StoredVersion(std::string_view versionLine);

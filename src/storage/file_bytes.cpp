@@ -2,7 +2,11 @@
 
 #include <QFile>
 #include <algorithm>
-#include <cstring>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "storage/text_file.h"
 
@@ -34,13 +38,40 @@ bool ReadRange(const QString& path, const ByteRange& range, char* target) {
 
 // The plain way, for the files that cannot be read in ranges.
 FileBytes ReadInOnePiece(const std::string& path) {
-    const std::string whole = ReadWholeFile(path);
-    FileBytes bytes(whole.size());
-    std::memcpy(bytes.Data(), whole.data(), whole.size());
-    return bytes;
+    return FileBytes(ReadWholeFile(path));
 }
 
+#ifdef __linux__
+// Below this, the allocator's own memory serves as well.
+constexpr size_t kSmallestMappedFile = size_t{4} << 20;
+#endif
+
 }  // namespace
+
+FileBytes::FileMemory FileBytes::AllocateFileMemory(size_t size) {
+#ifdef __linux__
+    if (size >= kSmallestMappedFile) {
+        void* mapped =
+            ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        ::madvise(mapped, size, MADV_HUGEPAGE);  // only a wish: without it, small pages serve
+        return FileMemory(static_cast<char*>(mapped), ReleaseFileMemory{size});
+    }
+#endif
+    return FileMemory(new char[size], ReleaseFileMemory{0});
+}
+
+void ReleaseFileMemory::operator()(char* data) const {
+#ifdef __linux__
+    if (size != 0) {
+        ::munmap(data, size);
+        return;
+    }
+#endif
+    delete[] data;
+}
 
 FileBytes ReadFileOnAllCores(const std::string& path, const ChunkPlan& plan) {
     const QString name = QString::fromStdString(path);

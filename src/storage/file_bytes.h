@@ -3,25 +3,40 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "storage/file_chunks.h"
 
 namespace tq {
+
+// Large files go into memory of their own, in huge pages where the system offers them: the
+// kernel then maps it in a few hundred steps instead of one per 4 KB page. `size` is 0 for
+// memory from new[].
+struct ReleaseFileMemory {
+    size_t size;
+    void operator()(char* data) const;
+};
 
 // The bytes of a whole file, read on all cores into memory that is not cleared first: for the
 // database files, where reading is a good part of the start-up.
 class FileBytes {
   public:
     FileBytes() = default;
-    explicit FileBytes(size_t size) : data_(new char[size]), size_(size) {}
+    explicit FileBytes(size_t size) : data_(AllocateFileMemory(size)), size_(size) {}
+    // Bytes read another way, taken over without a copy.
+    explicit FileBytes(std::string&& bytes) : taken_(std::move(bytes)) {}
 
-    std::string_view View() const { return {data_.get(), size_}; }
-    char* Data() { return data_.get(); }
-    size_t Size() const { return size_; }
+    std::string_view View() const { return data_ ? std::string_view(data_.get(), size_) : taken_; }
+    char* Data() { return data_ ? data_.get() : taken_.data(); }
+    size_t Size() const { return data_ ? size_ : taken_.size(); }
 
   private:
-    std::unique_ptr<char[]> data_;
+    using FileMemory = std::unique_ptr<char[], ReleaseFileMemory>;
+    static FileMemory AllocateFileMemory(size_t size);
+
+    FileMemory data_;
     size_t size_ = 0;
+    std::string taken_;
 };
 
 // Throws FileError, with the German message of ReadWholeFile, when the file cannot be read.

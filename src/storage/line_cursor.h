@@ -30,6 +30,11 @@ class LineCursor {
         return true;
     }
 
+    // The bytes after the line read last.
+    std::string_view Rest() const {
+        return position_ >= bytes_.size() ? std::string_view() : bytes_.substr(position_);
+    }
+
   private:
     std::string_view bytes_;
     size_t position_ = 0;

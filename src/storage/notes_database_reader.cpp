@@ -34,7 +34,8 @@ class NoteCardReader {
     NoteCardReader(RecordRow& note, int& largestNumber)
         : note_(note), largestNumber_(largestNumber) {}
 
-    void HandleLine(std::string_view line) {
+    // `rest` holds the bytes after the line.
+    void HandleLine(std::string_view line, std::string_view rest) {
         if (!line.starts_with('<')) {
             HandleTextLine(line);
             return;
@@ -52,9 +53,14 @@ class NoteCardReader {
         } else if (line.starts_with("<tag>")) {
             Text() += " #tag#";  // the old form of the marker
         } else if (line.starts_with("<inhalt>")) {
-            // The text goes in front of what an earlier line of the card put there.
-            std::string text = UnescapeStoredLine(value.text, false);
-            Text().insert(0, text);
+            // The text goes in front of what an earlier line of the card put there; usually
+            // there is nothing, and the text is read straight into room of its own size.
+            if (Text().empty()) {
+                Text().reserve(RoomForValue(value, rest));
+                AppendValue(Text(), value, false);
+            } else {
+                Text().insert(0, UnescapeStoredLine(value.text, false));
+            }
         } else if (line.starts_with("<bearbeitungen>")) {
             SetField(kNoteEditSessions, value);
         } else if (line.starts_with("<erstellt>")) {
@@ -112,39 +118,45 @@ class NoteCardReader {
     bool stampRead_ = false;
 };
 
-// The lines of a chunk, noting on the way whether one of them closes the records.
-class NotesLines {
-  public:
-    explicit NotesLines(std::string_view bytes) : cursor_(bytes) {}
-
-    bool Next(std::string_view& line) {
-        if (!cursor_.Next(line)) {
-            return false;
-        }
-        closesRecords_ = closesRecords_ || ClosesRecords(line, "daten");
-        return true;
-    }
-
-    bool ClosesRecordsSeen() const { return closesRecords_; }
-
-  private:
-    LineCursor cursor_;
-    bool closesRecords_ = false;
-};
-
-// What one chunk of a file holds: its cards in order, the versions its "<version>" lines name,
-// the largest note number, whether it ends inside a card, and whether it holds the file's
-// closing "</daten>".
-struct NotesChunk {
-    std::vector<RecordRow> cards;
+// What the lines of a chunk show before its cards are read: how many cards begin in it, the
+// versions its "<version>" lines name, whether it ends inside a card, and whether it holds the
+// file's closing "</daten>". With the cards counted first, every card is read straight into its
+// row of the table, and no row is made only to be swapped in and freed.
+struct NotesChunkOutline {
+    int cards = 0;
     std::vector<int> versions;
-    int largestNumber = 0;
     bool endsInsideACard = false;
     bool complete = false;
 };
 
+NotesChunkOutline OutlineNotesChunk(std::string_view bytes) {
+    NotesChunkOutline outline;
+    LineCursor lines(bytes);
+    bool insideACard = false;
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (!line.starts_with('<')) {
+            continue;
+        }
+        outline.complete = outline.complete || ClosesRecords(line, "daten");
+        if (insideACard) {
+            insideACard = line != "</karte>";
+            continue;
+        }
+        if (line.starts_with("<version>")) {
+            outline.versions.push_back(StoredVersion(line));
+        }
+        if (line.starts_with("<karte>")) {
+            ++outline.cards;
+            insideACard = true;
+        }
+    }
+    outline.endsInsideACard = insideACard;
+    return outline;
+}
+
 // Reads the lines after a "<karte>" line up to its "</karte>"; false when the bytes end first.
-bool ReadCard(NotesLines& lines, RecordRow& note, int& largestNumber) {
+bool ReadCard(LineCursor& lines, RecordRow& note, int& largestNumber) {
     NoteCardReader card(note, largestNumber);
     std::string_view line;
     while (lines.Next(line)) {
@@ -152,29 +164,32 @@ bool ReadCard(NotesLines& lines, RecordRow& note, int& largestNumber) {
             card.FinishCard();
             return true;
         }
-        card.HandleLine(line);
+        card.HandleLine(line, lines.Rest());
     }
     return false;
 }
 
-NotesChunk ScanNotesChunk(std::string_view bytes) {
-    NotesChunk chunk;
-    NotesLines lines(bytes);
+// A chunk and the row its first card goes to.
+struct PlacedChunk {
+    std::string_view bytes;
+    int firstRow;
+};
+
+// Reads the cards of a chunk whose outline showed them whole into the rows from its first row
+// on; returns the largest note number among them.
+int ReadNotesChunk(RecordTable& table, const PlacedChunk& chunk) {
+    int largestNumber = 0;
+    int row = chunk.firstRow;
+    LineCursor lines(chunk.bytes);
     std::string_view line;
     while (lines.Next(line)) {
-        if (line.starts_with("<version>")) {
-            chunk.versions.push_back(StoredVersion(line));
-        }
         if (line.starts_with("<karte>")) {
-            RecordRow& note = chunk.cards.emplace_back(static_cast<size_t>(kNoteColumns + 1));
-            if (!ReadCard(lines, note, chunk.largestNumber)) {
-                chunk.endsInsideACard = true;
-                break;
-            }
+            RecordRow& note = table.Row(row++);
+            EmptyRow(note);
+            ReadCard(lines, note, largestNumber);
         }
     }
-    chunk.complete = lines.ClosesRecordsSeen();
-    return chunk;
+    return largestNumber;
 }
 
 // A chunk may begin with a card that follows a card's end: a single pass is outside every card
@@ -210,39 +225,40 @@ DatabaseLoad StopForDamagedNotes(Seams& seams) {
 DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes,
                                         const ChunkPlan& plan) {
     SetMaxId(state, "daten", 0);
-    std::vector<NotesChunk> chunks =
-        ProcessChunks<NotesChunk>(CutIntoChunks(bytes, plan, StartsChunk), ScanNotesChunk);
+    const std::vector<std::string_view> chunks = CutIntoChunks(bytes, plan, StartsChunk);
+    const std::vector<NotesChunkOutline> outlines =
+        ProcessChunks<NotesChunkOutline>(chunks, OutlineNotesChunk);
     std::optional<int> version;
     int cardCount = 0;
-    int largestNumber = 0;
     bool complete = false;
-    for (const NotesChunk& chunk : chunks) {
-        for (const int stated : chunk.versions) {
+    std::vector<PlacedChunk> placed;
+    for (size_t index = 0; index < chunks.size(); ++index) {
+        const NotesChunkOutline& outline = outlines[index];
+        for (const int stated : outline.versions) {
             version = stated;
             WarnIfNewerVersion(seams, stated);
         }
-        if (chunk.endsInsideACard) {
+        if (outline.endsInsideACard) {
             return StopForDamagedNotes(seams);
         }
-        cardCount += static_cast<int>(chunk.cards.size());
-        largestNumber = std::max(largestNumber, chunk.largestNumber);
-        complete = complete || chunk.complete;
+        // The first card goes to the first row after those kept free, each further one to the
+        // next.
+        placed.push_back({chunks[index], kRowsKeptFreeForNewNotes + cardCount + 1});
+        cardCount += outline.cards;
+        complete = complete || outline.complete;
     }
     // A file cut between two cards, or left empty, would open with part of the notes, and the
     // next save would make the loss permanent.
     if (!complete) {
         return StopForDamagedNotes(seams);
     }
-    // The first card goes to the first row after those kept free, each further one to the next.
     // A file may hold more notes than its count announced: the tables grow rather than drop any.
     GrowTablesToHold(state, kRowsKeptFreeForNewNotes + cardCount);
-    int row = kRowsKeptFreeForNewNotes;
-    for (NotesChunk& chunk : chunks) {
-        for (RecordRow& card : chunk.cards) {
-            state.NoteTable.Row(++row).swap(card);
-        }
-    }
-    SetMaxId(state, "daten", largestNumber);
+    const std::vector<int> largestNumbers =
+        ProcessChunks<int>(placed, [&table = state.NoteTable](const PlacedChunk& chunk) {
+            return ReadNotesChunk(table, chunk);
+        });
+    SetMaxId(state, "daten", *std::max_element(largestNumbers.begin(), largestNumbers.end()));
     state.NoteCount = cardCount;
     if (version && *version < kDatabaseVersion) {
         FillMissingCreationTexts(state);

@@ -43,24 +43,30 @@ constexpr int kNotesWriteAttempts = 2;
 
 namespace {
 
-FilePieces NotesDatabasePieces(ProgramState& state) {
+void WriteNotesPieces(ProgramState& state, const PieceWriter& write) {
     const int noteCount = CountUsedRows(state, "daten");
     const int lastRow = std::min(state.TableCapacity, state.NoteTable.RowCount() - 1);
-    return DatabasePieces(state.NoteTable, lastRow, noteCount, "daten", kCardTagBytes, AppendCard);
+    WriteDatabasePieces(write, state.NoteTable, lastRow, noteCount, "daten", kCardTagBytes,
+                        AppendCard);
 }
 
 }  // namespace
 
 std::string NotesDatabaseBytes(ProgramState& state) {
-    return JoinPieces(NotesDatabasePieces(state));
+    std::string bytes;
+    WriteNotesPieces(state, [&bytes](std::string_view piece) { bytes += piece; });
+    return bytes;
 }
 
 bool SaveNotesDatabase(ProgramState& state, Seams& seams) {
     const std::string path = state.NotesFilePath();
     ConfirmOverwriteIfChangedOutside(seams, path, state.NotesFileSignature);
-    const FilePieces pieces = NotesDatabasePieces(state);
     RetryOperation(
-        kNotesWriteAttempts, [] {}, [&] { WriteFileAtomically(path, pieces); });
+        kNotesWriteAttempts, [] {},
+        [&] {
+            WriteFileAtomically(
+                path, [&state](const PieceWriter& write) { WriteNotesPieces(state, write); });
+        });
     state.NotesFileSignature = SignatureOf(path);
     return true;
 }

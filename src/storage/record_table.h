@@ -8,6 +8,17 @@ namespace tq {
 
 using RecordRow = std::vector<std::string>;
 
+// Empties every cell of the row and gives back the memory of its texts, as in a new row.
+inline void EmptyRow(RecordRow& row) {
+    for (std::string& cell : row) {
+        if (cell.capacity() > std::string().capacity()) {
+            std::string().swap(cell);
+        } else {
+            cell.clear();
+        }
+    }
+}
+
 // A table of string cells addressed by row and column, both counted from 1; row 0 and column 0
 // exist but stay unused. A row is in use while its column 1 is not empty.
 class RecordTable {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -47,37 +48,57 @@ std::string_view TagOfLine(std::string_view line) {
                                                  : line.substr(1, greaterThan - 1);
 }
 
-// What one chunk of a file holds: its records in order, the versions its "<version>" lines name,
-// and whether it holds the file's closing "</Daten>". The records with an Id are counted and
-// their largest Id is found here, on the chunk's own thread: a scan of the whole table
-// afterwards would cost as much as reading the chunks.
-struct ReferenceChunk {
-    std::vector<RecordRow> records;
+// What the lines of a chunk show before its records are read: how many records begin in it, the
+// versions its "<version>" lines name, and whether it holds the file's closing "</Daten>". With
+// the records counted first, every record is read straight into its row of the table, and no
+// row is made only to be swapped in and freed.
+struct ReferenceChunkOutline {
+    int records = 0;
     std::vector<int> versions;
     bool complete = false;
-    int recordsWithId = 0;
-    int largestId = 0;
 };
 
-void CountRecordsWithId(ReferenceChunk& chunk) {
-    for (const RecordRow& record : chunk.records) {
-        const std::string& id = record[kRefId];
-        if (id.empty()) {
+ReferenceChunkOutline OutlineReferenceChunk(std::string_view bytes) {
+    ReferenceChunkOutline outline;
+    LineCursor lines(bytes);
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (!line.starts_with('<')) {
             continue;
         }
-        ++chunk.recordsWithId;
+        outline.complete = outline.complete || ClosesRecords(line, "Daten");
+        if (line.starts_with("<version>")) {
+            outline.versions.push_back(StoredVersion(line));
+        }
+        if (line.starts_with("<Quelle>")) {
+            ++outline.records;
+        }
+    }
+    return outline;
+}
+
+// The records with an Id and their largest Id. They are found on the chunk's own thread: a scan
+// of the whole table afterwards would cost as much as reading the chunks.
+struct IdsFound {
+    int recordsWithId = 0;
+    int largestId = 0;
+
+    void Take(const std::string& id) {
+        if (id.empty()) {
+            return;
+        }
+        ++recordsWithId;
         try {
-            chunk.largestId = std::max(chunk.largestId, SafeStrToInt(id));
+            largestId = std::max(largestId, SafeStrToInt(id));
         } catch (const ConversionError&) {
             // An Id beyond 32 bits cannot collide with one handed out here.
         }
     }
-}
+};
 
-// Reads every record of the bytes, each "<Quelle>" line beginning the next one. Lines before the
-// first record belong to none.
-ReferenceChunk ScanReferenceChunk(std::string_view bytes) {
-    ReferenceChunk chunk;
+// Reads every record of the bytes, each "<Quelle>" line beginning the next one in the empty row
+// that `newRecord` gives. Lines before the first record belong to none.
+void ScanReferenceRecords(std::string_view bytes, const std::function<RecordRow&()>& newRecord) {
     RecordRow* row = nullptr;
     int column = 0;
     bool legacyMarker = false;  // the old "<Tag>" element: a marker in the annotation
@@ -85,20 +106,14 @@ ReferenceChunk ScanReferenceChunk(std::string_view bytes) {
     LineCursor lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
-        if (ClosesRecords(line, "Daten")) {
-            chunk.complete = true;
-        }
         const bool elementLine = line.starts_with('<');
         if (elementLine) {
             const std::string_view tag = TagOfLine(line);
             column = columnOfTag(tag);
             legacyMarker = tag == "Tag";
         }
-        if (line.starts_with("<version>")) {
-            chunk.versions.push_back(StoredVersion(line));
-        }
         if (line.starts_with("<Quelle>")) {
-            row = &chunk.records.emplace_back(static_cast<size_t>(kScannedColumns));
+            row = &newRecord();
             (*row)[kRefChanged] = kMissingStamp;
             column = 0;
         }
@@ -125,30 +140,11 @@ ReferenceChunk ScanReferenceChunk(std::string_view bytes) {
             cell += "\r\n";
         } else {
             cell.clear();
+            // A value over several lines, usually the annotation, is read into room of its size.
+            cell.reserve(RoomForValue(value, lines.Rest()));
         }
         AppendValue(cell, value, false);
     }
-    CountRecordsWithId(chunk);
-    return chunk;
-}
-
-// Reads the whole file, in parallel chunks that each begin with a record; shows the message of
-// every newer version in file order. Returns whether the closing "</Daten>" was seen.
-bool ScanReferenceFile(Seams& seams, std::string_view bytes, const ChunkPlan& plan,
-                       std::vector<ReferenceChunk>& chunks) {
-    const auto startsRecord = [](std::string_view line, std::string_view) {
-        return line.starts_with("<Quelle>");
-    };
-    chunks =
-        ProcessChunks<ReferenceChunk>(CutIntoChunks(bytes, plan, startsRecord), ScanReferenceChunk);
-    bool complete = false;
-    for (const ReferenceChunk& chunk : chunks) {
-        for (const int version : chunk.versions) {
-            WarnIfNewerVersion(seams, version);
-        }
-        complete = complete || chunk.complete;
-    }
-    return complete;
 }
 
 void ClearRow(RecordRow& row) {
@@ -159,8 +155,26 @@ void ClearRow(RecordRow& row) {
 
 DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::string_view bytes,
                                     const ChunkPlan& plan) {
-    std::vector<ReferenceChunk> chunks;
-    if (!ScanReferenceFile(seams, bytes, plan, chunks)) {
+    // Reads the whole file in parallel chunks that each begin with a record; shows the message
+    // of every newer version in file order.
+    const auto startsRecord = [](std::string_view line, std::string_view) {
+        return line.starts_with("<Quelle>");
+    };
+    const std::vector<std::string_view> chunks = CutIntoChunks(bytes, plan, startsRecord);
+    const std::vector<ReferenceChunkOutline> outlines =
+        ProcessChunks<ReferenceChunkOutline>(chunks, OutlineReferenceChunk);
+    bool complete = false;
+    int recordCount = 0;
+    std::vector<int> firstRows;
+    for (const ReferenceChunkOutline& outline : outlines) {
+        for (const int version : outline.versions) {
+            WarnIfNewerVersion(seams, version);
+        }
+        complete = complete || outline.complete;
+        firstRows.push_back(recordCount + 1);
+        recordCount += outline.records;
+    }
+    if (!complete) {
         StopForDamagedFile(seams, "Die Datenbank literatur.xml ist beschädigt. ",
                            "Die Software wird beendet.",
                            "Bitte verwenden Sie eine intakte Sicherheitskopie der Datenbank");
@@ -168,44 +182,57 @@ DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::stri
     }
     // Record n goes to row n. A file may hold more records than its count announced: the tables
     // grow rather than drop any of them.
-    int recordCount = 0;
-    int recordsWithId = 0;
-    int largestId = 0;
-    for (const ReferenceChunk& chunk : chunks) {
-        recordCount += static_cast<int>(chunk.records.size());
-        recordsWithId += chunk.recordsWithId;
-        largestId = std::max(largestId, chunk.largestId);
-    }
     GrowTablesToHold(state, recordCount);
-    int row = 0;
-    for (ReferenceChunk& chunk : chunks) {
-        for (RecordRow& record : chunk.records) {
-            RecordRow& target = state.ReferenceTable.Row(++row);
-            target.swap(record);
-            if (target[kRefId].empty()) {
-                ClearRow(target);  // a record without an Id leaves its row free
+    std::vector<size_t> chunkIndexes(chunks.size());
+    for (size_t index = 0; index < chunks.size(); ++index) {
+        chunkIndexes[index] = index;
+    }
+    RecordTable& table = state.ReferenceTable;
+    const std::vector<IdsFound> found = ProcessChunks<IdsFound>(chunkIndexes, [&](size_t index) {
+        const int first = firstRows[index];
+        int next = first;
+        ScanReferenceRecords(chunks[index], [&table, &next]() -> RecordRow& {
+            RecordRow& row = table.Row(next++);
+            EmptyRow(row);
+            return row;
+        });
+        IdsFound ids;
+        for (int row = first; row < next; ++row) {
+            RecordRow& record = table.Row(row);
+            ids.Take(record[kRefId]);
+            if (record[kRefId].empty()) {
+                ClearRow(record);  // a record without an Id leaves its row free
             }
         }
+        return ids;
+    });
+    IdsFound all;
+    for (const IdsFound& ids : found) {
+        all.recordsWithId += ids.recordsWithId;
+        all.largestId = std::max(all.largestId, ids.largestId);
     }
     const int lastRow = std::min(state.TableCapacity, state.ReferenceTable.RowCount() - 1);
-    for (++row; row <= lastRow; ++row) {
+    for (int row = recordCount + 1; row <= lastRow; ++row) {
         ClearRow(state.ReferenceTable.Row(row));
     }
-    SetMaxId(state, "literatur", largestId);
-    state.ReferenceCount = recordsWithId;
+    SetMaxId(state, "literatur", all.largestId);
+    state.ReferenceCount = all.recordsWithId;
     return DatabaseLoad::kLoaded;
 }
 
 // A pasted snippet: its records with an Id, numbered anew from 1, without their short citation
 // and type.
 DatabaseLoad LoadIntoImportTable(ProgramState& state, Seams& seams, std::string_view bytes) {
-    ReferenceChunk snippet = ScanReferenceChunk(bytes);
-    for (const int version : snippet.versions) {
+    for (const int version : OutlineReferenceChunk(bytes).versions) {
         WarnIfNewerVersion(seams, version);
     }
+    std::vector<RecordRow> records;
+    ScanReferenceRecords(bytes, [&records]() -> RecordRow& {
+        return records.emplace_back(static_cast<size_t>(kScannedColumns));
+    });
     state.ImportTable.Allocate(state.TableCapacity + 2, kScannedColumns);
     int importRow = 0;
-    for (RecordRow& record : snippet.records) {
+    for (RecordRow& record : records) {
         if (record[kRefId].empty()) {
             continue;
         }

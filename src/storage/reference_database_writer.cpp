@@ -46,17 +46,19 @@ std::string FieldElement(const ProgramState& state, int row, int column, std::st
 
 namespace {
 
-FilePieces ReferenceDatabasePieces(ProgramState& state) {
+void WriteReferencePieces(ProgramState& state, const PieceWriter& write) {
     const int recordCount = CountUsedRows(state, "literatur");
     const int lastRow = std::min(state.TableCapacity, state.ReferenceTable.RowCount() - 1);
-    return DatabasePieces(state.ReferenceTable, lastRow, recordCount, "Daten", kRecordTagBytes,
-                          AppendRecord);
+    WriteDatabasePieces(write, state.ReferenceTable, lastRow, recordCount, "Daten", kRecordTagBytes,
+                        AppendRecord);
 }
 
 }  // namespace
 
 std::string ReferenceDatabaseBytes(ProgramState& state) {
-    return JoinPieces(ReferenceDatabasePieces(state));
+    std::string bytes;
+    WriteReferencePieces(state, [&bytes](std::string_view piece) { bytes += piece; });
+    return bytes;
 }
 
 bool SaveReferenceDatabase(ProgramState& state, Seams& seams,
@@ -70,9 +72,10 @@ bool SaveReferenceDatabase(ProgramState& state, Seams& seams,
     }
     const std::string path = state.ReferenceFilePath();
     ConfirmOverwriteIfChangedOutside(seams, path, state.ReferenceFileSignature);
-    const FilePieces pieces = ReferenceDatabasePieces(state);
-    RetryWithSlowSystemPauses(seams, kReferenceWriteAttempts,
-                              [&] { WriteFileAtomically(path, pieces); });
+    RetryWithSlowSystemPauses(seams, kReferenceWriteAttempts, [&] {
+        WriteFileAtomically(
+            path, [&state](const PieceWriter& write) { WriteReferencePieces(state, write); });
+    });
     state.ReferenceFileSignature = SignatureOf(path);
     state.ReferencesNeedSort = true;
     state.ReferencesModified = false;

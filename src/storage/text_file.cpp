@@ -32,7 +32,8 @@ bool SyncedToDisk(QSaveFile& file) {
 // all of it is on the disk; otherwise the temporary file goes and the file stays as it was.
 // Unbuffered, so that every write reaches the system and its failure is seen: QSaveFile takes
 // no notice of a failure when it empties its own buffer at the end.
-void WritePiecesAtomically(const std::string& path, const std::vector<std::string_view>& pieces) {
+void WritePiecesAtomically(const std::string& path,
+                           const std::function<void(const PieceWriter& write)>& writePieces) {
     QSaveFile file(ToQString(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ThrowWriteError(path);
@@ -41,11 +42,16 @@ void WritePiecesAtomically(const std::string& path, const std::vector<std::strin
         file.cancelWriting();
         ThrowWriteError(path);
     };
-    for (const std::string_view piece : pieces) {
-        const auto size = static_cast<qint64>(piece.size());
-        if (file.write(piece.data(), size) != size) {
-            giveUp();
-        }
+    try {
+        writePieces([&file, &giveUp](std::string_view piece) {
+            const auto size = static_cast<qint64>(piece.size());
+            if (file.write(piece.data(), size) != size) {
+                giveUp();
+            }
+        });
+    } catch (...) {
+        file.cancelWriting();
+        throw;
     }
     if (!SyncedToDisk(file)) {
         giveUp();
@@ -62,11 +68,20 @@ void ThrowReadError(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    WritePiecesAtomically(path, {bytes});
+    WritePiecesAtomically(path, [bytes](const PieceWriter& write) { write(bytes); });
 }
 
 void WriteFileAtomically(const std::string& path, const std::vector<std::string>& pieces) {
-    WritePiecesAtomically(path, std::vector<std::string_view>(pieces.begin(), pieces.end()));
+    WritePiecesAtomically(path, [&pieces](const PieceWriter& write) {
+        for (const std::string& piece : pieces) {
+            write(piece);
+        }
+    });
+}
+
+void WriteFileAtomically(const std::string& path,
+                         const std::function<void(const PieceWriter& write)>& writePieces) {
+    WritePiecesAtomically(path, writePieces);
 }
 
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {

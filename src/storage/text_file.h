@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,14 @@ namespace tq {
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // The same for a file built in pieces, written one after the other.
 void WriteFileAtomically(const std::string& path, const std::vector<std::string>& pieces);
+// Takes the pieces of a file in order; each is written before it returns, so the caller may
+// reuse its memory at once. Throws FileError when a write fails.
+using PieceWriter = std::function<void(std::string_view piece)>;
+// The same for a file whose pieces `writePieces` hands to the writer as it builds them, so the
+// file is never whole in memory. Should anything fail on the way, also in `writePieces`, the
+// file stays as it was.
+void WriteFileAtomically(const std::string& path,
+                         const std::function<void(const PieceWriter& write)>& writePieces);
 void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 // The German error for a file that cannot be read.

@@ -44,6 +44,17 @@ TEST(FileBytes, ReadInRangesAsInOnePiece) {
     for (const ChunkPlan& plan : {kTinyChunks, ChunkPlan{1000, 7}, ChunkPlan{}}) {
         EXPECT_EQ(ReadFileOnAllCores(path, plan).View(), content) << plan.maximumChunks;
     }
+    // A database-sized file goes into memory of its own, and is read in ranges by default.
+    std::string large;
+    for (int i = 0; large.size() < (size_t{9} << 20) + 17; ++i) {
+        large += "Zeile " + std::to_string(i) + " äöü\r\n";
+    }
+    WriteFileAtomically(path, large);
+    for (const ChunkPlan& plan : {ChunkPlan{1, 1}, ChunkPlan{}}) {
+        const FileBytes bytes = ReadFileOnAllCores(path, plan);
+        EXPECT_EQ(bytes.Size(), large.size());
+        EXPECT_TRUE(bytes.View() == large) << plan.maximumChunks;
+    }
     WriteFileAtomically(path, "");
     EXPECT_EQ(ReadFileOnAllCores(path, kTinyChunks).View(), "");
     EXPECT_THROW(ReadFileOnAllCores(folder.File("fehlt.xml")), FileError);
@@ -172,6 +183,49 @@ TEST(ChunkedReading, ReferencesReadInChunksAsInOnePass) {
             EXPECT_FALSE(whole.state.ReferenceTable.IsUsed(13));
             EXPECT_EQ(whole.state.ReferenceCount, 39);
         }
+    }
+}
+
+// The readers read each record straight into its row: a row that held something before, the
+// search text too, ends as it would in a new table.
+TEST(ChunkedReading, RowsThatHeldRecordsBeforeEndAsInANewTable) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool notes;
+    };
+    const Case cases[] = {{"notes", NotesFile(), true}, {"references", ReferenceFile(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loaded fresh;
+        Loaded used;
+        for (Loaded* loaded : {&fresh, &used}) {
+            loaded->state.AllocateTables(100);
+        }
+        RecordTable& usedTable = c.notes ? used.state.NoteTable : used.state.ReferenceTable;
+        for (int row = 0; row < usedTable.RowCount(); ++row) {
+            for (std::string& cell : usedTable.Row(row)) {
+                cell = "vorher " + std::string(static_cast<size_t>(row % 40), 'x');
+            }
+        }
+        for (Loaded* loaded : {&fresh, &used}) {
+            loaded->load =
+                c.notes
+                    ? LoadNotesDatabaseFromBytes(loaded->state, loaded->seams, c.bytes, kTinyChunks)
+                    : LoadReferenceDatabaseFromBytes(loaded->state, loaded->seams, "Literatur",
+                                                     c.bytes, kTinyChunks);
+            ASSERT_EQ(loaded->load, DatabaseLoad::kLoaded);
+        }
+        const RecordTable& freshTable =
+            c.notes ? fresh.state.NoteTable : fresh.state.ReferenceTable;
+        // The notes go to the rows after those kept free; every reference row is read or cleared.
+        const int first = c.notes ? kRowsKeptFreeForNewNotes + 1 : 1;
+        const int last = c.notes ? kRowsKeptFreeForNewNotes + 39 : 100;
+        for (int row = first; row <= last; ++row) {
+            ASSERT_EQ(usedTable.Row(row), freshTable.Row(row)) << row;
+        }
+        EXPECT_EQ(used.state.MaxNoteNumber, fresh.state.MaxNoteNumber);
+        EXPECT_EQ(used.state.ReferenceCount, fresh.state.ReferenceCount);
     }
 }
 
