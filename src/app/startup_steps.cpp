@@ -27,12 +27,18 @@ class WholeHeapsWhileLoading {
     }
     ~WholeHeapsWhileLoading() {
         mallopt(M_TOP_PAD, kUsualPad);
+        // Setting an option stops the allocator from raising its threshold for mapping large
+        // blocks of their own; left at its start, every text of a large note that is copied
+        // while the user types would come from fresh memory. This is the highest threshold it
+        // would have risen to by itself.
+        mallopt(M_MMAP_THRESHOLD, kLargestMappingThreshold);
     }
 
   private:
     // The largest heap of a thread; and the allocator's own padding, which applies again after.
     static constexpr int kWholeHeap = 64 << 20;
     static constexpr int kUsualPad = 128 << 10;
+    static constexpr int kLargestMappingThreshold = 32 << 20;
 #endif
 };
 
