@@ -105,7 +105,10 @@ void TFenster::FormCreate() {
                 FileNamePart(settings.manuscriptFile, PathDelimiterFor(state_.PlatformTag))));
         }
 
-        SeiteVolltextsuche->IndexNextRows(state_.TableCapacity);
+        // Only row 0 here, with the cursor left at the top: the search texts of the records are
+        // built as the refreshes or the first search come to them, which finds exactly what it
+        // would find with all of them built now, and the start-up does not wait for them.
+        SeiteVolltextsuche->IndexNextRows(0);
         FormResize();
         Startup->start();
     } catch (const ProgramError& error) {

@@ -14,6 +14,9 @@
 #include "app/gui/icon_bar.h"
 #include "app/gui/settings_page.h"
 #include "notes/gui/outline_tab.h"
+#include "notes/markers.h"
+#include "notes/search.h"
+#include "notes/search_text.h"
 #include "platform/rich_text_memo.h"
 #include "platform/single_instance.h"
 #include "platform/string_grid.h"
@@ -317,6 +320,82 @@ TEST_F(FensterStartupTest, StartupTimerRunsOnceAndAppliesTheListOption) {
     EXPECT_FALSE(f.Startup->isActive());
     EXPECT_FALSE(test::FindNamed<QCheckBox>(f, "OptionListeDetails")->isChecked());
     EXPECT_EQ(state_.SearchIndexCursor, 1);
+}
+
+// Notes and references whose search texts differ from their cells: case, umlauts, hyphens,
+// line breaks, pins and stars.
+void WriteVariedDatabases(const std::string& notesFile, const std::string& referencesFile) {
+    const char* texts[] = {"Äpfel und Birnen", "zwei-teilig\r\nZeile", "ÄPFEL im Korb #pin#",
+                           "ohne alles",       "Stern #tag# und Öl",   "Birnen-Äpfel"};
+    ProgramState source;
+    source.AllocateTables(120);
+    for (int i = 1; i <= 30; ++i) {
+        const std::string number = std::to_string(i);
+        const std::string text = texts[i % std::size(texts)];
+        source.NoteTable.Cell(50 + i, kNoteNumber) = number;
+        source.NoteTable.Cell(50 + i, kNoteTitle) = "Notiz " + number + (i % 4 == 0 ? " Öl" : "");
+        source.NoteTable.Cell(50 + i, kNoteText) = text;
+        source.NoteTable.Cell(50 + i, kNoteChanged) = "2024010" + std::to_string(i % 9) + "1200";
+        source.ReferenceTable.Cell(i, kRefId) = number;
+        source.ReferenceTable.Cell(i, kRefTitle) = "Über " + text;
+        source.ReferenceTable.Cell(i, kRefAuthors) = i % 2 == 0 ? "Kant" : "Hume-Ärger";
+        source.ReferenceTable.Cell(i, kRefYear) = std::to_string(1900 + i);
+        source.ReferenceTable.Cell(i, kRefAnnotation) = texts[(i + 1) % std::size(texts)];
+        source.ReferenceTable.Cell(i, kRefChanged) = "2023010" + std::to_string(i % 9) + "1200";
+    }
+    WriteFileAtomically(notesFile, NotesDatabaseBytes(source));
+    WriteFileAtomically(referencesFile, ReferenceDatabaseBytes(source));
+}
+
+std::vector<std::vector<std::string>> ResultRows(const ProgramState& state) {
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < kResultListRows; ++row) {
+        std::vector<std::string>& cells = rows.emplace_back();
+        for (int column = 0; column < kResultListColumns; ++column) {
+            cells.push_back(state.ResultList.Cell(row, column));
+        }
+    }
+    return rows;
+}
+
+// The start-up leaves the search texts to the first search; that search must find what it found
+// when the start-up built every one of them, before the start-up timer has run and after.
+TEST_F(FensterStartupTest, FirstSearchFindsWhatItFoundWithEverySearchTextBuiltAtTheStartup) {
+    WriteVariedDatabases(folder_.File("i.xml"), folder_.File("l.xml"));
+    TFenster& f = Start();
+    ASSERT_EQ(state_.NoteCount, 30);
+    ASSERT_EQ(state_.ReferenceCount, 30);
+    // As the start-up left the tables before: every search text built from the cursor on.
+    ProgramState builtAtStartup = state_;
+    builtAtStartup.SearchIndexCursor = 0;
+    IndexNextRows(builtAtStartup, builtAtStartup.TableCapacity);
+
+    const char* queries[] = {"äpfel",       "Äpfel",        "ÄPFEL", "zwei teilig", "teilig zeile",
+                             "zwei-teilig", "birnen äpfel", "öl",    "kant 1904",   "hume-ärger",
+                             "#pin#",       "über ohne",    "notiz", "Notiz 12",    "nichts da"};
+    const auto expectSameHits = [&](ProgramState& lazy, ProgramState& oracle, const char* when) {
+        for (const char* query : queries) {
+            const SearchListOptions options;
+            EXPECT_EQ(SearchResultList(lazy, query, options),
+                      SearchResultList(oracle, query, options))
+                << when << ": " << query;
+            EXPECT_EQ(ResultRows(lazy), ResultRows(oracle)) << when << ": " << query;
+        }
+        // Not vacuous: notes and references are found.
+        EXPECT_GT(SearchResultList(oracle, "äpfel", {}), 20) << when;
+        for (int row = 0; row <= oracle.TableCapacity; ++row) {
+            EXPECT_EQ(SearchTextOf(lazy, false, row), SearchTextOf(oracle, false, row)) << row;
+            EXPECT_EQ(SearchTextOf(lazy, true, row), SearchTextOf(oracle, true, row)) << row;
+        }
+    };
+    {
+        ProgramState beforeTimer = state_;
+        ProgramState oracle = builtAtStartup;
+        expectSameHits(beforeTimer, oracle, "before the start-up timer");
+    }
+    f.StartupTimer();
+    builtAtStartup.SearchIndexCursor = 1;
+    expectSameHits(state_, builtAtStartup, "after the start-up timer");
 }
 
 TEST_F(FensterStartupTest, EditorIsReadOnlyWhileAnotherApplicationIsActive) {
