@@ -33,9 +33,7 @@ class RecordTable {
     }
 
     // Grows or shrinks to rowCount rows, keeping the contents of the rows that remain.
-    void ResizeRows(int rowCount) {
-        rows_.resize(static_cast<size_t>(rowCount), RecordRow(static_cast<size_t>(columnCount_)));
-    }
+    void ResizeRows(int rowCount);
 
     int RowCount() const { return static_cast<int>(rows_.size()); }
     int ColumnCount() const { return columnCount_; }
