@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "base/program_error.h"
@@ -153,6 +154,27 @@ void ClearRow(RecordRow& row) {
     }
 }
 
+// Clears rows first..last, shared out in as many parts as the file had chunks: after a large
+// file these are the tens of thousands of rows kept for new records, too many for one thread.
+void ClearRowsInParts(RecordTable& table, int first, int last, size_t parts) {
+    if (last < first) {
+        return;
+    }
+    const long long rows = last - first + 1;
+    const long long partCount = std::clamp<long long>(static_cast<long long>(parts), 1, rows);
+    std::vector<std::pair<int, int>> ranges;
+    for (long long part = 0; part < partCount; ++part) {
+        ranges.emplace_back(static_cast<int>(first + rows * part / partCount),
+                            static_cast<int>(first + rows * (part + 1) / partCount - 1));
+    }
+    ProcessChunks<int>(ranges, [&table](std::pair<int, int> range) {
+        for (int row = range.first; row <= range.second; ++row) {
+            ClearRow(table.Row(row));
+        }
+        return 0;
+    });
+}
+
 DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::string_view bytes,
                                     const ChunkPlan& plan) {
     // Reads the whole file in parallel chunks that each begin with a record; shows the message
@@ -212,9 +234,7 @@ DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::stri
         all.largestId = std::max(all.largestId, ids.largestId);
     }
     const int lastRow = std::min(state.TableCapacity, state.ReferenceTable.RowCount() - 1);
-    for (int row = recordCount + 1; row <= lastRow; ++row) {
-        ClearRow(state.ReferenceTable.Row(row));
-    }
+    ClearRowsInParts(table, recordCount + 1, lastRow, chunks.size());
     SetMaxId(state, "literatur", all.largestId);
     state.ReferenceCount = all.recordsWithId;
     return DatabaseLoad::kLoaded;
