@@ -216,6 +216,37 @@ TEST(PieceWriting, AFailureAfterSomePiecesWereWrittenLeavesTheOldFile) {
     }
 }
 
+// A large file is replaced along another way than a small one: its cached pages are dropped on
+// a thread while the new file is written.
+TEST(PieceWriting, ALargeFileStaysWholeUntilItsReplacementIsWrittenAndThenHoldsIt) {
+    std::string original;
+    for (int line = 0; original.size() < (size_t{3} << 20); ++line) {
+        original += "<zeile>" + std::to_string(line) + "</zeile>\r\n";
+    }
+    const std::string replacement(size_t{2} << 20, 'n');
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "the write fails" : "the write succeeds");
+        test::TempFolder folder;
+        const std::string path = folder.File("ideen.xml");
+        WriteFileAtomically(path, original);
+        // Read once, so that the file's pages are in the cache when it is replaced.
+        ASSERT_EQ(ReadWholeFile(path), original);
+        try {
+            WriteFileAtomically(path, [&](const PieceWriter& write) {
+                write(replacement.substr(0, replacement.size() / 2));
+                EXPECT_EQ(ReadWholeFile(path), original) << "the old file while the new is written";
+                if (fails) {
+                    throw std::runtime_error("kein Speicher");
+                }
+                write(replacement.substr(replacement.size() / 2));
+            });
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(ReadWholeFile(path), fails ? original : replacement);
+        EXPECT_EQ(FilesIn(folder), std::vector<QString>{"ideen.xml"});
+    }
+}
+
 TEST(PieceWriting, ASaveThatFillsTheDiskKeepsTheOldNotesFile) {
     test::TempFolder folder;
     test::FakeSeams seams;
