@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/program_error.h"
@@ -83,6 +86,46 @@ TEST(PieceWriting, EveryPlanWritesTheUsedRowsInOrderAndNoPieceHoldsMoreThanItsRo
         EXPECT_EQ(writes, pieces + 2) << "header, one write per piece, footer";
         // A row line is at most "r300|" + 16 "x" + CR LF long.
         EXPECT_LE(largestBody, static_cast<size_t>(c.plan.rowsPerPiece) * 23);
+    }
+}
+
+// The threads follow the bytes of the records, not their count: long texts are built on several
+// threads side by side, short ones in as many rows by one thread at a time.
+TEST(PieceWriting, ATableOfLongTextsIsBuiltOnSeveralThreadsAndOneOfShortTextsOnOne) {
+    if (std::thread::hardware_concurrency() < 2) {
+        GTEST_SKIP() << "one core only";
+    }
+    for (const size_t textBytes : {size_t{8192}, size_t{4}}) {
+        SCOPED_TRACE(textBytes);
+        RecordTable table = SparseTable(3000);
+        const std::string text(textBytes, 'x');
+        for (int row = 1; row <= 3000; ++row) {
+            table.Cell(row, 2) = text;
+        }
+        std::atomic<int> building = 0;
+        std::atomic<int> mostAtOnce = 0;
+        size_t written = 0;
+        WriteDatabasePieces([&](std::string_view piece) { written += piece.size(); }, table, 3000,
+                            3000, "daten", 8,
+                            [&](std::string& out, const RecordRow& row) {
+                                const int now = ++building;
+                                int most = mostAtOnce;
+                                while (now > most && !mostAtOnce.compare_exchange_weak(most, now)) {
+                                }
+                                // The first rows of the threads of one batch: long enough for them
+                                // to meet.
+                                if (row[1] == "r1" || row[1] == "r1025" || row[1] == "r2049") {
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                }
+                                AppendRowLine(out, row);
+                                --building;
+                            });
+        EXPECT_GT(written, 2000 * textBytes);
+        if (textBytes > 4) {
+            EXPECT_GT(mostAtOnce, 1);
+        } else {
+            EXPECT_EQ(mostAtOnce, 1);
+        }
     }
 }
 
