@@ -82,8 +82,26 @@ void WriteDatabasePieces(const PieceWriter& write, RecordTable& table, int lastR
     const int rows = std::max(lastRow, 0);
     const int rowsPerPiece = std::max(plan.rowsPerPiece, 1);
     const int pieceCount = (rows + rowsPerPiece - 1) / rowsPerPiece;
+    // The bytes the records of rows first..last take in the file, at most: their cells and tags.
+    const auto recordBytes = [&](int first, int last) {
+        size_t size = 0;
+        for (int row = first; row <= last; ++row) {
+            if (table.IsUsed(row)) {
+                size += tagBytesPerRecord;
+                const RecordRow& record = table.Row(row);
+                for (size_t column = 0; column < record.size(); ++column) {
+                    // The search text, as large as the rest together, is never stored.
+                    size += column == kNoteSearchText ? 0 : record[column].size();
+                }
+            }
+        }
+        return size;
+    };
+    // The threads are sized by the file's bytes, for which the first piece's rows stand: counted
+    // by their tags alone, a database of long texts looked small and was built on two threads.
+    const size_t firstPieceBytes = recordBytes(1, std::min(rowsPerPiece, rows));
     const auto threads = static_cast<int>(
-        ChunkCountFor(static_cast<size_t>(rows) * tagBytesPerRecord, plan.threads));
+        ChunkCountFor(firstPieceBytes * static_cast<size_t>(pieceCount), plan.threads));
     const int piecesPerThread = std::max(plan.piecesPerThread, 1);
     const int batchPieces = threads * piecesPerThread;
 
@@ -96,19 +114,8 @@ void WriteDatabasePieces(const PieceWriter& write, RecordTable& table, int lastR
     const auto buildPiece = [&](std::string& piece, int index) {
         const int firstRow = index * rowsPerPiece + 1;
         const int last = std::min(firstRow + rowsPerPiece - 1, rows);
-        size_t size = 0;
-        for (int row = firstRow; row <= last; ++row) {
-            if (table.IsUsed(row)) {
-                size += tagBytesPerRecord;
-                const RecordRow& record = table.Row(row);
-                for (size_t column = 0; column < record.size(); ++column) {
-                    // The search text, as large as the rest together, is never stored.
-                    size += column == kNoteSearchText ? 0 : record[column].size();
-                }
-            }
-        }
         piece.clear();
-        piece.reserve(size);
+        piece.reserve(recordBytes(firstRow, last));
         for (int row = firstRow; row <= last; ++row) {
             if (table.IsUsed(row)) {
                 appendRecord(piece, table.Row(row));

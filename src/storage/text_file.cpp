@@ -4,7 +4,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <system_error>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/program_error.h"
@@ -28,6 +32,40 @@ bool SyncedToDisk(QSaveFile& file) {
     return file.flush() && ::fsync(file.handle()) == 0;
 }
 
+// A replaced file's pages are dropped from the system's cache when the new file takes its name,
+// all at once: for a large database that held up the end of a save by tens of milliseconds. A
+// thread drops them beforehand, while the new file is written; the file itself stays as it is.
+class CachedPagesDropped {
+  public:
+    explicit CachedPagesDropped(const std::string& path) {
+        struct stat info = {};
+        if (::stat(path.c_str(), &info) != 0 || info.st_size < kLargeFile) {
+            return;
+        }
+        try {
+            dropper_ = std::jthread([path] {
+                const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                if (fd >= 0) {
+                    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+                    ::close(fd);
+                }
+            });
+        } catch (const std::system_error&) {
+            // no thread to be had: the replacement drops them itself
+        }
+    }
+    // Waits for the thread: the new file may take the name only after it.
+    void Finish() {
+        if (dropper_.joinable()) {
+            dropper_.join();
+        }
+    }
+
+  private:
+    static constexpr off_t kLargeFile = off_t{1} << 20;
+    std::jthread dropper_;
+};
+
 // Writes the pieces one after the other into a temporary file that replaces the file only once
 // all of it is on the disk; otherwise the temporary file goes and the file stays as it was.
 // Unbuffered, so that every write reaches the system and its failure is seen: QSaveFile takes
@@ -38,6 +76,7 @@ void WritePiecesAtomically(const std::string& path,
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ThrowWriteError(path);
     }
+    CachedPagesDropped oldPages(path);
     const auto giveUp = [&file, &path] {
         file.cancelWriting();
         ThrowWriteError(path);
@@ -56,6 +95,7 @@ void WritePiecesAtomically(const std::string& path,
     if (!SyncedToDisk(file)) {
         giveUp();
     }
+    oldPages.Finish();
     if (!file.commit()) {
         ThrowWriteError(path);
     }

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/program_error.h"
@@ -83,6 +86,46 @@ TEST(PieceWriting, EveryPlanWritesTheUsedRowsInOrderAndNoPieceHoldsMoreThanItsRo
         EXPECT_EQ(writes, pieces + 2) << "header, one write per piece, footer";
         // A row line is at most "r300|" + 16 "x" + CR LF long.
         EXPECT_LE(largestBody, static_cast<size_t>(c.plan.rowsPerPiece) * 23);
+    }
+}
+
+// The threads follow the bytes of the records, not their count: long texts are built on several
+// threads side by side, short ones in as many rows by one thread at a time.
+TEST(PieceWriting, ATableOfLongTextsIsBuiltOnSeveralThreadsAndOneOfShortTextsOnOne) {
+    if (std::thread::hardware_concurrency() < 2) {
+        GTEST_SKIP() << "one core only";
+    }
+    for (const size_t textBytes : {size_t{8192}, size_t{4}}) {
+        SCOPED_TRACE(textBytes);
+        RecordTable table = SparseTable(3000);
+        const std::string text(textBytes, 'x');
+        for (int row = 1; row <= 3000; ++row) {
+            table.Cell(row, 2) = text;
+        }
+        std::atomic<int> building = 0;
+        std::atomic<int> mostAtOnce = 0;
+        size_t written = 0;
+        WriteDatabasePieces([&](std::string_view piece) { written += piece.size(); }, table, 3000,
+                            3000, "daten", 8,
+                            [&](std::string& out, const RecordRow& row) {
+                                const int now = ++building;
+                                int most = mostAtOnce;
+                                while (now > most && !mostAtOnce.compare_exchange_weak(most, now)) {
+                                }
+                                // The first rows of the threads of one batch: long enough for them
+                                // to meet.
+                                if (row[1] == "r1" || row[1] == "r1025" || row[1] == "r2049") {
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                }
+                                AppendRowLine(out, row);
+                                --building;
+                            });
+        EXPECT_GT(written, 2000 * textBytes);
+        if (textBytes > 4) {
+            EXPECT_GT(mostAtOnce, 1);
+        } else {
+            EXPECT_EQ(mostAtOnce, 1);
+        }
     }
 }
 
@@ -213,6 +256,37 @@ TEST(PieceWriting, AFailureAfterSomePiecesWereWrittenLeavesTheOldFile) {
         EXPECT_EQ(ReadWholeFile(path), original);
         EXPECT_EQ(FilesIn(folder), std::vector<QString>{"ideen.xml"})
             << "no temporary file is left behind";
+    }
+}
+
+// A large file is replaced along another way than a small one: its cached pages are dropped on
+// a thread while the new file is written.
+TEST(PieceWriting, ALargeFileStaysWholeUntilItsReplacementIsWrittenAndThenHoldsIt) {
+    std::string original;
+    for (int line = 0; original.size() < (size_t{3} << 20); ++line) {
+        original += "<zeile>" + std::to_string(line) + "</zeile>\r\n";
+    }
+    const std::string replacement(size_t{2} << 20, 'n');
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "the write fails" : "the write succeeds");
+        test::TempFolder folder;
+        const std::string path = folder.File("ideen.xml");
+        WriteFileAtomically(path, original);
+        // Read once, so that the file's pages are in the cache when it is replaced.
+        ASSERT_EQ(ReadWholeFile(path), original);
+        try {
+            WriteFileAtomically(path, [&](const PieceWriter& write) {
+                write(replacement.substr(0, replacement.size() / 2));
+                EXPECT_EQ(ReadWholeFile(path), original) << "the old file while the new is written";
+                if (fails) {
+                    throw std::runtime_error("kein Speicher");
+                }
+                write(replacement.substr(replacement.size() / 2));
+            });
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(ReadWholeFile(path), fails ? original : replacement);
+        EXPECT_EQ(FilesIn(folder), std::vector<QString>{"ideen.xml"});
     }
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "storage/change_stamp.h"
 #include "storage/record_accessors.h"
 #include "storage/stamp_sort.h"
@@ -233,6 +238,92 @@ TEST(SortTableByStamp, HundredThousandRowsEndInOrder) {
     for (int row = 2; row <= 100000; ++row) {
         ASSERT_LE(state.NoteTable.Cell(row - 1, kNoteChanged),
                   state.NoteTable.Cell(row, kNoteChanged));
+    }
+}
+
+// The sort as it was first written, kept as the oracle: every used row from `firstRow` on, by
+// its stamp copied out, with std::stable_sort, all rows moved back into the used positions.
+void SortByStampAsBefore(RecordTable& table, int firstRow, int lastRow) {
+    struct Entry {
+        std::string stamp;
+        int row;
+    };
+    std::vector<Entry> entries;
+    for (int row = std::max(firstRow, 1); row <= lastRow; ++row) {
+        if (table.IsUsed(row)) {
+            entries.push_back({table.Cell(row, kNoteChanged), row});
+        }
+    }
+    std::vector<int> usedRows;
+    for (const Entry& entry : entries) {
+        usedRows.push_back(entry.row);
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.stamp < b.stamp; });
+    std::vector<RecordRow> rows;
+    for (const Entry& entry : entries) {
+        rows.push_back(std::move(table.Row(entry.row)));
+    }
+    for (size_t i = 0; i < usedRows.size(); ++i) {
+        table.Row(usedRows[i]) = std::move(rows[i]);
+    }
+}
+
+TEST(SortTableByStamp, GivesTheTableTheOldSortGaveOnRandomTables) {
+    // Few distinct stamps, so that equal ones abound; prefixes of each other, empty ones and
+    // bytes above 127 as well.
+    const std::string stamps[] = {
+        "",  "1900", "190001010101", "202601011200", "202601011200", "2026",
+        "ä", "Z",    "202512312359", "20260101120"};
+    struct Case {
+        const char* name;
+        int rows;
+        int firstRow;
+        // 0: random stamps; otherwise sorted stamps with this many rows given random ones.
+        int changedRows;
+    };
+    const Case cases[] = {
+        {"random stamps", 300, 1, 0},
+        {"random stamps from a later row on", 300, 120, 0},
+        {"already in order", 300, 1, -1},
+        {"in order but one row", 300, 1, 1},
+        {"in order but a few rows", 2000, 40, 5},
+        {"a single row", 1, 1, 0},
+        {"no used row", 0, 1, 0},
+    };
+    std::mt19937 random(1903);
+    for (const Case& c : cases) {
+        for (int round = 0; round < 20; ++round) {
+            SCOPED_TRACE(std::string(c.name) + ", round " + std::to_string(round));
+            ProgramState state;
+            state.AllocateTables(c.rows + 5);
+            std::vector<std::string> chosen;
+            for (int row = 1; row <= c.rows; ++row) {
+                chosen.push_back(stamps[random() % std::size(stamps)]);
+            }
+            if (c.changedRows != 0) {
+                std::sort(chosen.begin(), chosen.end());
+                for (int i = 0; i < c.changedRows && !chosen.empty(); ++i) {
+                    chosen[random() % chosen.size()] = stamps[random() % std::size(stamps)];
+                }
+            }
+            for (int row = 1; row <= c.rows; ++row) {
+                // Every seventh row is free, and stays where it is.
+                if (random() % 7 != 0) {
+                    state.NoteTable.Cell(row, kNoteNumber) = std::to_string(row);
+                }
+                state.NoteTable.Cell(row, kNoteChanged) = chosen[static_cast<size_t>(row - 1)];
+                state.NoteTable.Cell(row, kNoteText) = "Text " + std::to_string(row);
+            }
+            RecordTable expected = state.NoteTable;
+            SortByStampAsBefore(expected, c.firstRow, state.TableCapacity);
+
+            SortTableByStamp(state, "notizen", c.firstRow);
+
+            for (int row = 0; row < expected.RowCount(); ++row) {
+                ASSERT_EQ(state.NoteTable.Row(row), expected.Row(row)) << "row " << row;
+            }
+        }
     }
 }
 

@@ -17,7 +17,10 @@ int ProgramMain(int argc, char** argv) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tarvelinquist"));
     ProgramApplication app(argc, argv);
 
-    ProgramState state;
+    // The records stay until the process ends, which gives their memory back in one go: freeing
+    // hundreds of thousands of cells one by one after the closing save would only hold up the end.
+    // Reachable from here to the last, so the leak checker does not count them.
+    static ProgramState& state = *new ProgramState;
     StartupPlace place;
     place.programFolder = GetProgramFolder(GetPlatformTag());
     place.singleInstanceChannel = CurrentSingleInstanceChannelName(place.programFolder);
