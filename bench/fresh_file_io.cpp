@@ -1,5 +1,7 @@
 #include "fresh_file_io.h"
 
+#include "storage/file_bytes.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -123,7 +125,15 @@ double ReadFilesIntoFreshMemory(const std::vector<std::string>& paths) {
             readers.emplace_back([&path] { ReadFileFresh(path); });
         }
     }
-    return std::min(sequential, SecondsSince(allAtOnce));
+    const double parallel = SecondsSince(allAtOnce);
+
+    // The program's own way, where it is faster: on all cores into memory of its own, in huge
+    // pages where the system offers them.
+    const auto asTheProgramReads = std::chrono::steady_clock::now();
+    for (const std::string& path : paths) {
+        const FileBytes bytes = ReadFileOnAllCores(path);
+    }
+    return std::min({sequential, parallel, SecondsSince(asTheProgramReads)});
 }
 
 double WriteAndSyncFromFreshMemory(const std::string& source, const std::string& target) {

@@ -9,7 +9,8 @@ namespace tq::bench {
 // process of its own so that every buffer is fresh memory, as it is for the program.
 
 // Reads the files with read(2) into fresh buffers, first one after the other, then all at once on
-// a thread each, into other fresh buffers. Returns the faster of the two in seconds.
+// a thread each, into other fresh buffers, then as the program reads them. Returns the fastest of
+// the three in seconds.
 double ReadFilesIntoFreshMemory(const std::vector<std::string>& paths);
 
 // Fills a fresh buffer with the bytes of `source` (untimed), then writes them to `target` and
