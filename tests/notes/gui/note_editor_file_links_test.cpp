@@ -9,9 +9,12 @@
 #include "notes/gui/note_editor_fixture.h"
 #include "notes/gui/note_editor_panel.h"
 #include "platform/rich_text_memo.h"
+#include "support/made_file.h"
 
 namespace tq {
 namespace {
+
+using test::MakeFile;
 
 // The shown panel with note "Kant" in the editor, and a folder outside the data folder that
 // documents come from.
@@ -24,14 +27,6 @@ class NoteEditorFileLinksTest : public test::NoteEditorFixture {
     }
 
     QString FilesFolder() const { return QString::fromStdString(state_.DataFolder) + "files/"; }
-
-    static QString MakeFile(const QString& path, const QByteArray& content = "Inhalt") {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
-    }
 
     QTemporaryDir elsewhere_;
 };
