@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -25,6 +26,17 @@ struct StartupFigures {
     double elapsedMs = 0;
     long peakRssKib = 0;
 };
+
+// Runs `atIdle` once, the next time the main loop is about to sleep.
+void OnceIdle(QObject* context, std::function<void()> atIdle) {
+    auto idle = std::make_shared<QMetaObject::Connection>();
+    *idle = QObject::connect(QAbstractEventDispatcher::instance(),
+                             &QAbstractEventDispatcher::aboutToBlock, context,
+                             [idle, atIdle = std::move(atIdle)] {
+                                 QObject::disconnect(*idle);
+                                 atIdle();
+                             });
+}
 
 StartupFigures FiguresNow() {
     StartupFigures figures;
@@ -56,8 +68,11 @@ void ChangeNote(TFenster& window, ProgramState& state, Seams& seams, const std::
     // As after typing the last letter and leaving the editor.
     window.PanelFeldInhalt->FeldInhaltKeyUp(Qt::Key_G);
     window.PanelFeldInhalt->CommitEditorText();
-    std::printf("startup-report changed %s\n", title.c_str());
-    std::fflush(stdout);
+    // Told once what the change set off is done, so that the timed end starts on an idle program.
+    OnceIdle(&window, [title] {
+        std::printf("startup-report changed %s\n", title.c_str());
+        std::fflush(stdout);
+    });
 }
 
 void Report(TFenster& window, ProgramState& state, Seams& seams, const std::string& mode,
@@ -84,21 +99,16 @@ void ReportStartupWhenAsked(TFenster& window, ProgramState& state, Seams& seams)
     }
     // Connected after the window's own handler, so this runs once the second step is done.
     QObject::connect(window.Startup, &QTimer::timeout, &window, [&window, &state, &seams, mode] {
-        auto idle = std::make_shared<QMetaObject::Connection>();
-        *idle = QObject::connect(QAbstractEventDispatcher::instance(),
-                                 &QAbstractEventDispatcher::aboutToBlock, &window,
-                                 [&window, &state, &seams, mode, idle] {
-                                     QObject::disconnect(*idle);
-                                     const StartupFigures figures = FiguresNow();
-                                     // The loop is about to sleep: the rest runs as a posted call,
-                                     // which wakes it.
-                                     QMetaObject::invokeMethod(
-                                         &window,
-                                         [&window, &state, &seams, mode, figures] {
-                                             Report(window, state, seams, mode, figures);
-                                         },
-                                         Qt::QueuedConnection);
-                                 });
+        OnceIdle(&window, [&window, &state, &seams, mode] {
+            const StartupFigures figures = FiguresNow();
+            // The loop is about to sleep: the rest runs as a posted call, which wakes it.
+            QMetaObject::invokeMethod(
+                &window,
+                [&window, &state, &seams, mode, figures] {
+                    Report(window, state, seams, mode, figures);
+                },
+                Qt::QueuedConnection);
+        });
     });
 }
 
