@@ -64,9 +64,11 @@ void AppendWholeSearchText(std::string& out, const RowSearchText& text) {
 }
 
 // A row not in use keeps no search text: a deleted record may keep some of its fields, and must
-// not be found.
-void ReleaseSearchText(std::string& searchText) {
-    std::string().swap(searchText);
+// not be found. A row never written to has none, and gets no cells for it.
+void ReleaseUnusedSearchText(RecordTable& table, int row, int column) {
+    if (table.HasCells(row)) {
+        std::string().swap(table.Cell(row, column));
+    }
 }
 
 bool IsMadeOfColumn(bool isReference, int column) {
@@ -169,21 +171,21 @@ std::string SearchTextOf(const ProgramState& state, bool isReference, int row) {
 }
 
 void BuildNoteSearchText(ProgramState& state, int row) {
-    RecordRow& note = state.NoteTable.Row(row);
     if (!state.NoteTable.IsUsed(row)) {
-        ReleaseSearchText(note[kNoteSearchText]);
+        ReleaseUnusedSearchText(state.NoteTable, row, kNoteSearchText);
         return;
     }
+    RecordRow& note = state.NoteTable.Row(row);
     const SearchTextPieces pieces(note, false);
     AssignBuiltSearchText(note[kNoteSearchText], pieces.Pieces(), note[kNoteText]);
 }
 
 bool BuildReferenceSearchText(ProgramState& state, int row) {
-    RecordRow& reference = state.ReferenceTable.Row(row);
     if (!state.ReferenceTable.IsUsed(row)) {
-        ReleaseSearchText(reference[kRefSearchText]);
+        ReleaseUnusedSearchText(state.ReferenceTable, row, kRefSearchText);
         return true;
     }
+    RecordRow& reference = state.ReferenceTable.Row(row);
     const SearchTextPieces pieces(reference, true);
     AssignBuiltSearchText(reference[kRefSearchText], pieces.Pieces(), reference[kRefAnnotation]);
     return true;

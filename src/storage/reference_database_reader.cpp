@@ -148,33 +148,6 @@ void ScanReferenceRecords(std::string_view bytes, const std::function<RecordRow&
     }
 }
 
-void ClearRow(RecordRow& row) {
-    for (std::string& cell : row) {
-        cell.clear();
-    }
-}
-
-// Clears rows first..last, shared out in as many parts as the file had chunks: after a large
-// file these are the tens of thousands of rows kept for new records, too many for one thread.
-void ClearRowsInParts(RecordTable& table, int first, int last, size_t parts) {
-    if (last < first) {
-        return;
-    }
-    const long long rows = last - first + 1;
-    const long long partCount = std::clamp<long long>(static_cast<long long>(parts), 1, rows);
-    std::vector<std::pair<int, int>> ranges;
-    for (long long part = 0; part < partCount; ++part) {
-        ranges.emplace_back(static_cast<int>(first + rows * part / partCount),
-                            static_cast<int>(first + rows * (part + 1) / partCount - 1));
-    }
-    ProcessChunks<int>(ranges, [&table](std::pair<int, int> range) {
-        for (int row = range.first; row <= range.second; ++row) {
-            ClearRow(table.Row(row));
-        }
-        return 0;
-    });
-}
-
 DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::string_view bytes,
                                     const ChunkPlan& plan) {
     // Reads the whole file in parallel chunks that each begin with a record; shows the message
@@ -220,10 +193,10 @@ DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::stri
         });
         IdsFound ids;
         for (int row = first; row < next; ++row) {
-            RecordRow& record = table.Row(row);
-            ids.Take(record[kRefId]);
-            if (record[kRefId].empty()) {
-                ClearRow(record);  // a record without an Id leaves its row free
+            const std::string& id = table.Cell(row, kRefId);
+            ids.Take(id);
+            if (id.empty()) {
+                table.ReleaseRow(row);  // a record without an Id leaves its row free
             }
         }
         return ids;
@@ -234,7 +207,9 @@ DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::stri
         all.largestId = std::max(all.largestId, ids.largestId);
     }
     const int lastRow = std::min(state.TableCapacity, state.ReferenceTable.RowCount() - 1);
-    ClearRowsInParts(table, recordCount + 1, lastRow, chunks.size());
+    for (int row = recordCount + 1; row <= lastRow; ++row) {
+        table.ReleaseRow(row);
+    }
     SetMaxId(state, "literatur", all.largestId);
     state.ReferenceCount = all.recordsWithId;
     return DatabaseLoad::kLoaded;

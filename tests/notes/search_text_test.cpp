@@ -85,6 +85,10 @@ TEST(BuildSearchText, RowsNotInUseGetNone) {
     BuildReferenceSearchText(state, 1);
     EXPECT_EQ(state.NoteTable.Cell(1, kNoteSearchText), "");
     EXPECT_EQ(state.ReferenceTable.Cell(1, kRefSearchText), "");
+    // The rows kept free for new records are never written to by the index.
+    IndexNextRows(state, 3);
+    EXPECT_FALSE(state.NoteTable.HasCells(2));
+    EXPECT_FALSE(state.ReferenceTable.HasCells(3));
 }
 
 class IndexNextRowsTest : public ::testing::Test {
