@@ -28,6 +28,7 @@
 #include "program_run.h"
 #include "storage/notes_database.h"
 #include "storage/reference_database.h"
+#include "storage/stamp_sort.h"
 #include "storage/text_file.h"
 
 namespace tq::bench {
@@ -152,10 +153,13 @@ StartupRuns RunStartups(const ProgramFolder& folder, int iterations, const char*
     return runs;
 }
 
-// The generated records, written by the program's own writers into the folder.
+// The generated records, written by the program's own writers into the folder, in the order of
+// their change stamps as every save of the program leaves them.
 std::string WriteGeneratedDatabase(const ProgramFolder& folder, const GeneratedDatabaseSize& size) {
     ProgramState state;
     GenerateDatabase(state, size);
+    SortTableByStamp(state, "notizen", 1);
+    SortTableByStamp(state, "literatur", 1);
     WriteFileAtomically(folder.File("ideen.xml"), NotesDatabaseBytes(state));
     WriteFileAtomically(folder.File("literatur.xml"), ReferenceDatabaseBytes(state));
     return state.NoteTable.Cell(kRowsKeptFreeForNewNotes + (size.notes + 1) / 2, kNoteTitle);

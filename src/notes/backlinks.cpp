@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "storage/file_chunks.h"
+#include "storage/row_ranges.h"
 #include "storage/substring_search.h"
 
 namespace tq {
@@ -27,6 +30,29 @@ bool LinksTo(std::string_view text, std::string_view key) {
 // The last row of a table that the scans look at.
 int LastRow(const ProgramState& state, const RecordTable& table) {
     return std::min(state.TableCapacity, table.RowCount() - 1);
+}
+
+// The rows in use (column 1 holds their key) whose text in `textColumn` links to `key`, in row
+// order. Every text must be read, hundreds of megabytes in a large folder: on all cores.
+std::vector<int> RowsLinkingTo(const ProgramState& state, const RecordTable& table, int textColumn,
+                               std::string_view key) {
+    constexpr int kFewestRowsPerThread = 2000;
+    const std::vector<std::vector<int>> parts = ProcessChunks<std::vector<int>>(
+        SplitRowsAmongCores({1, LastRow(state, table)}, kFewestRowsPerThread),
+        [&table, textColumn, key](RowRange part) {
+            std::vector<int> rows;
+            for (int row = part.first; row <= part.last; ++row) {
+                if (table.IsUsed(row) && LinksTo(table.Cell(row, textColumn), key)) {
+                    rows.push_back(row);
+                }
+            }
+            return rows;
+        });
+    std::vector<int> rows;
+    for (const std::vector<int>& part : parts) {
+        rows.insert(rows.end(), part.begin(), part.end());
+    }
+    return rows;
 }
 
 }  // namespace
@@ -56,21 +82,14 @@ int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
     };
 
     const RecordTable& notes = state.NoteTable;
-    for (int row = 1, last = LastRow(state, notes); row <= last; ++row) {
-        const std::string& number = notes.Cell(row, kNoteNumber);
-        if (number.empty() || !LinksTo(notes.Cell(row, kNoteText), key)) {
-            continue;
-        }
-        if (!add("note://" + number + " " + notes.Cell(row, kNoteTitle))) {
+    for (const int row : RowsLinkingTo(state, notes, kNoteText, key)) {
+        if (!add("note://" + notes.Cell(row, kNoteNumber) + " " + notes.Cell(row, kNoteTitle))) {
             return written;
         }
     }
     const RecordTable& references = state.ReferenceTable;
-    for (int row = 1, last = LastRow(state, references); row <= last; ++row) {
+    for (const int row : RowsLinkingTo(state, references, kRefAnnotation, key)) {
         const std::string& id = references.Cell(row, kRefId);
-        if (id.empty() || !LinksTo(references.Cell(row, kRefAnnotation), key)) {
-            continue;
-        }
         if (!add("ref://" + id + " " + references.Cell(row, kRefFirstAuthorLabel) + " (" +
                  references.Cell(row, kRefYear) + ") " + references.Cell(row, kRefTitle))) {
             return written;

@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "notes/markers.h"
 #include "notes/result_list.h"
+#include "notes/search_text.h"
+#include "storage/file_chunks.h"
 #include "storage/pascal_strings.h"
 #include "storage/record_accessors.h"
+#include "storage/row_ranges.h"
 #include "storage/substring_search.h"
 #include "storage/utf8.h"
 
@@ -85,10 +89,31 @@ bool Shown(std::string_view text, bool onlyStarred) {
     return (!onlyStarred || Holds(text, StarMarker)) && !Holds(text, HideMarker);
 }
 
+// Which of the rows up to `last` hold a pinned note. The marker may stand anywhere in a text, and
+// until the search texts are built, which remember it, finding it means reading every text: in a
+// large folder, whose newest notes are few, the scan below reads them all, so they are read on
+// all cores first.
+std::vector<char> PinnedNoteRows(const RecordTable& notes, int last) {
+    constexpr int kFewestRowsPerThread = 2000;
+    std::vector<char> pinned(static_cast<size_t>(std::max(last, 0)) + 1, 0);
+    ProcessChunks<int>(SplitRowsAmongCores({1, last}, kFewestRowsPerThread),
+                       [&notes, &pinned](RowRange part) {
+                           for (int row = part.first; row <= part.last; ++row) {
+                               const RecordRow& note = notes.Row(row);
+                               pinned[static_cast<size_t>(row)] =
+                                   notes.IsUsed(row) && IsPinned(note, note[kNoteText]) ? 1 : 0;
+                           }
+                           return 0;
+                       });
+    return pinned;
+}
+
 int ListRecentNotes(ProgramState& state, bool onlyStarred, int n) {
     const RecordTable& notes = state.NoteTable;
+    const int last = LastTableRow(state, notes);
+    const std::vector<char> pinned = PinnedNoteRows(notes, last);
     // Pinned notes are taken past every cap, but never past the list's last row.
-    for (int i = LastTableRow(state, notes); i >= 1 && n <= kLastResultRow; --i) {
+    for (int i = last; i >= 1 && n <= kLastResultRow; --i) {
         if (!notes.IsUsed(i)) {
             continue;
         }
@@ -98,8 +123,8 @@ int ListRecentNotes(ProgramState& state, bool onlyStarred, int n) {
         if (candidate && n > kRecentNotesCap) {
             break;
         }
-        const bool taken =
-            Holds(text, PinMarker) || (candidate && !title.empty() && Shown(text, onlyStarred));
+        const bool taken = pinned[static_cast<size_t>(i)] != 0 ||
+                           (candidate && !title.empty() && Shown(text, onlyStarred));
         if (taken) {
             FillListRow(state, n, 'N', notes, i, title, NoteExcerptSource(text));
             ++n;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <numeric>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "notes/markers.h"
 #include "storage/file_chunks.h"
+#include "storage/row_ranges.h"
 #include "storage/substring_search.h"
 #include "storage/words.h"
 
@@ -84,11 +84,6 @@ RecordTable& TableOf(ProgramState& state, bool isReference) {
 // thread and touches only its own cells.
 constexpr int kFewestRowsPerThread = 10000;
 
-struct RowRange {
-    int first;
-    int last;
-};
-
 // Builds the rows of one table that need it; returns how many it built.
 int BuildRowsOf(ProgramState& state, bool isReference, RowRange range) {
     const RecordTable& table = TableOf(state, isReference);
@@ -112,16 +107,9 @@ int BuildRows(ProgramState& state, RowRange range) {
 }
 
 int BuildRowsOnAllCores(ProgramState& state, RowRange range) {
-    const long long rows = range.last - range.first + 1;
-    const long long cores = std::max(1U, std::thread::hardware_concurrency());
-    const long long parts = std::clamp(rows / kFewestRowsPerThread, 1LL, cores);
-    std::vector<RowRange> ranges;
-    for (long long part = 0; part < parts; ++part) {
-        ranges.push_back({static_cast<int>(range.first + rows * part / parts),
-                          static_cast<int>(range.first + rows * (part + 1) / parts - 1)});
-    }
     const std::vector<int> built =
-        ProcessChunks<int>(ranges, [&state](RowRange part) { return BuildRows(state, part); });
+        ProcessChunks<int>(SplitRowsAmongCores(range, kFewestRowsPerThread),
+                           [&state](RowRange part) { return BuildRows(state, part); });
     return std::accumulate(built.begin(), built.end(), 0);
 }
 

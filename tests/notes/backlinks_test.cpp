@@ -124,6 +124,30 @@ TEST(Backlink, WritesAtMostOneHundredEntries) {
     }
 }
 
+// A large table is scanned in parts on several threads; the links still come in row order, notes
+// before references, with the parts' borders and the last row included.
+TEST(Backlink, ALargeTableGivesItsLinksInRowOrder) {
+    constexpr int kRows = 30000;
+    ProgramState state;
+    state.AllocateTables(kRows);
+    const std::vector<int> linking = {1, 2, 1999, 2000, 2001, 7777, 15000, 15001, 29999, kRows};
+    std::vector<std::string> expected;
+    for (int row = 1; row <= kRows; ++row) {
+        PutNote(state, row, {std::to_string(row), "N", "", "note://70_ nicht"});
+    }
+    for (const int row : linking) {
+        state.NoteTable.Cell(row, kNoteText) = "siehe note://7_";
+        expected.push_back("note://" + std::to_string(row) + " N");
+    }
+    for (const int row : {3, kRows}) {
+        PutReference(state, row, {.id = std::to_string(row), .annotation = "note://7-"});
+        expected.push_back("ref://" + std::to_string(row) + " Autor () Titel");
+    }
+
+    EXPECT_EQ(CollectNoteBacklinks(state, "7"), static_cast<int>(expected.size()));
+    EXPECT_THAT(Links(state), ElementsAreArray(expected));
+}
+
 TEST(Backlink, ClearingEmptiesLinksAndLabels) {
     ProgramState state;
     state.AllocateTables(3);
