@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "notes/list_records.h"
 #include "notes/result_list.h"
@@ -189,6 +190,29 @@ TEST_F(RecentItemsTest, PinnedNotesAreTakenHiddenUntitledOrOldAndComeFirst) {
         EXPECT_EQ(state.ResultList.Cell(row, kListSortKey), "999");
     }
     EXPECT_THAT(ListedItems(state, 3, 4), ElementsAre("N4", ""));
+}
+
+// A large folder's texts are looked through for the pin marker in parts on several threads; old
+// pinned notes at the parts' borders and at both ends still come, and only they.
+TEST_F(RecentItemsTest, OldPinnedNotesOfALargeFolderAreAllFound) {
+    constexpr int kNotes = 20000;
+    state.AllocateTables(kNotes);
+    PutNotes(1, kNotes, "2024", "Text ohne Marke, nur #pi und pin#");
+    const std::vector<int> pinned = {1, 2499, 2500, 2501, 10000, 10001, kNotes - 30};
+    for (const int row : pinned) {
+        state.NoteTable.Cell(row, kNoteText) = "alt, aber #pin#";
+    }
+
+    const int n = ListRecentItems(state, false);
+
+    std::vector<std::string> expected;
+    for (const int row : pinned) {
+        expected.push_back("N" + std::to_string(row));
+    }
+    ASSERT_GT(n, static_cast<int>(pinned.size()));
+    EXPECT_THAT(ListedItems(state, 0, static_cast<int>(pinned.size()) - 1),
+                UnorderedElementsAreArray(expected));
+    EXPECT_NE(state.ResultList.Cell(static_cast<int>(pinned.size()), kListSortKey), "999");
 }
 
 TEST_F(RecentItemsTest, OnlyStarredListsStarredAndPinnedItems) {
