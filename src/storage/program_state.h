@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/citation_style_table.h"
 #include "storage/file_signature.h"
 #include "storage/record_table.h"
 #include "storage/settings_store.h"
@@ -171,6 +172,18 @@ struct SettingsState {
     std::string OutlineFileName;
 };
 
-struct ProgramState : DataFolderState, RecordState, NotesViewState, SearchState, SettingsState {};
+// The citation style in use and whether its templates were edited since the style page was last
+// shown.
+struct CitationState {
+    CitationStyleTable StyleTable;
+    bool StyleModified = false;
+};
+
+struct ProgramState : DataFolderState,
+                      RecordState,
+                      NotesViewState,
+                      SearchState,
+                      SettingsState,
+                      CitationState {};
 
 }  // namespace tq
