@@ -25,6 +25,10 @@ class QuietSeams : public Seams {
                        int closeButton) override {
         return closeButton;
     }
+    std::optional<std::string> AskForText(const std::string&, const std::string&,
+                                          const std::string&) override {
+        return std::nullopt;
+    }
     PickedFile PickFileToOpen(const std::string&, const std::string&, const std::string&) override {
         return {};
     }

@@ -42,6 +42,12 @@ class Seams {
     virtual int AskWithButtons(const std::string& caption, const std::string& question,
                                const std::vector<std::string>& buttons, int closeButton) = 0;
 
+    // A question that asks for a line of text, showing `defaultText` to start with; empty when
+    // it was cancelled.
+    virtual std::optional<std::string> AskForText(const std::string& caption,
+                                                  const std::string& prompt,
+                                                  const std::string& defaultText) = 0;
+
     // The open-file dialog, starting in `folder`; `nameFilter` in Qt's form ("Alle (*)").
     struct PickedFile {
         std::optional<std::string> file;  // empty when the dialog was cancelled

@@ -36,7 +36,15 @@ class FakeSeams : public Seams {
     std::deque<int> buttonAnswers;  // chosen buttons; closed without a choice once exhausted
     std::vector<std::pair<std::string, std::string>> fileDialogs;  // title and starting folder
     PickedFile pickedFile;                                         // what the dialog gives
-    std::vector<std::unique_ptr<QMimeData>> drags;                 // every drag's data, in order
+    struct TextQuestion {
+        std::string caption;
+        std::string prompt;
+        std::string defaultText;
+    };
+    std::vector<TextQuestion> textQuestions;
+    // Answers to the next text questions; cancelled once exhausted.
+    std::deque<std::optional<std::string>> textAnswers;
+    std::vector<std::unique_ptr<QMimeData>> drags;  // every drag's data, in order
     bool dragDropped = true;
     std::function<void()> whileDragging;  // runs inside the drag, as the user's moves would
     std::vector<bool> busyCursor;         // every switch of the hourglass, in order
@@ -71,6 +79,16 @@ class FakeSeams : public Seams {
         }
         const int answer = buttonAnswers.front();
         buttonAnswers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> AskForText(const std::string& caption, const std::string& prompt,
+                                          const std::string& defaultText) override {
+        textQuestions.push_back({caption, prompt, defaultText});
+        if (textAnswers.empty()) {
+            return std::nullopt;
+        }
+        std::optional<std::string> answer = std::move(textAnswers.front());
+        textAnswers.pop_front();
         return answer;
     }
     PickedFile PickFileToOpen(const std::string& title, const std::string& folder,

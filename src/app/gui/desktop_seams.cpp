@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -70,6 +72,19 @@ int DesktopSeams::AskWithButtons(const std::string& caption, const std::string& 
                                  const std::vector<std::string>& buttons, int closeButton) {
     return tq::AskWithButtons(splash_.ReferenceWindow(), caption, question, buttons, 0,
                               closeButton);
+}
+
+std::optional<std::string> DesktopSeams::AskForText(const std::string& caption,
+                                                    const std::string& prompt,
+                                                    const std::string& defaultText) {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(
+        splash_.ReferenceWindow(), QString::fromStdString(caption), QString::fromStdString(prompt),
+        QLineEdit::Normal, QString::fromStdString(defaultText), &accepted);
+    if (!accepted) {
+        return std::nullopt;
+    }
+    return text.toStdString();
 }
 
 Seams::PickedFile DesktopSeams::PickFileToOpen(const std::string& title, const std::string& folder,

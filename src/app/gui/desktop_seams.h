@@ -29,6 +29,8 @@ class DesktopSeams : public Seams {
     bool ConfirmDefaultYes(const std::string& question) override;
     int AskWithButtons(const std::string& caption, const std::string& question,
                        const std::vector<std::string>& buttons, int closeButton) override;
+    std::optional<std::string> AskForText(const std::string& caption, const std::string& prompt,
+                                          const std::string& defaultText) override;
     PickedFile PickFileToOpen(const std::string& title, const std::string& folder,
                               const std::string& nameFilter) override;
 
