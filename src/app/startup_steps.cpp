@@ -1,8 +1,8 @@
 #include "app/startup_steps.h"
 
+#include "references/style_file.h"
 #include "storage/database_templates.h"
 #include "storage/notes_database.h"
-#include "storage/platform_paths.h"
 #include "storage/record_accessors.h"
 #include "storage/reference_database.h"
 #include "storage/stored_record_count.h"
@@ -74,9 +74,20 @@ bool LoadBothDatabases(ProgramState& state, Seams& seams) {
     return true;
 }
 
-std::string CitationStylePath(const ProgramState& state, const StartupSettings& settings) {
-    return state.ProgramFolder + "tqstyles" + PathDelimiterFor(state.PlatformTag) +
-           settings.styleFileName;
+std::optional<std::string> CitationStylePath(const DataFolderState& folders,
+                                             const StartupSettings& settings,
+                                             std::string* refusal) {
+    if (settings.styleFileName.empty()) {
+        return std::nullopt;
+    }
+    try {
+        return StyleFilePath(folders, settings.styleFileName);
+    } catch (const StyleNameError& error) {
+        if (refusal != nullptr) {
+            *refusal = error.what();
+        }
+        return std::nullopt;
+    }
 }
 
 std::string FileNamePart(std::string_view path, std::string_view delimiter) {

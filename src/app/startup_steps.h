@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,13 @@ void PrepareRecordTables(ProgramState& state);
 // file has asked the program to end and loads anyway, as the user was told.
 bool LoadBothDatabases(ProgramState& state, Seams& seams);
 
-// The citation style read at start, from the folder "tqstyles" beside the program.
-std::string CitationStylePath(const ProgramState& state, const StartupSettings& settings);
+// The style file to read at start, in the folder "tqstyles" of the data folder (which is the
+// program folder); nothing when the setting names no style (after "Neu"). A name that would reach
+// a file outside that folder is refused: nothing is read, and `refusal`, when given, takes the
+// German message for the user.
+std::optional<std::string> CitationStylePath(const DataFolderState& folders,
+                                             const StartupSettings& settings,
+                                             std::string* refusal = nullptr);
 
 // The part of a path after its last delimiter.
 std::string FileNamePart(std::string_view path, std::string_view delimiter);

@@ -129,10 +129,28 @@ TEST_F(StartupStepsTest, DamagedNotesStopBeforeTheReferences) {
     EXPECT_FALSE(state.ReferenceTable.IsUsed(1));
 }
 
-TEST_F(StartupStepsTest, StylePathAndFileNames) {
+TEST_F(StartupStepsTest, StylePathStaysInTheStyleFolder) {
     StartupSettings settings;
     settings.styleFileName = "AER.tqstyle";
-    EXPECT_EQ(CitationStylePath(state, settings), folder.Path() + "tqstyles/AER.tqstyle");
+    std::string refusal;
+    EXPECT_EQ(CitationStylePath(state, settings, &refusal), folder.Path() + "tqstyles/AER.tqstyle");
+    EXPECT_EQ(refusal, "");
+
+    settings.styleFileName = "";
+    EXPECT_EQ(CitationStylePath(state, settings, &refusal), std::nullopt) << "after \"Neu\"";
+    EXPECT_EQ(refusal, "") << "no style is no refusal";
+
+    for (const char* shared : {"../../.ssh/id_rsa", "/etc/passwd", ".."}) {
+        settings.styleFileName = shared;
+        refusal.clear();
+        EXPECT_EQ(CitationStylePath(state, settings, &refusal), std::nullopt) << shared;
+        EXPECT_NE(refusal.find("kann nicht als Name einer Zitierrichtlinie"), std::string::npos)
+            << shared;
+    }
+    EXPECT_EQ(CitationStylePath(state, settings), std::nullopt) << "the message is optional";
+}
+
+TEST_F(StartupStepsTest, FileNameParts) {
     EXPECT_EQ(FileNamePart("/home/a/Arbeit.odt", "/"), "Arbeit.odt");
     EXPECT_EQ(FileNamePart("C:\\Texte\\Arbeit.odt", "\\"), "Arbeit.odt");
     EXPECT_EQ(FileNamePart("Arbeit.odt", "/"), "Arbeit.odt");

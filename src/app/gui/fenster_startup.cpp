@@ -96,9 +96,9 @@ void TFenster::FormCreate() {
             }
             StyleSeite->SetLongCitationMark(settings.longCitationMark);
             state_.LongCitationMarkFlag = StyleSeite->LongCitationMark();
-            const std::string stylePath = CitationStylePath(state_, settings);
-            if (FileExists(stylePath)) {
-                StyleSeite->LoadCitationStyle(stylePath);
+            const std::optional<std::string> stylePath = CitationStylePath(state_, settings);
+            if (stylePath && FileExists(*stylePath)) {
+                StyleSeite->LoadCitationStyle(*stylePath);
             }
             SeiteVolltextsuche->SetAlphabeticalSort(settings.alphabeticalNotes);
             StyleSeite->ShowManuscriptFile(QString::fromStdString(
