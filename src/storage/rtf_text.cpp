@@ -66,11 +66,13 @@ bool IsGermanLetter(char32_t c) {
     }
 }
 
-// RTF takes a signed 16-bit number, followed by the stand-in for readers without Unicode.
+// RTF takes a signed 16-bit number, followed by the stand-in for readers without Unicode: a "?",
+// written as its own escape, since some readers take a bare "?" and the letters after it for one
+// word and drop them all.
 void AppendUnicodeEscape(std::string& out, char16_t unit) {
     out += "\\u";
     out += std::to_string(static_cast<int16_t>(unit));
-    out += '?';
+    out += "\\'3f";
 }
 
 }  // namespace

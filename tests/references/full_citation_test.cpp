@@ -124,7 +124,7 @@ TEST(FullCitation, RtfEscapesValuesAndTemplateTextsButNotItsOwnGroups) {
     const CitationFields record = Record({{kRefTitle, "a{b}\\c é"}, {kRefPlace, "Köln"}});
     EXPECT_EQ(FormatFullCitation(style, record, false), "a{b}\\c é. {Köln}\\");
     EXPECT_EQ(FormatFullCitation(style, record, true),
-              "{\\b a\\{b\\}\\\\c \\u233?}. \\{{\\ul K\\'f6ln}\\}\\\\");
+              "{\\b a\\{b\\}\\\\c \\u233\\'3f}. \\{{\\ul K\\'f6ln}\\}\\\\");
 }
 
 TEST(FullCitation, OfTheCurrentReference) {

@@ -20,13 +20,13 @@ TEST(RtfText, EscapesWhatWouldBreakTheDocument) {
         {"{\\b injected}", "\\{\\\\b injected\\}"},
         {"a\\par b", "a\\\\par b"},
         {"Gräße", "Gr\\'e4\\'dfe"},
-        {"é ł", "\\u233? \\u322?"},
-        {"中", "\\u20013?"},
+        {"é ł", "\\u233\\'3f \\u322\\'3f"},
+        {"中", "\\u20013\\'3f"},
         // Above U+7FFF the 16-bit number is negative.
-        {"한", "\\u-10916?"},
-        {"\xEF\xBF\xBD", "\\u-3?"},
+        {"한", "\\u-10916\\'3f"},
+        {"\xEF\xBF\xBD", "\\u-3\\'3f"},
         // Beyond U+FFFF: the two halves of the surrogate pair.
-        {"😀", "\\u-10179?\\u-8704?"},
+        {"😀", "\\u-10179\\'3f\\u-8704\\'3f"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EscapeRtfText(c.text), c.rtf) << c.text;
