@@ -1,15 +1,31 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "storage/citation_style_table.h"
 #include "storage/program_state.h"
 
 namespace tq {
 
-// The full citation of the current reference as plain text, in the loaded citation style. Until
-// the citation styles are part of the program there is no style, and the citation is empty.
-inline std::string FormatFullCitationPlain(const ProgramState& /*state*/) {
-    return {};
-}
+// The values a full citation is made of, numbered like the reference table's columns (1 to 26;
+// elements 0 and 27 stay unused). The caller fills one and passes it.
+using CitationFields = std::array<std::string, 28>;
+
+// Columns 1 to 26 of the row.
+CitationFields CitationFieldsOfRow(const RecordTable& references, int row);
+
+// The reference as a bibliography entry in the style: plain text, or an RTF fragment (groups and
+// text, no header) whose values and template texts are escaped for RTF.
+std::string FormatFullCitation(const CitationStyleTable& style, const CitationFields& record,
+                               bool asRtf);
+
+// The sample article of the style page's quick preview, and its plain full citation.
+CitationFields StyleSampleRecord();
+std::string FillStyleSample(const CitationStyleTable& style);
+
+// The plain full citation of the current reference in the loaded style; empty when the current
+// row is out of range or not in use.
+std::string FormatFullCitationPlain(const ProgramState& state);
 
 }  // namespace tq
