@@ -35,7 +35,7 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     Registerkarten->setDocumentMode(true);
 
     BuildMainPage();
-    StyleSeite = new StylePage(Registerkarten);
+    StyleSeite = new StylePage(state_, seams_, Registerkarten);
     Registerkarten->addTab(StyleSeite, QStringLiteral("Styles"));
     BuildRestPage();
     EinstellSeite = new SettingsPage(state_, seams_, *partsMeeting_, Registerkarten);

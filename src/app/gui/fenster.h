@@ -165,6 +165,8 @@ class TFenster : public QMainWindow {
     void EndFailedStartup();
     // Start-up steps that put the settings onto the window, once the session lock is granted.
     void ApplyStartupSettings(const StartupSettings& settings);
+    // The citation style the settings name, when it can be read; otherwise its message.
+    void LoadStartupCitationStyle(const StartupSettings& settings);
     void ShowMainMenu(bool shown);
     // Brings the left panel back when it was hidden or squeezed below its minimum.
     void RevealLeftPanel();
@@ -182,6 +184,8 @@ class TFenster : public QMainWindow {
     std::unique_ptr<SingleInstance> singleInstance_;
     StartupLock startupLock_{seams_};
     FocusControl focusTarget_ = FocusControl::kSuchEingabe;
+    // The page shown last, so that leaving the style page is noticed.
+    QWidget* shownPage_ = nullptr;
     int searchPagesBottomSpacing_ = 46;
     bool applyingLayout_ = false;
     // Set once the shutdown save has written everything; a later close only closes.

@@ -30,6 +30,18 @@ void TFenster::ConnectPageSwitches() {
     connect(EinstellSeite, &SettingsPage::EditorFontChosen, this,
             [this] { PanelFeldInhalt->FontListeChange(EinstellSeite->EditorFontName()); });
 
+    // The style page loads its style each time it is shown, and offers to save an edited one
+    // when it is left for any other page.
+    connect(Registerkarten, &QTabWidget::currentChanged, this, [this] {
+        QWidget* shown = Registerkarten->currentWidget();
+        if (shownPage_ == StyleSeite && shown != StyleSeite) {
+            StyleSeite->StyleSeiteExit();
+        }
+        if (shown == StyleSeite && shownPage_ != StyleSeite) {
+            StyleSeite->StyleSeiteShow();
+        }
+        shownPage_ = shown;
+    });
     connect(StyleSeite, &StylePage::CloseRequested, this, [this] { ButtonDialogAbbruchClick(); });
     connect(EinstellSeite, &SettingsPage::CloseRequested, this,
             [this] { ButtonDialogAbbruchClick(); });

@@ -22,6 +22,7 @@
 #include "platform/single_instance.h"
 #include "platform/string_grid.h"
 #include "references/gui/style_page.h"
+#include "references/style_file.h"
 #include "storage/platform_paths.h"
 #include "storage/session_lock.h"
 #include "storage/settings_file.h"
@@ -96,10 +97,7 @@ void TFenster::FormCreate() {
             }
             StyleSeite->SetLongCitationMark(settings.longCitationMark);
             state_.LongCitationMarkFlag = StyleSeite->LongCitationMark();
-            const std::optional<std::string> stylePath = CitationStylePath(state_, settings);
-            if (stylePath && FileExists(*stylePath)) {
-                StyleSeite->LoadCitationStyle(*stylePath);
-            }
+            LoadStartupCitationStyle(settings);
             SeiteVolltextsuche->SetAlphabeticalSort(settings.alphabeticalNotes);
             StyleSeite->ShowManuscriptFile(QString::fromStdString(
                 FileNamePart(settings.manuscriptFile, PathDelimiterFor(state_.PlatformTag))));
@@ -119,6 +117,23 @@ void TFenster::FormCreate() {
         // The tables of a large database did not fit; what was allocated is given back by now.
         seams_.ShowMessageBubble(kOutOfMemoryMessage);
         EndFailedStartup();
+    }
+}
+
+void TFenster::LoadStartupCitationStyle(const StartupSettings& settings) {
+    std::string refusal;
+    const std::optional<std::string> stylePath = CitationStylePath(state_, settings, &refusal);
+    // A style that cannot be used leaves the citations empty until another is chosen on the
+    // style page; the records are read, so the start-up goes on.
+    try {
+        if (stylePath && FileExists(*stylePath)) {
+            LoadCitationStyle(state_.StyleTable, *stylePath);
+        }
+    } catch (const FileError& error) {
+        refusal = error.what();
+    }
+    if (!refusal.empty()) {
+        seams_.ShowMessageBubble(refusal);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "references/gui/style_page.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTabWidget>
@@ -37,7 +39,8 @@ QBoxLayout* ToolWithCaption(QLabel* image, QLabel* caption) {
 
 }  // namespace
 
-StylePage::StylePage(QWidget* parent) : QWidget(parent) {
+StylePage::StylePage(ProgramState& state, Seams& seams, QWidget* parent)
+    : QWidget(parent), state_(state), seams_(seams) {
     setObjectName(QStringLiteral("StyleSeite"));
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(20, 16, 20, kPageBottomHidden);
@@ -85,6 +88,7 @@ StylePage::StylePage(QWidget* parent) : QWidget(parent) {
     formats->addWidget(QuellenHinweisTyp, 1, 2);
     formats->setColumnStretch(3, 1);
     page->addLayout(formats);
+    BuildOptionControls(page);
 
     page->addWidget(MakeLabel(this, "", "Format des Anhangs"));
     RegisterPtyp = Named(new QTabWidget(this), "RegisterPtyp");
@@ -97,11 +101,18 @@ StylePage::StylePage(QWidget* parent) : QWidget(parent) {
     }
     RegisterPtyp->setFixedHeight(RegisterPtyp->tabBar()->sizeHint().height());
     page->addWidget(RegisterPtyp);
-    Tabelle = Named(new QTableWidget(11, 5, this), "Tabelle");
+    // Rows 1 to 10 of a template; the header is the title row.
+    Tabelle = Named(new QTableWidget(kStyleRows, kStyleColumns + 1, this), "Tabelle");
     Tabelle->setHorizontalHeaderLabels({QString(), QStringLiteral("Format"), QStringLiteral("Text"),
                                         QStringLiteral("Feld"), QStringLiteral("Text")});
     Tabelle->verticalHeader()->hide();
     Tabelle->setColumnWidth(0, 5);
+    Tabelle->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    for (int row = 0; row < kStyleRows; ++row) {
+        auto* fixed = new QTableWidgetItem;
+        fixed->setFlags(Qt::ItemIsEnabled);
+        Tabelle->setItem(row, 0, fixed);
+    }
     for (int column = 1; column <= 4; ++column) {
         Tabelle->setColumnWidth(column, 80);
     }
@@ -138,6 +149,11 @@ StylePage::StylePage(QWidget* parent) : QWidget(parent) {
         AddHoverHighlight(tool);
     }
     BuildTableMenus();
+    ConnectControls();
+}
+
+StylePage::~StylePage() {
+    StopHandlingControls(this);
 }
 
 bool StylePage::LongCitationMark() const {
@@ -150,6 +166,90 @@ void StylePage::SetLongCitationMark(bool on) {
 
 void StylePage::ShowManuscriptFile(const QString& fileName) {
     LabelOriginaldatei->setText(QStringLiteral("Manuskript: ") + fileName);
+}
+
+void StylePage::ConnectControls() {
+    connect(RegisterPtyp, &QTabWidget::currentChanged, this,
+            [this](int index) { ShowTemplatePage(index + 1); });
+    connect(Tabelle, &QTableWidget::cellClicked, this, [this] { TabelleClick(); });
+    // Every key released in the grid counts as an edit, an arrow key as well; a cell typed into
+    // through its editor is taken once the editor closes.
+    OnKeyUp(Tabelle, [this](int) { RichtLinieInternSpeichernClick(); });
+    connect(Tabelle, &QTableWidget::itemChanged, this, [this] {
+        if (!filling_) {
+            RichtLinieInternSpeichernClick();
+        }
+    });
+    for (QAction* field : MenuFelder->actions()) {
+        if (field->objectName() == QStringLiteral("EditorLeerzeile")) {
+            connect(field, &QAction::triggered, this, [this] { EditorLeerzeileClick(); });
+            continue;
+        }
+        const QString text =
+            field->objectName() == QStringLiteral("FeldLeer") ? QString() : field->text();
+        connect(field, &QAction::triggered, this,
+                [this, text] { SetCurrentFieldCell(kTemplateField, text); });
+    }
+    for (QAction* format : MenuFormat->actions()) {
+        const QString text =
+            format->objectName() == QStringLiteral("FormatNormal") ? QString() : format->text();
+        connect(format, &QAction::triggered, this,
+                [this, text] { SetCurrentFieldCell(kTemplateFormat, text); });
+    }
+
+    // The three combo boxes take effect at once; they accept typed text as well as their items.
+    const std::pair<QComboBox*, StyleOption> combos[] = {{QuellenHinweisTyp, kQuellenHinweisTyp},
+                                                         {NamensFormat, kNamensFormat},
+                                                         {Herausgeberformat, kHerausgeberformat}};
+    for (const auto& [combo, option] : combos) {
+        combo->setEditable(true);
+        connect(combo, &QComboBox::currentTextChanged, this, [this, option](const QString& text) {
+            if (!filling_) {
+                state_.StyleTable.Option(option) = text.toStdString();
+            }
+            StyleOptionEdited();
+        });
+    }
+    for (QLineEdit* edit : {NamensTrennzeichen, LetztNamensTrennzeichen, etal}) {
+        connect(edit, &QLineEdit::textEdited, this, [this] { StyleOptionEdited(); });
+    }
+    for (QCheckBox* box : {LetztenNamenUmdrehen, AnhangAlleAutoren}) {
+        connect(box, &QCheckBox::toggled, this, [this] { StyleOptionEdited(); });
+    }
+
+    const std::pair<const char*, void (StylePage::*)()> tools[] = {
+        {"Image18", &StylePage::Image18Click},
+        {"LabelOeffnen", &StylePage::Image18Click},
+        {"Image22", &StylePage::ButtonFelderleerenClick},
+        {"LabelNeu", &StylePage::ButtonFelderleerenClick},
+        {"Image39", &StylePage::ButtonspeichernClick},
+        {"LabelSpeichern", &StylePage::ButtonspeichernClick},
+        {"Image28", &StylePage::ButtonAusgabeClick},
+        {"Label83", &StylePage::ButtonAusgabeClick},
+    };
+    for (const auto& [name, handler] : tools) {
+        OnClick(findChild<QLabel*>(QString::fromUtf8(name)),
+                [this, handler] { (this->*handler)(); });
+    }
+}
+
+void StylePage::BuildOptionControls(QBoxLayout* page) {
+    NamensTrennzeichen = Named(new QLineEdit(this), "NamensTrennzeichen");
+    LetztNamensTrennzeichen = Named(new QLineEdit(this), "LetztNamensTrennzeichen");
+    etal = Named(new QLineEdit(this), "etal");
+    LetztenNamenUmdrehen = MakeCheckBox(this, "LetztenNamenUmdrehen", "letzten Namen umdrehen");
+    AnhangAlleAutoren = MakeCheckBox(this, "AnhangAlleAutoren", "im Anhang alle Namen ausgeben");
+    auto* names = new QGridLayout;
+    names->addWidget(MakeLabel(this, "", "Trennzeichen (mittl. Aut.):"), 0, 0);
+    names->addWidget(NamensTrennzeichen, 1, 0);
+    names->addWidget(MakeLabel(this, "", "Trennzeichen (letzter Aut.)"), 0, 1);
+    names->addWidget(LetztNamensTrennzeichen, 1, 1);
+    names->addWidget(MakeLabel(this, "", "et al.:"), 0, 2);
+    names->addWidget(etal, 1, 2);
+    names->addWidget(LetztenNamenUmdrehen, 0, 3);
+    names->addWidget(AnhangAlleAutoren, 1, 3);
+    names->setColumnStretch(4, 1);
+    page->addLayout(names);
 }
 
 void StylePage::BuildTableMenus() {

@@ -2,11 +2,16 @@
 
 #include <QString>
 #include <QWidget>
-#include <string>
+#include <functional>
 
+#include "base/seams.h"
+#include "storage/program_state.h"
+
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QTabWidget;
@@ -14,35 +19,77 @@ class QTableWidget;
 
 namespace tq {
 
-// The citation style page of the main window: the name and format rules of the style, the
-// quick preview, and the manuscript to compile with it. The window places it as its page
-// "StyleSeite".
+// The citation style page of the main window: the templates of the four reference types in a
+// grid, the name and format options of the style, its file, the quick and the exact preview, and
+// the manuscript to compile with it. The window places it as its page "StyleSeite" and tells it
+// when it is shown and left.
 class StylePage : public QWidget {
     Q_OBJECT
 
   public:
-    explicit StylePage(QWidget* parent = nullptr);
+    StylePage(ProgramState& state, Seams& seams, QWidget* parent = nullptr);
+    ~StylePage() override;
 
     // The option for long citation marks, which the start-up restores and the shutdown keeps.
     bool LongCitationMark() const;
     void SetLongCitationMark(bool on);
     // Names the manuscript that the page compiles, by its file name alone.
     void ShowManuscriptFile(const QString& fileName);
-    // Reads the citation style of this file into the page; the styles feature completes it.
-    void LoadCitationStyle(const std::string& /*path*/) {}
+
+    // The page is shown: the style named by the settings is read again and fills the page.
+    void StyleSeiteShow();
+    // The page is left: an edited style is offered for saving.
+    void StyleSeiteExit();
 
   Q_SIGNALS:
     // The page's close button: the window goes back to its main page.
     void CloseRequested();
 
   private:
-    // The table's menus of text formats and of fields; the style editor wires them.
+    void BuildOptionControls(QBoxLayout* page);
     void BuildTableMenus();
+    void ConnectControls();
+
+    // The grid: rows 1 to 10 and columns 1 to 4 of the shown template.
+    QString GridCell(int column, int row) const;
+    void SetGridCell(int column, int row, const QString& text);
+    int CurrentGridRow() const;
+    int ShownTemplate() const;
+    // The grid shows this template page of the style (the tabs "Buch" to "Webseite").
+    void ShowTemplatePage(int page);
+
+    void TabelleClick();
+    void RichtLinieInternSpeichernClick();
+    void SetCurrentFieldCell(int column, const QString& text);
+    void EditorLeerzeileClick();
+
+    // The option controls from the style's options, and back.
+    void ShowStyleOptions();
+    void TakeStyleOptions();
+    void StyleOptionEdited();
+
+    void ButtonspeichernClick();
+    void Image18Click();
+    void ButtonFelderleerenClick();
+    void ButtonAusgabeClick();
+    // Runs a command of the page; a file that cannot be read or written, or a refused style name,
+    // ends it with its message.
+    void RunCommand(const std::function<void()>& command);
+
+    ProgramState& state_;
+    Seams& seams_;
+    // While the page fills its own controls, their change signals are no edits of the user.
+    bool filling_ = false;
 
     QLabel* LabelNameRichtlinie = nullptr;
     QComboBox* NamensFormat = nullptr;
     QComboBox* Herausgeberformat = nullptr;
     QComboBox* QuellenHinweisTyp = nullptr;
+    QLineEdit* NamensTrennzeichen = nullptr;
+    QLineEdit* LetztNamensTrennzeichen = nullptr;
+    QCheckBox* LetztenNamenUmdrehen = nullptr;
+    QLineEdit* etal = nullptr;
+    QCheckBox* AnhangAlleAutoren = nullptr;
     QTabWidget* RegisterPtyp = nullptr;
     QTableWidget* Tabelle = nullptr;
     QLabel* LabelVorschau = nullptr;

@@ -1,5 +1,3 @@
-#include "references/gui/style_page.h"
-
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,20 +9,12 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "support/find_named.h"
+#include "references/gui/style_page_fixture.h"
 
 namespace tq {
 namespace {
 
-class StylePageTest : public testing::Test {
-  protected:
-    template <typename Child>
-    Child* Find(const char* name) {
-        return test::FindNamed<Child>(page_, name);
-    }
-
-    StylePage page_;
-};
+using StylePageTest = test::StylePageFixture;
 
 TEST_F(StylePageTest, ShowsItsControlsUnderTheirNames) {
     EXPECT_EQ(page_.objectName(), "StyleSeite");
@@ -64,7 +54,7 @@ TEST_F(StylePageTest, ShowsItsControlsUnderTheirNames) {
     EXPECT_EQ(types->tabText(3), "Webseite");
     QTableWidget* table = Find<QTableWidget>("Tabelle");
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->rowCount(), 11);
+    EXPECT_EQ(table->rowCount(), 10);
     EXPECT_EQ(table->columnCount(), 5);
     QCheckBox* option = Find<QCheckBox>("OptionLangesTMPZitat");
     ASSERT_NE(option, nullptr);

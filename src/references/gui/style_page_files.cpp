@@ -1,0 +1,115 @@
+#include <QLabel>
+#include <QTabWidget>
+
+#include "base/program_error.h"
+#include "references/full_citation.h"
+#include "references/gui/style_page.h"
+#include "references/style_file.h"
+#include "references/style_preview.h"
+#include "storage/text_file.h"
+
+namespace tq {
+
+namespace {
+
+constexpr const char* kStyleSetting = "tqstyle";
+constexpr const char* kDefaultStyleName = "AER.tqstyle";
+constexpr const char* kStyleNameMark = ".tqstyle";
+
+}  // namespace
+
+void StylePage::RunCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const ProgramError& error) {
+        seams_.ShowMessageBubble(error.what());
+    }
+}
+
+void StylePage::StyleSeiteShow() {
+    const bool wasFilling = std::exchange(filling_, true);
+    RegisterPtyp->setCurrentIndex(0);
+    const std::string name = state_.Settings.GetSetting(kStyleSetting, kDefaultStyleName);
+    LabelNameRichtlinie->setText(QStringLiteral("Zitierrichtlinie: ") +
+                                 QString::fromStdString(name));
+    // No name (after "Neu") names no file; the style in memory stays, as for a missing file.
+    if (!name.empty()) {
+        RunCommand([this, &name] {
+            const std::string path = StyleFilePath(state_, name);
+            if (FileExists(path)) {
+                LoadCitationStyle(state_.StyleTable, path);
+            }
+        });
+    }
+    ShowStyleOptions();
+    ShowTemplatePage(kBookTemplate);
+    LabelVorschau->setText(QString::fromStdString(FillStyleSample(state_.StyleTable)));
+    state_.StyleModified = false;
+    filling_ = wasFilling;
+}
+
+void StylePage::StyleSeiteExit() {
+    if (state_.StyleModified &&
+        seams_.ConfirmDefaultYes("Sie haben die Zitierrichtlinie verändert.Sollen die Änderungen "
+                                 "gespeichert werden?")) {
+        ButtonspeichernClick();
+    }
+}
+
+void StylePage::ButtonspeichernClick() {
+    RunCommand([this] {
+        TakeStyleOptions();
+        const std::optional<std::string> answer = seams_.AskForText(
+            "Zitierrichtlinie",
+            "Name:", state_.Settings.GetSetting(kStyleSetting, kDefaultStyleName));
+        if (!answer) {
+            return;  // cancelled: nothing is saved
+        }
+        std::string name = *answer;
+        if (name.empty()) {
+            seams_.ShowMessageBubble("Bitte benennen Sie diese Richtlinie");
+            name = "noname";
+        }
+        name = StyleFileNameFor(name);
+        const std::string path = StyleFilePath(state_, name);
+        LabelNameRichtlinie->setText(QString::fromStdString(name));
+        EnsureStyleFolder(state_);
+        SaveCitationStyle(state_.StyleTable, path);
+        state_.Settings.SetSetting(kStyleSetting, name);
+        StyleSeiteShow();
+    });
+}
+
+void StylePage::Image18Click() {
+    RunCommand([this] {
+        const Seams::PickedFile picked = seams_.PickFileToOpen(
+            "Zitierrichtlinie öffnen", StyleFolderPath(state_), "Tq. Richtlinien (*.tqstyle)");
+        if (!picked.file || picked.file->find(kStyleNameMark) == std::string::npos) {
+            return;
+        }
+        // A style chosen elsewhere is taken into the style folder, where the setting names it.
+        const std::string name = CopyStyleIntoFolder(state_, *picked.file);
+        state_.Settings.SetSetting(kStyleSetting, name);
+        StyleSeiteShow();
+    });
+}
+
+void StylePage::ButtonFelderleerenClick() {
+    const bool wasFilling = std::exchange(filling_, true);
+    for (int column = 1; column <= kStyleColumns; ++column) {
+        for (int row = 1; row <= kStyleRows; ++row) {
+            SetGridCell(column, row, QString());
+        }
+    }
+    filling_ = wasFilling;
+    LabelNameRichtlinie->setText(QStringLiteral("Zitierrichtlinie"));
+    state_.Settings.SetSetting(kStyleSetting, "");
+}
+
+void StylePage::ButtonAusgabeClick() {
+    RunCommand([this] {
+        WriteExactPreview(state_, seams_, static_cast<StylePageIndex>(ShownTemplate()));
+    });
+}
+
+}  // namespace tq
