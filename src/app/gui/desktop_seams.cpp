@@ -5,7 +5,6 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -77,14 +76,16 @@ int DesktopSeams::AskWithButtons(const std::string& caption, const std::string& 
 std::optional<std::string> DesktopSeams::AskForText(const std::string& caption,
                                                     const std::string& prompt,
                                                     const std::string& defaultText) {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(
-        splash_.ReferenceWindow(), QString::fromStdString(caption), QString::fromStdString(prompt),
-        QLineEdit::Normal, QString::fromStdString(defaultText), &accepted);
-    if (!accepted) {
+    QInputDialog dialog(splash_.ReferenceWindow());
+    dialog.setWindowTitle(QString::fromStdString(caption));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultText));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return text.toStdString();
+    return dialog.textValue().toStdString();
 }
 
 Seams::PickedFile DesktopSeams::PickFileToOpen(const std::string& title, const std::string& folder,

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -134,6 +135,31 @@ TEST_F(DesktopSeamsTest, TheFileDialogStartsInTheFolderAndTellsWhereItEnded) {
         } else {
             EXPECT_FALSE(picked.file.has_value());
         }
+    }
+}
+
+// The text question shows its caption, prompt and starting text with German buttons; "OK" gives
+// the text as typed, "Abbrechen" none.
+TEST_F(DesktopSeamsTest, TheTextQuestionGivesTheTypedTextOrNothing) {
+    for (const bool confirm : {true, false}) {
+        test::ModalAnswerer answerer([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "Zitierrichtlinie");
+            EXPECT_EQ(dialog->labelText(), "Name:");
+            EXPECT_EQ(dialog->textValue(), "AER.tqstyle");
+            EXPECT_EQ(dialog->cancelButtonText(), "Abbrechen");
+            dialog->setTextValue(QStringLiteral("Mein Stil äö"));
+            if (confirm) {
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
+        const std::optional<std::string> answer =
+            seams_.AskForText("Zitierrichtlinie", "Name:", "AER.tqstyle");
+        EXPECT_TRUE(answerer.Answered());
+        EXPECT_EQ(answer, confirm ? std::optional<std::string>("Mein Stil äö") : std::nullopt);
     }
 }
 

@@ -45,5 +45,18 @@ TEST_F(StylePageWindowTest, TheStyleOfTheSettingsIsShownAndLeavingAfterAnEditAsk
     EXPECT_EQ(seams_.questions.size(), 1U);
 }
 
+// A style name from the settings that would reach outside the style folder is refused with its
+// message; the program starts without a style.
+TEST_F(StylePageWindowTest, AStyleNameLeavingTheStyleFolderIsRefusedAtTheStart) {
+    CitationStyleTable style;
+    style.Cell(kBookTemplate, kTemplateField, 1) = "Titel";
+    SaveCitationStyle(style, folder_.File("draussen.tqstyle"));
+    StoreSettings({{"tqstyle", "../draussen.tqstyle"}});
+    StartEmpty();
+    EXPECT_EQ(state_.StyleTable, CitationStyleTable());
+    ASSERT_EQ(seams_.messages.size(), 1U);
+    EXPECT_NE(seams_.messages[0].find("../draussen.tqstyle"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tq
