@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "references/title_form.h"
@@ -28,13 +29,12 @@ bool FromNewerVersion(std::string_view text) {
     return false;
 }
 
+// Any of the fields the form shows; dates and counts of the record do not count.
 bool HasAnyField(const RecordTable& table, int row) {
-    for (int column = kRefTitle; column < table.ColumnCount(); ++column) {
-        if (column != kRefId && !table.Cell(row, column).empty()) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(kTitleInputSpecs.begin(), kTitleInputSpecs.end(),
+                       [&table, row](const TitleInputSpec& spec) {
+                           return !table.Cell(row, spec.column).empty();
+                       });
 }
 
 // The first pasted row with authors, else the first with any field; 0 for none.
