@@ -1,5 +1,8 @@
 #include "app/item_heading.h"
 
+#include "storage/record_accessors.h"
+#include "storage/words.h"
+
 namespace tq {
 
 namespace {
@@ -22,8 +25,7 @@ std::string CurrentItemHeading(const ProgramState& state) {
     if (row < 1 || row >= refs.RowCount()) {
         return "";
     }
-    return CellOrEmpty(refs, row, kRefFirstAuthorLabel) + " (" + CellOrEmpty(refs, row, kRefYear) +
-           ") " + CellOrEmpty(refs, row, kRefTitle);
+    return ReferenceHeading(refs, row);
 }
 
 std::string ShortenHeading(std::string_view heading, int panelWidth, int labelFontSize) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "notes/note_view.h"
 #include "storage/program_state.h"
 
 namespace tq {

@@ -5,55 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "storage/file_chunks.h"
-#include "storage/row_ranges.h"
-#include "storage/substring_search.h"
+#include "storage/linking_rows.h"
 
 namespace tq {
 
 namespace {
 
-// Whether `text` links to the note behind `key` ("note://" + number): the key must be followed by
-// "_" or "-", so that a link to note 12 is no link to note 1. One scan, resumed after each hit
-// that is followed by something else.
-bool LinksTo(std::string_view text, std::string_view key) {
-    for (size_t at = FindBytes(text, key); at != std::string_view::npos;
-         at = FindBytes(text, key, at + 1)) {
-        const size_t after = at + key.size();
-        if (after < text.size() && (text[after] == '_' || text[after] == '-')) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The last row of a table that the scans look at.
-int LastRow(const ProgramState& state, const RecordTable& table) {
-    return std::min(state.TableCapacity, table.RowCount() - 1);
-}
-
-// The rows in use (column 1 holds their key) whose text in `textColumn` links to `key`, in row
-// order. Every text must be read, hundreds of megabytes in a large folder: on all cores.
-std::vector<int> RowsLinkingTo(const ProgramState& state, const RecordTable& table, int textColumn,
-                               std::string_view key) {
-    constexpr int kFewestRowsPerThread = 2000;
-    const std::vector<std::vector<int>> parts = ProcessChunks<std::vector<int>>(
-        SplitRowsAmongCores({1, LastRow(state, table)}, kFewestRowsPerThread),
-        [&table, textColumn, key](RowRange part) {
-            std::vector<int> rows;
-            for (int row = part.first; row <= part.last; ++row) {
-                if (table.IsUsed(row) && LinksTo(table.Cell(row, textColumn), key)) {
-                    rows.push_back(row);
-                }
-            }
-            return rows;
-        });
-    std::vector<int> rows;
-    for (const std::vector<int>& part : parts) {
-        rows.insert(rows.end(), part.begin(), part.end());
-    }
-    return rows;
-}
+// A link to a note: its key followed by "_" or "-".
+constexpr std::string_view kNoteLinkEnds = "_-";
 
 }  // namespace
 
@@ -81,13 +40,13 @@ int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
     };
 
     const RecordTable& notes = state.NoteTable;
-    for (const int row : RowsLinkingTo(state, notes, kNoteText, key)) {
+    for (const int row : RowsLinkingTo(state, notes, kNoteText, key, kNoteLinkEnds)) {
         if (!add("note://" + notes.Cell(row, kNoteNumber) + " " + notes.Cell(row, kNoteTitle))) {
             return written;
         }
     }
     const RecordTable& references = state.ReferenceTable;
-    for (const int row : RowsLinkingTo(state, references, kRefAnnotation, key)) {
+    for (const int row : RowsLinkingTo(state, references, kRefAnnotation, key, kNoteLinkEnds)) {
         const std::string& id = references.Cell(row, kRefId);
         if (!add("ref://" + id + " " + references.Cell(row, kRefFirstAuthorLabel) + " (" +
                  references.Cell(row, kRefYear) + ") " + references.Cell(row, kRefTitle))) {

@@ -13,10 +13,6 @@ namespace tq {
 // title, which changes nothing.
 bool MakeNoteCurrent(ProgramState& state, std::string_view title);
 
-// Drops words from the end, marking the cut with "...", until the text fits the panel's width
-// at `pixelsPerByte`, or only its first word is left.
-std::string ShortenToWidth(std::string_view text, int panelWidth, int pixelsPerByte);
-
 // The date of the last change with how long ago it was: "dd.mm.yyyy (vor drei Tagen)".
 std::string ChangedDateLabel(std::string_view changeStamp, const QDateTime& now);
 // The creation date; once a record was edited in more than one session and the editor is wide

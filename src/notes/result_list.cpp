@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "storage/record_accessors.h"
 #include "storage/utf8.h"
 
 namespace tq {
@@ -39,9 +40,7 @@ std::optional<std::string> TakeResultRow(ProgramState& state, int row) {
 }
 
 std::string ReferenceListTitle(const ProgramState& state, int referenceRow) {
-    const RecordTable& table = state.ReferenceTable;
-    return table.Cell(referenceRow, kRefFirstAuthorLabel) + " (" +
-           table.Cell(referenceRow, kRefYear) + ") " + table.Cell(referenceRow, kRefTitle);
+    return ReferenceHeading(state.ReferenceTable, referenceRow);
 }
 
 bool SortResultList(ProgramState& state, std::string_view mode) {

@@ -146,6 +146,8 @@ struct NotesViewState {
     // Key and full title of the item shown in the editor.
     std::string CurrentItemKey;
     std::string CurrentItemTitle;
+    // The LaTeX citation of the reference shown last: "\cite{" + key + "}".
+    std::string CiteKey;
     // Every item whose text links to the shown one; entry 0 is never used.
     std::vector<BacklinkEntry> BacklinkTable = std::vector<BacklinkEntry>(kBacklinkEntries + 1);
     int SavedCaretPosition = 0;

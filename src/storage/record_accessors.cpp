@@ -180,4 +180,9 @@ void MarkModified(RecordState& state, std::string_view kind) {
     }
 }
 
+std::string ReferenceHeading(const RecordTable& references, int row) {
+    return references.Cell(row, kRefFirstAuthorLabel) + " (" + references.Cell(row, kRefYear) +
+           ") " + references.Cell(row, kRefTitle);
+}
+
 }  // namespace tq

@@ -37,6 +37,10 @@ int FindNoteRowByNumber(const RecordState& state, std::string_view number);
 int FindReferenceRowById(const RecordState& state, std::string_view id);
 std::string NoteNumberByTitle(const RecordState& state, std::string_view title);
 
+// How lists, links and the reference view name a reference: its first-author label, year and
+// title, "Label (Jahr) Titel".
+std::string ReferenceHeading(const RecordTable& references, int row);
+
 // "i" marks the notes, "l" the references as to be saved; case is ignored.
 void MarkModified(RecordState& state, std::string_view kind);
 

@@ -97,4 +97,17 @@ void AppendLowerCleanFieldValue(std::string& out, std::string_view s) {
     AppendUtf8Lower(out, s, kLowerCleanRules);
 }
 
+std::string ShortenToWidth(std::string_view shown, int panelWidth, int pixelsPerByte) {
+    std::string text(shown);
+    if (pixelsPerByte <= 0) {
+        return text;
+    }
+    const size_t budget = panelWidth > 0 ? static_cast<size_t>(panelWidth / pixelsPerByte) : 0;
+    // Every round removes one word separator and "..." adds none, so the loop ends.
+    while (text.size() > budget && text.find(' ') != std::string::npos) {
+        text = DropLastWord(text) + "...";
+    }
+    return text;
+}
+
 }  // namespace tq

@@ -17,6 +17,9 @@ std::string RestAfterFirstWord(std::string_view s);
 // The trimmed text without its last part after a blank, "-" or ":" (a colon or hyphen stays).
 std::string DropLastWord(std::string_view s);
 std::string DropLastChar(std::string_view s);
+// Drops words from the end, marking the cut with "...", until the text fits the panel's width
+// at `pixelsPerByte`, or only its first word is left: how headings fit their line.
+std::string ShortenToWidth(std::string_view text, int panelWidth, int pixelsPerByte);
 // The digits of the text in their order; "0" for the empty text.
 std::string DigitsOnly(std::string_view s);
 std::string TabsToSpacesTrim(std::string_view s);

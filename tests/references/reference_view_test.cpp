@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "notes/list_records.h"
+#include "storage/record_accessors.h"
 
 namespace tq {
 namespace {
@@ -29,28 +30,6 @@ TEST(ReferenceView, CiteKeyDropsEveryBlank) {
     PutReference(state, 2, {.id = "31", .year = "1999", .label = "van der Berg", .title = "T"});
     EXPECT_EQ(MakeCiteKey(state.ReferenceTable, 2), "\\cite{vanderBerg1999-31}");
     EXPECT_EQ(ReferenceHeading(state.ReferenceTable, 2), "van der Berg (1999) T");
-}
-
-TEST(ReferenceView, FittedHeadingDropsWordsUntilItFits) {
-    struct Case {
-        const char* heading;
-        int fontSize;
-        int width;
-        const char* fitted;
-    };
-    // 20 bytes at (12 - 3) per byte take 180 pixels.
-    const Case cases[] = {
-        {"Kestrin (1999) Titel", 12, 180, "Kestrin (1999) Titel"},
-        {"Kestrin (1999) Titel", 12, 179, "Kestrin (1999)..."},
-        {"Kestrin (1999) Titel", 12, 153, "Kestrin (1999)..."},
-        {"Kestrin (1999) Titel", 12, 152, "Kestrin..."},
-        {"Kestrin (1999) Titel", 12, 1, "Kestrin..."},
-        {"Einwort", 12, 1, "Einwort"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(FittedHeading(c.heading, c.fontSize, c.width), c.fitted)
-            << c.heading << " at " << c.width;
-    }
 }
 
 class ReferenceBacklinks : public ::testing::Test {
@@ -104,34 +83,6 @@ TEST_F(ReferenceBacklinks, MoreThanTheUsualHundredAreAllListed) {
     EXPECT_EQ(CollectReferenceBacklinks(state, "77"), 0);
     EXPECT_EQ(state.BacklinkTable.size(), static_cast<size_t>(kBacklinkEntries) + 1);
     EXPECT_EQ(state.BacklinkTable[1].link, "");
-}
-
-TEST(ReferenceView, CreatedCaptionShowsTheCountOnlyInAWideEditor) {
-    struct Case {
-        const char* count;
-        int width;
-        const char* caption;
-        const char* countAfter;
-    };
-    const Case cases[] = {
-        {"7", 471, "7 Bearbeitungen seit 01.02.2020", "7"},
-        {"7", 470, "01.02.2020", "7"},
-        {"1", 900, "01.02.2020", "1"},
-        {"1234", 900, "1234 Bearbeitungen seit 01.02.2020", "1234"},
-        {"12345", 900, "01.02.2020", "1"},
-        {"", 900, "01.02.2020", "1"},
-    };
-    for (const Case& c : cases) {
-        ProgramState state;
-        state.AllocateTables(3);
-        PutReference(state, 1, {.id = "1"});
-        state.ReferenceTable.Cell(1, kRefEditSessions) = c.count;
-        EXPECT_EQ(ReferenceCreatedCaption(state.ReferenceTable, 1, "01.02.2020", c.width),
-                  c.caption)
-            << c.count << " at " << c.width;
-        EXPECT_EQ(state.ReferenceTable.Cell(1, kRefEditSessions), c.countAfter);
-        EXPECT_FALSE(state.ReferencesModified);
-    }
 }
 
 }  // namespace

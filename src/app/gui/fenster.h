@@ -102,9 +102,11 @@ class TFenster : public QMainWindow {
     void NeueKarteClick();
     void VerweisErstellenClick();
     void IconPapierkorbLoeschenClick();
+    // References: the title-data form for a new reference (after the session lock is granted)
+    // or for the one shown; the reference view of the reference with this id.
     void IconNeueQuelleClick();
-    // Makes the reference with this id current; until the reference view comes, the editor shows
-    // nothing and cannot be written.
+    void MenuNeueQuelleClick();
+    void IconTitelbearbeitenClick();
     void ShowReference(const std::string& idText);
 
     // The pages, the icon bar and the menu; on the main page the left panel with the search and

@@ -17,6 +17,7 @@ void TFenster::ConnectMainMenu() {
             [this] { IconVolltextSucheKleinClick(); });
     connect(HauptMenu, &MainMenu::OutlineTriggered, this, [this] { IconGliederungKleinClick(); });
     connect(HauptMenu, &MainMenu::BibliographyTriggered, this, [this] { ImageQuelleClick(); });
+    connect(HauptMenu, &MainMenu::NewReferenceTriggered, this, [this] { MenuNeueQuelleClick(); });
     connect(HauptMenu, &MainMenu::HelpTriggered, this, [this] { MenuHilfeClick(); });
 }
 

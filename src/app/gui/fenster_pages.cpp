@@ -43,6 +43,8 @@ void TFenster::ConnectPageSwitches() {
         shownPage_ = shown;
     });
     connect(StyleSeite, &StylePage::CloseRequested, this, [this] { ButtonDialogAbbruchClick(); });
+    connect(EinstellSeite, &SettingsPage::NewReferenceRequested, this,
+            [this] { IconNeueQuelleClick(); });
     connect(EinstellSeite, &SettingsPage::CloseRequested, this,
             [this] { ButtonDialogAbbruchClick(); });
 }

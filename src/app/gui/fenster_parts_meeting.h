@@ -57,6 +57,7 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.PanelFeldInhalt->LinkItemsMutually(first, second);
     }
     void CommitEditedText() override { w_.PanelFeldInhalt->CommitEditorText(); }
+    void EditShownReference() override { w_.IconTitelbearbeitenClick(); }
     void CopyFromEditor() override { w_.PanelFeldInhalt->MenuPopupKopierenClick(); }
     void PasteIntoEditor() override { w_.PanelFeldInhalt->MenuPopupEinfuegenClick(); }
 

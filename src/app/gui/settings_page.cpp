@@ -167,6 +167,7 @@ QWidget* SettingsPage::BuildPrintTab() {
 
 QWidget* SettingsPage::BuildExchangeTab() {
     QPushButton* importOne = MakeButton(nullptr, "Button5", "eine Quelle");
+    connect(importOne, &QPushButton::clicked, this, [this] { Q_EMIT NewReferenceRequested(); });
     QPushButton* exportAll = MakeButton(nullptr, "Button7", "alle Literaturquellen");
     OptionRISExport = MakeRadioButton(nullptr, "OptionRISExport", "RIS (RefMan)");
     OptionRISExport->setChecked(true);

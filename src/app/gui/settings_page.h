@@ -92,6 +92,8 @@ class SettingsPage : public QWidget {
     void EditorFontChosen();
     // The page's close button: the window goes back to its main page.
     void CloseRequested();
+    // "eine Quelle" under "Import": a new reference is to be entered.
+    void NewReferenceRequested();
 
   private:
     QWidget* BuildDisplayTab();

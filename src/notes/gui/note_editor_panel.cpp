@@ -64,6 +64,7 @@ NoteEditorPanel::NoteEditorPanel(ProgramState& state, Seams& seams, NoteEditorPa
     ConnectMarkupButtons();
     ConnectNoteRename();
     ConnectFileLinks();
+    ConnectReferenceView();
 }
 
 NoteEditorPanel::~NoteEditorPanel() {

@@ -36,6 +36,8 @@ class NoteEditorPanelWindow {
     virtual void BringCurrentItemToTop(const std::string& title) = 0;
     // Makes the reference with this id current and shows it.
     virtual void ShowReference(const std::string& idText) = 0;
+    // Opens the title-data form for the reference shown.
+    virtual void EditShownReference() = 0;
     // The result list: the only place a drag over the link trees is welcome from.
     virtual const QObject* ResultList() const = 0;
     virtual int ResultListRow() const = 0;
@@ -109,6 +111,21 @@ class NoteEditorPanel : public QFrame {
     bool ShowNote(const std::string& title);
     // An empty editor and title, read-only.
     void ShowNothing();
+    // The reference view: what it shows of the current reference. The citation goes into the
+    // citation panel, which the refresh shows.
+    struct ReferenceView {
+        std::string annotation;
+        std::string heading;
+        std::string changedDate;
+        std::string createdDate;
+        std::string citation;
+    };
+    void ShowReferenceView(const ReferenceView& view);
+    // The heading's font size and the width it may take, which decide how far it is shortened.
+    int HeadingPointSize() const;
+    int EditorWidth() const;
+    // The citation shown last goes to the clipboard, with a notice of a second.
+    void LabelVollzitatClick();
     // Toggles the marker the user picks on the shown item; the markers feature completes it.
     void OptionMarkierenClick() {}
     // Read-only while the editor shows no record it may write into.
@@ -199,6 +216,7 @@ class NoteEditorPanel : public QFrame {
     void ConnectMarkupButtons();
     void ConnectNoteRename();
     void ConnectFileLinks();
+    void ConnectReferenceView();
     // Follows the back link of the node selected in the tree at this place (0 to 2).
     void FollowBacklinkNode(int treeIndex);
     // Heading and bullet marks: removes the mark of the caret's paragraph, or puts it there.

@@ -9,6 +9,7 @@
 #include "platform/rich_text_memo.h"
 #include "storage/editor_text.h"
 #include "storage/record_accessors.h"
+#include "storage/words.h"
 
 namespace tq {
 

@@ -26,6 +26,7 @@ struct FakeEditorWindow : NoteEditorPanelWindow {
     void ShowAllItems() override { ++showAll; }
     void BringCurrentItemToTop(const std::string& title) override { broughtToTop.push_back(title); }
     void ShowReference(const std::string& idText) override { references.push_back(idText); }
+    void EditShownReference() override { ++referenceEdits; }
     const QObject* ResultList() const override { return &resultList; }
     int ResultListRow() const override { return listRow; }
     void SelectResultRow(int row) override { listRow = row; }
@@ -49,6 +50,7 @@ struct FakeEditorWindow : NoteEditorPanelWindow {
     int showAll = 0;
     std::vector<std::string> broughtToTop;
     std::vector<std::string> references;
+    int referenceEdits = 0;
     QObject resultList;
     int listRow = 0;
     int listRedraws = 0;

@@ -1,0 +1,92 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/gui/fenster_fixture.h"
+#include "notes/gui/note_editor_panel.h"
+#include "platform/rich_text_memo.h"
+#include "platform/string_grid.h"
+
+namespace tq {
+namespace {
+
+// A started window with a note, two references in the style's article template, and the note
+// and the second reference linking to the first.
+class ReferenceViewWindowTest : public test::FensterFixture {
+  protected:
+    TFenster& StartWithReferences() {
+        TFenster& f = StartEmpty();
+        state_.StyleTable.Cell(kBookTemplate, kTemplateField, 1) = "Autor";
+        state_.StyleTable.Cell(kBookTemplate, kTemplateTextAfter, 1) = ": ";
+        state_.StyleTable.Cell(kBookTemplate, kTemplateField, 2) = "Titel";
+        AddNote(1, "Lektüre", "siehe ref://12_Rawls", "202401010101");
+        AddReference(12, "Rawls", "1971", "A Theory of Justice", "Gerechtigkeit als Fairness",
+                     "202403010101");
+        state_.ReferenceTable.Cell(12, kRefAuthors) = "Rawls, John";
+        state_.ReferenceTable.Cell(12, kRefCreated) = "01.02.2024";
+        state_.ReferenceTable.Cell(12, kRefEditSessions) = "123456";
+        AddReference(13, "van Parijs", "1995", "Real Freedom", "vgl. ref://12-", "202402010101");
+        f.SeiteVolltextsuche->AlleAnzeigenClick();
+        return f;
+    }
+};
+
+// The reference is shown with its annotation, heading, dates and citation; its key for LaTeX
+// and the items that link to it are ready, and a count that cannot be one is kept as "1".
+TEST_F(ReferenceViewWindowTest, AReferenceIsShownWithItsCitationAndItsLinks) {
+    TFenster& f = StartWithReferences();
+    state_.CurrentReferenceId = "12";
+    f.ShowReference("ref://12_Rawls");
+
+    EXPECT_EQ(state_.CurrentReferenceRow, 12);
+    EXPECT_EQ(state_.CurrentItemKey, "12");
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Gerechtigkeit als Fairness");
+    EXPECT_EQ(test::FindNamed<QLineEdit>(*f.PanelFeldInhalt, "LabelTitel")->text().toStdString(),
+              state_.CurrentItemTitle);
+    EXPECT_EQ(state_.CurrentItemTitle.rfind("Rawls (1971)", 0), 0U);
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVollzitat")->text(),
+              "Rawls, John: A Theory of Justice");
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelErstelltAm")->text(), "01.02.2024");
+    EXPECT_EQ(state_.ReferenceTable.Cell(12, kRefEditSessions), "1");
+    EXPECT_FALSE(state_.ReferencesModified);
+    EXPECT_EQ(state_.CiteKey, "\\cite{Rawls1971-12}");
+    EXPECT_EQ(state_.BacklinkTable[1].link, "note://1 Lektüre");
+    EXPECT_EQ(state_.BacklinkTable[2].link, "ref://13 van Parijs (1995) Real Freedom");
+    EXPECT_FALSE(f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord));
+
+    // The copy icon puts the citation on the clipboard, with a notice of a second.
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconPictureZitat"),
+                      Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Rawls, John: A Theory of Justice");
+    ASSERT_FALSE(seams_.timedMessages.empty());
+    EXPECT_EQ(seams_.timedMessages.back(), "Zitat in die Zwischenablage kopiert");
+}
+
+// An id no reference has makes no other reference current: nothing is shown and nothing can be
+// typed into a reference not shown.
+TEST_F(ReferenceViewWindowTest, AnUnknownIdShowsNothingWritable) {
+    TFenster& f = StartWithReferences();
+    f.ShowReference("12");
+    f.ShowReference("99");
+    EXPECT_EQ(state_.CurrentReferenceRow, 12);
+    EXPECT_TRUE(state_.CurrentItemKey.empty());
+    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->Text().isEmpty());
+    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord));
+    EXPECT_TRUE(state_.BacklinkTable[1].link.empty());
+}
+
+// Typing into a shown reference's annotation stores it in that reference when committed.
+TEST_F(ReferenceViewWindowTest, TheAnnotationTypedIsStoredInTheReference) {
+    TFenster& f = StartWithReferences();
+    state_.CurrentReferenceId = "12";
+    f.ShowReference("12");
+    f.PanelFeldInhalt->Editor()->SetText(QStringLiteral("Neue Anmerkung"));
+    f.PanelFeldInhalt->CommitEditorText();
+    EXPECT_EQ(state_.ReferenceTable.Cell(12, kRefAnnotation), "Neue Anmerkung");
+    EXPECT_EQ(state_.ReferenceTable.Cell(13, kRefAnnotation), "vgl. ref://12-");
+}
+
+}  // namespace
+}  // namespace tq
