@@ -31,6 +31,7 @@ class OutlineTab;
 class SettingsPage;
 class SingleInstance;
 class StylePage;
+class TitleFormWindow;
 
 // The main window: it places the parts (the search and outline tabs, the editor panel, the style
 // and settings pages, the icon bar, the main menu), each of which owns its controls and their
@@ -106,6 +107,7 @@ class TFenster : public QMainWindow {
     // Makes the reference with this id current; until the reference view comes, the editor shows
     // nothing and cannot be written.
     void ShowReference(const std::string& idText);
+    TitleFormWindow& TitleFormSide();
 
     // The pages, the icon bar and the menu; on the main page the left panel with the search and
     // outline tabs, the splitter, the editor panel and the keyword picker over it.
