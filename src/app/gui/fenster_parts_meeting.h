@@ -93,7 +93,11 @@ class TFenster::PartsMeeting : public SearchTabWindow,
 
     // The title-data form.
     bool MayWrite() override { return CheckSessionLock(w_.seams_, w_.LockPlace()); }
-    void EmptyEditorForNewReference() override { w_.PanelFeldInhalt->Editor()->SetText({}); }
+    void EmptyEditorForNewReference() override {
+        // What was typed into the shown note while the form was open is kept first.
+        w_.PanelFeldInhalt->CommitEditorText();
+        w_.PanelFeldInhalt->Editor()->SetText({});
+    }
     void ShowSavedReference(int referenceRow) override {
         w_.SeiteVolltextsuche->AlleAnzeigenClick();
         const std::string slot = std::to_string(referenceRow);

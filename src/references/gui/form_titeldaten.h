@@ -27,7 +27,8 @@ class TitleFormWindow {
     // Whether this computer may write the databases; a user who refuses to take the session lock
     // over ends the program here.
     virtual bool MayWrite() = 0;
-    // A new reference has no annotation yet, so the editor starts empty.
+    // A new reference has no annotation yet, so the editor starts empty; what was typed into it
+    // goes into its own record first.
     virtual void EmptyEditorForNewReference() = 0;
     // After every save, also a refused one: the recent items are listed, the reference in this
     // table row is selected in the list when it is listed, and the refresh begins anew.
