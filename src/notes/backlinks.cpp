@@ -59,9 +59,8 @@ std::vector<int> RowsLinkingTo(const ProgramState& state, const RecordTable& tab
 
 void ClearBacklinkTable(NotesViewState& state) {
     auto& entries = state.BacklinkTable;
-    if (entries.size() < static_cast<size_t>(kBacklinkEntries) + 1) {
-        entries.resize(static_cast<size_t>(kBacklinkEntries) + 1);
-    }
+    // A reference with many back links grows the table; the next item starts from the usual size.
+    entries.resize(static_cast<size_t>(kBacklinkEntries) + 1);
     for (int entry = 1; entry <= kBacklinkEntries; ++entry) {
         entries[static_cast<size_t>(entry)].link.clear();
         entries[static_cast<size_t>(entry)].label.clear();

@@ -3,19 +3,19 @@
 #include <cstdint>
 #include <string>
 
-#include "storage/pascal_strings.h"
+#include "storage/change_stamp.h"
 #include "storage/safe_str_to_int.h"
 
 namespace tq {
 
 namespace {
 
-void CountSessionOfRow(RecordTable& table, int row, int capacity, const std::string& hour) {
+void CountSessionOfRow(RecordTable& table, int row, int capacity, const QDateTime& now) {
     if (row < 1 || row > capacity || row >= table.RowCount() || !table.IsUsed(row)) {
         return;
     }
     // Columns 6 and 7 are the same in both tables.
-    if (Copy(table.Cell(row, kNoteChanged), 5, 6) == hour) {
+    if (InSameEditSession(table.Cell(row, kNoteChanged), now)) {
         return;
     }
     std::string& sessions = table.Cell(row, kNoteEditSessions);
@@ -25,13 +25,11 @@ void CountSessionOfRow(RecordTable& table, int row, int capacity, const std::str
 }  // namespace
 
 void CountEditSession(ProgramState& state, const QDateTime& now) {
-    // Month, day and hour as in a stamp; the year is left out on purpose.
-    const std::string hour = now.toString(QStringLiteral("MMddHH")).toStdString();
     if (state.ViewMode == ViewKind::kNote) {
-        CountSessionOfRow(state.NoteTable, state.CurrentNoteRow, state.TableCapacity, hour);
+        CountSessionOfRow(state.NoteTable, state.CurrentNoteRow, state.TableCapacity, now);
     } else if (state.ViewMode == ViewKind::kReference) {
         CountSessionOfRow(state.ReferenceTable, state.CurrentReferenceRow, state.TableCapacity,
-                          hour);
+                          now);
     }
 }
 

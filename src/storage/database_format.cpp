@@ -123,10 +123,7 @@ void WarnIfNewerVersion(Seams& seams, int version) {
     if (version <= kDatabaseVersion) {
         return;
     }
-    seams.ShowMessageBubble(
-        "Diese Datenbank ist mit einer neueren Version von Tarvelinquist erstellt worden und "
-        "enthält Informationen, die mit dieser (älteren) Version verloren gehen würden. Bitte "
-        "aktualisieren Sie die Installation");
+    seams.ShowMessageBubble(std::string(kNewerVersionMessage));
     seams.AskToEnd();
 }
 

@@ -185,6 +185,11 @@ void WriteDatabasePieces(const PieceWriter& write, RecordTable& table, int lastR
 
 // The version named by a "<version>" line. A number beyond 32 bits counts as newer than any.
 int StoredVersion(std::string_view versionLine);
+// What a file or snippet of a newer program version is told with.
+inline constexpr std::string_view kNewerVersionMessage =
+    "Diese Datenbank ist mit einer neueren Version von Tarvelinquist erstellt worden und "
+    "enthält Informationen, die mit dieser (älteren) Version verloren gehen würden. Bitte "
+    "aktualisieren Sie die Installation";
 // For a version newer than this program's: the message, and the program is asked to end.
 void WarnIfNewerVersion(Seams& seams, int version);
 
