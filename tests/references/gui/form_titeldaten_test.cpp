@@ -44,12 +44,15 @@ TEST_F(FormTiteldatenTest, ShowsItsControlsUnderTheirNamesAndCaptions) {
     Find<QListWidget>("ListeVorschlagNamen");
     EXPECT_TRUE(Find<QWidget>("PanelAutoComplete")->isHidden());
 
-    // The inputs follow each other in the tab order, as the table lists them.
-    for (int input = 0; input + 1 < kTitleInputCount; ++input) {
-        QWidget* next = input + 1 == kInputTyp ? static_cast<QWidget*>(Typ())
-                                               : Input(static_cast<TitleInput>(input + 1));
-        EXPECT_EQ(Input(static_cast<TitleInput>(input))->nextInFocusChain(), next)
-            << kTitleInputSpecs[input].objectName;
+    // Tab goes through the inputs in the order of the table, then to "Speichern".
+    Activate();
+    Input(kInputAutor)->setFocus();
+    for (int input = 1; input <= kTitleInputCount; ++input) {
+        QTest::keyClick(form_.focusWidget(), Qt::Key_Tab);
+        QWidget* expected = input == kInputTyp          ? static_cast<QWidget*>(Typ())
+                            : input == kTitleInputCount ? Find<QWidget>("Button1")
+                                                        : Input(static_cast<TitleInput>(input));
+        EXPECT_EQ(form_.focusWidget(), expected) << input;
     }
 }
 
