@@ -31,6 +31,7 @@ class OutlineTab;
 class SettingsPage;
 class SingleInstance;
 class StylePage;
+class TitleFormWindow;
 
 // The main window: it places the parts (the search and outline tabs, the editor panel, the style
 // and settings pages, the icon bar, the main menu), each of which owns its controls and their
@@ -108,6 +109,7 @@ class TFenster : public QMainWindow {
     void MenuNeueQuelleClick();
     void IconTitelbearbeitenClick();
     void ShowReference(const std::string& idText);
+    TitleFormWindow& TitleFormSide();
 
     // The pages, the icon bar and the menu; on the main page the left panel with the search and
     // outline tabs, the splitter, the editor panel and the keyword picker over it.

@@ -9,15 +9,20 @@
 #include "app/shell_open.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/gui/search_tab.h"
+#include "notes/result_list.h"
+#include "platform/rich_text_memo.h"
+#include "references/gui/form_titeldaten.h"
+#include "storage/session_lock.h"
 
 namespace tq {
 
-// The window's side of what the search tab, the editor panel and the settings page ask of it: the
-// one place where the parts meet. It answers from the window's members, as the window's own
-// handlers would.
+// The window's side of what the search tab, the editor panel, the settings page and the title-data
+// form ask of it: the one place where the parts meet. It answers from the window's members, as the
+// window's own handlers would.
 class TFenster::PartsMeeting : public SearchTabWindow,
                                public NoteEditorPanelWindow,
-                               public SettingsPageWindow {
+                               public SettingsPageWindow,
+                               public TitleFormWindow {
   public:
     explicit PartsMeeting(TFenster& window) : w_(window) {}
 
@@ -86,6 +91,27 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     void OpenInShell(const std::string& documentOrUrl) override {
         OpenInShellOrTell(w_.seams_, documentOrUrl);
     }
+
+    // The title-data form.
+    bool MayWrite() override { return CheckSessionLock(w_.seams_, w_.LockPlace()); }
+    void EmptyEditorForNewReference() override {
+        // What was typed into the shown note while the form was open is kept first.
+        w_.PanelFeldInhalt->CommitEditorText();
+        w_.PanelFeldInhalt->Editor()->SetText({});
+    }
+    void ShowSavedReference(int referenceRow) override {
+        w_.SeiteVolltextsuche->AlleAnzeigenClick();
+        const std::string slot = std::to_string(referenceRow);
+        for (int row = 0; row < kResultListRows && ResultRowInUse(w_.state_, row); ++row) {
+            if (w_.state_.ResultList.Cell(row, kListKind) == "L" &&
+                w_.state_.ResultList.Cell(row, kListTableRow) == slot) {
+                w_.SeiteVolltextsuche->SetCurrentRow(row);
+                break;
+            }
+        }
+        w_.RestartRefreshTimer();
+    }
+    void PlaceTitleForm() override { w_.FormChangeBounds(); }
 
   private:
     TFenster& w_;

@@ -7,7 +7,7 @@ ProgramWindows::ProgramWindows(ProgramState& state, StartupPlace place)
       Fenster(state, seams, std::move(place)),
       QVerweis(&Fenster),
       FormNeu(&Fenster),
-      FormTiteldaten(&Fenster) {
+      FormTiteldaten(state, seams, Fenster.TitleFormSide(), &Fenster) {
     Fenster.SetCompanionForms({&QVerweis, &FormNeu, &FormSplash, &FormTiteldaten});
     FormSplash.SetReferenceWindow(&Fenster);
 }

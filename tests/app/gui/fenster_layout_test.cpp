@@ -368,7 +368,7 @@ TEST_F(FensterLayoutTest, ShellActionsWithoutAProgramTellWhatCouldNotBeOpened) {
 TEST_F(FensterLayoutTest, DialogsFollowTheMainWindow) {
     TFenster& f = Started();
     TQVerweis verweis(&f);
-    TFormTiteldaten titeldaten(&f);
+    TFormTiteldaten titeldaten(state_, seams_, f.TitleFormSide(), &f);
     f.SetCompanionForms({&verweis, nullptr, nullptr, &titeldaten});
     titeldaten.resize(400, 300);
     titeldaten.show();
