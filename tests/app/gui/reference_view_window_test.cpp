@@ -18,6 +18,7 @@ class ReferenceViewWindowTest : public test::FensterFixture {
   protected:
     TFenster& StartWithReferences() {
         TFenster& f = StartEmpty();
+        state_.StyleTable.Option(kNamensFormat) = "Kestrin, Harald A.";
         state_.StyleTable.Cell(kBookTemplate, kTemplateField, 1) = "Autor";
         state_.StyleTable.Cell(kBookTemplate, kTemplateTextAfter, 1) = ": ";
         state_.StyleTable.Cell(kBookTemplate, kTemplateField, 2) = "Titel";
@@ -45,7 +46,8 @@ TEST_F(ReferenceViewWindowTest, AReferenceIsShownWithItsCitationAndItsLinks) {
     EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Gerechtigkeit als Fairness");
     EXPECT_EQ(test::FindNamed<QLineEdit>(*f.PanelFeldInhalt, "LabelTitel")->text().toStdString(),
               state_.CurrentItemTitle);
-    EXPECT_EQ(state_.CurrentItemTitle.rfind("Rawls (1971)", 0), 0U);
+    // Shortened to the width of the title panel, it keeps its beginning.
+    EXPECT_EQ(state_.CurrentItemTitle.rfind("Rawls", 0), 0U) << state_.CurrentItemTitle;
     EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVollzitat")->text(),
               "Rawls, John: A Theory of Justice");
     EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelErstelltAm")->text(), "01.02.2024");
