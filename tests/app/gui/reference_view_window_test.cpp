@@ -2,12 +2,16 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "app/gui/fenster_fixture.h"
+#include "app/gui/settings_page.h"
 #include "notes/gui/note_editor_panel.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
+#include "references/gui/form_titeldaten.h"
 
 namespace tq {
 namespace {
@@ -88,6 +92,41 @@ TEST_F(ReferenceViewWindowTest, TheAnnotationTypedIsStoredInTheReference) {
     f.PanelFeldInhalt->CommitEditorText();
     EXPECT_EQ(state_.ReferenceTable.Cell(12, kRefAnnotation), "Neue Anmerkung");
     EXPECT_EQ(state_.ReferenceTable.Cell(13, kRefAnnotation), "vgl. ref://12-");
+}
+
+// The menu, the settings page's "eine Quelle" and F3 open the form for a new reference; a click on
+// the shown reference's heading opens it for that reference.
+TEST_F(ReferenceViewWindowTest, TheEntriesOpenTheTitleDataForm) {
+    TFenster& f = StartWithReferences();
+    TFormTiteldaten form(state_, seams_, f.TitleFormSide(), &f);
+    f.SetCompanionForms({nullptr, nullptr, nullptr, &form});
+
+    const std::function<void()> entries[] = {
+        [&] { test::MenuItem(f, "MenuNeueQuelle")->trigger(); },
+        [&] { test::FindNamed<QPushButton>(*f.EinstellSeite, "Button5")->click(); },
+        [&] {
+            f.show();
+            test::SuchEingabeOf(f)->setFocus();
+            QTest::keyClick(test::SuchEingabeOf(f), Qt::Key_F3);
+        },
+    };
+    for (const auto& open : entries) {
+        form.hide();
+        state_.ReferencesModified = false;
+        open();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.windowTitle(), "Titeldaten");
+        EXPECT_TRUE(form.EditMarker().empty());
+        EXPECT_TRUE(state_.ReferencesModified);
+    }
+
+    form.hide();
+    state_.CurrentReferenceId = "12";
+    f.ShowReference("12");
+    QTest::mouseClick(test::FindNamed<QLineEdit>(*f.PanelFeldInhalt, "LabelTitel"), Qt::LeftButton);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), "Titeldaten #12");
+    EXPECT_EQ(form.EditMarker(), "[=12-abc=]");
 }
 
 }  // namespace
