@@ -27,6 +27,7 @@ namespace tq {
 class IconBar;
 class KeywordPicker;
 class MainMenu;
+class NewNoteWindow;
 class OutlineTab;
 class SettingsPage;
 class SingleInstance;
@@ -99,8 +100,11 @@ class TFenster : public QMainWindow {
     // Files dropped on the window are linked in the editor.
     void FormDropFiles(const QStringList& files, bool moveWithoutAsking);
 
-    // Handlers that later features complete; until then they do nothing beyond what is said.
+    // The new-note dialog, once the session lock is granted.
     void NeueKarteClick();
+    void MenuNeueNotizClick();
+    NewNoteWindow& NewNoteSide();
+    // Handlers that later features complete; until then they do nothing beyond what is said.
     void VerweisErstellenClick();
     void IconPapierkorbLoeschenClick();
     // References: the title-data form for a new reference (after the session lock is granted)
@@ -150,6 +154,8 @@ class TFenster : public QMainWindow {
     void ConnectShortcuts();
     void ConnectFileDrops();
 
+    // A note just made is selected in the recent items and the editor takes the focus.
+    void ShowCreatedNote(const std::string& title);
     // The deferred refresh's item of the selected row, and where the focus goes.
     void ShowItemOfRefresh(const std::optional<std::string>& noteTitle);
     void FocusAfterRefresh(bool outlineTab);

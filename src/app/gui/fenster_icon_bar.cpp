@@ -6,9 +6,10 @@
 
 namespace tq {
 
-// The tools whose features are still to come (new note, keywords, cross-reference, footnote)
-// are left unconnected, as their menu items are.
+// The tools whose features are still to come (keywords, cross-reference, footnote) are left
+// unconnected, as their menu items are.
 void TFenster::ConnectIconBar() {
+    connect(IconLeiste, &IconBar::NewNoteClicked, this, [this] { NeueKarteClick(); });
     connect(IconLeiste, &IconBar::SaveClicked, this, [this] { IconAllesSpeichernClick(); });
     connect(IconLeiste, &IconBar::FileLinkClicked, this,
             [this] { PanelFeldInhalt->DateiverweisClick(); });

@@ -6,9 +6,10 @@
 
 namespace tq {
 
-// The items whose features are still to come (new note, new reference, keyword,
-// cross-reference, footnote) are left unconnected, as their icons are.
+// The items whose features are still to come (keyword, cross-reference, footnote) are left
+// unconnected, as their icons are.
 void TFenster::ConnectMainMenu() {
+    connect(HauptMenu, &MainMenu::NewNoteTriggered, this, [this] { MenuNeueNotizClick(); });
     connect(HauptMenu, &MainMenu::SaveTriggered, this, [this] { IconAllesSpeichernClick(); });
     connect(HauptMenu, &MainMenu::FileLinkTriggered, this,
             [this] { PanelFeldInhalt->DateiverweisClick(); });

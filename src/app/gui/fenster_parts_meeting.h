@@ -7,6 +7,7 @@
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
 #include "app/shell_open.h"
+#include "notes/gui/form_neu.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/gui/search_tab.h"
 #include "notes/result_list.h"
@@ -22,7 +23,8 @@ namespace tq {
 class TFenster::PartsMeeting : public SearchTabWindow,
                                public NoteEditorPanelWindow,
                                public SettingsPageWindow,
-                               public TitleFormWindow {
+                               public TitleFormWindow,
+                               public NewNoteWindow {
   public:
     explicit PartsMeeting(TFenster& window) : w_(window) {}
 
@@ -112,6 +114,14 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.RestartRefreshTimer();
     }
     void PlaceTitleForm() override { w_.FormChangeBounds(); }
+
+    // The new-note dialog.
+    void InsertLinkIntoShownItem(const std::string& link) override {
+        w_.PanelFeldInhalt->InsertTextAtCaret(QString::fromStdString(link));
+        w_.PanelFeldInhalt->CommitEditorText();
+    }
+    void ShowCreatedNote(const std::string& title) override { w_.ShowCreatedNote(title); }
+    void OpenNewReference() override { w_.IconNeueQuelleClick(); }
 
   private:
     TFenster& w_;

@@ -6,8 +6,6 @@
 
 namespace tq {
 
-void TFenster::NeueKarteClick() {}
-
 void TFenster::VerweisErstellenClick() {}
 
 void TFenster::IconPapierkorbLoeschenClick() {}

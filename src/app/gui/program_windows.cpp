@@ -6,7 +6,7 @@ ProgramWindows::ProgramWindows(ProgramState& state, StartupPlace place)
     : seams(FormSplash),
       Fenster(state, seams, std::move(place)),
       QVerweis(&Fenster),
-      FormNeu(&Fenster),
+      FormNeu(state, seams, Fenster.NewNoteSide(), &Fenster),
       FormTiteldaten(state, seams, Fenster.TitleFormSide(), &Fenster) {
     Fenster.SetCompanionForms({&QVerweis, &FormNeu, &FormSplash, &FormTiteldaten});
     FormSplash.SetReferenceWindow(&Fenster);

@@ -1,0 +1,83 @@
+#include "notes/new_note.h"
+
+#include <algorithm>
+
+#include "notes/editor_record.h"
+#include "notes/link_formats.h"
+#include "storage/change_stamp.h"
+#include "storage/record_accessors.h"
+#include "storage/stamp_sort.h"
+#include "storage/utf8.h"
+
+namespace tq {
+
+std::string LinkToShownItem(ProgramState& state) {
+    EditorRecord record;
+    if (!CurrentEditorRecord(state, record)) {
+        return {};
+    }
+    return record.isReference ? ReferenceLink(state, record.row) : NoteLink(state, record.row);
+}
+
+bool NoteTitleTaken(const ProgramState& state, std::string_view title) {
+    const std::string lowerTitle = Utf8Lower(title);
+    const RecordTable& notes = state.NoteTable;
+    const int last = std::min(state.TableCapacity, notes.RowCount() - 1);
+    for (int row = 1; row <= last; ++row) {
+        const std::string& candidate = notes.Cell(row, kNoteTitle);
+        if (!candidate.empty() && Utf8Lower(candidate) == lowerTitle) {
+            return true;
+        }
+    }
+    return false;
+}
+
+NewNote CreateNote(ProgramState& state, Seams& seams, std::string_view title, bool withLink,
+                   const QDateTime& now) {
+    NewNote note;
+    if (title.empty()) {
+        return note;
+    }
+    if (NoteTitleTaken(state, title)) {
+        seams.ShowMessageBubble(kDuplicateNoteTitleMessage);
+        note.outcome = NewNote::Outcome::kDuplicateTitle;
+        return note;
+    }
+    // Both links are made before any row changes.
+    const std::string linkToShown = withLink ? LinkToShownItem(state) : std::string();
+
+    note.outcome = NewNote::Outcome::kCreated;
+    state.ChangeCounter += 100;
+    AllocateNextId(state, "Daten");
+    note.number = std::to_string(GetMaxId(state, "Daten"));
+    note.row = FirstFreeRow(state, "daten");
+    RecordTable& notes = state.NoteTable;
+    const std::string stamp = ChangeStamp(now);
+    notes.Cell(note.row, kNoteNumber) = note.number;
+    notes.Cell(note.row, kNoteChanged) = stamp;
+    notes.Cell(note.row, kNoteCreated) = stamp;
+    notes.Cell(note.row, kNoteTitle) = title;
+    if (!linkToShown.empty()) {
+        notes.Cell(note.row, kNoteText) = linkToShown + " ";
+        note.linkForShownItem = ' ' + NoteLink(state, note.row);
+        note.linkForShownItem += ' ';
+    }
+    ++state.NoteCount;
+    RecordTextChanged(state, false, note.row);
+    return note;
+}
+
+int FinishNewNote(ProgramState& state, const NewNote& note) {
+    state.NotesModified = true;
+    SortTableByStamp(state, "notizen", state.LowestChangedNoteRow);
+    // The sort moves rows; the editor's guard would otherwise refuse the shown note's row.
+    if (state.ViewMode == ViewKind::kNote && !state.CurrentItemKey.empty()) {
+        const int shownRow = FindNoteRowByNumber(state, state.CurrentItemKey);
+        if (shownRow > 0) {
+            state.CurrentNoteRow = shownRow;
+        }
+    }
+    return FindNoteRowByNumber(state, note.number);
+}
+
+}  // namespace tq
