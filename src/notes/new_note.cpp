@@ -23,9 +23,16 @@ bool NoteTitleTaken(const ProgramState& state, std::string_view title) {
     const std::string lowerTitle = Utf8Lower(title);
     const RecordTable& notes = state.NoteTable;
     const int last = std::min(state.TableCapacity, notes.RowCount() - 1);
+    // One buffer for every title, so the scan allocates nothing per row.
+    std::string lowerCandidate;
     for (int row = 1; row <= last; ++row) {
         const std::string& candidate = notes.Cell(row, kNoteTitle);
-        if (!candidate.empty() && Utf8Lower(candidate) == lowerTitle) {
+        if (candidate.empty()) {
+            continue;
+        }
+        lowerCandidate.clear();
+        AppendUtf8Lower(lowerCandidate, candidate);
+        if (lowerCandidate == lowerTitle) {
             return true;
         }
     }
