@@ -7,11 +7,13 @@
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
 #include "app/shell_open.h"
+#include "notes/gui/keyword_picker.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/gui/search_tab.h"
 #include "notes/result_list.h"
 #include "platform/rich_text_memo.h"
 #include "references/gui/form_titeldaten.h"
+#include "storage/editor_text.h"
 #include "storage/session_lock.h"
 
 namespace tq {
@@ -22,7 +24,8 @@ namespace tq {
 class TFenster::PartsMeeting : public SearchTabWindow,
                                public NoteEditorPanelWindow,
                                public SettingsPageWindow,
-                               public TitleFormWindow {
+                               public TitleFormWindow,
+                               public KeywordPickerWindow {
   public:
     explicit PartsMeeting(TFenster& window) : w_(window) {}
 
@@ -82,6 +85,15 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         return w_.SeiteVolltextsuche->QueryText().toStdString();
     }
     void FocusSearchBox() override { w_.SeiteVolltextsuche->FocusSearchBox(); }
+
+    // The editor and the tabs, for the keyword picker.
+    std::string EditorText() const override {
+        return RecordTextFromEditor(w_.PanelFeldInhalt->Editor()->Text());
+    }
+    void InsertKeywordAtCaret(const std::string& keyword) override {
+        w_.PanelFeldInhalt->InsertKeywordAtCaret(keyword);
+    }
+    int SearchTabsWidth() const override { return w_.RegisterSuche->width(); }
     void OpenPopupMenu(QWidget* openedOn, QPoint globalPosition) override {
         w_.SeiteVolltextsuche->PopupListePopup(openedOn, globalPosition);
     }
