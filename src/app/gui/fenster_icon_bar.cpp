@@ -3,14 +3,17 @@
 #include "app/gui/icon_bar.h"
 #include "app/gui/main_menu.h"
 #include "app/icon_bar_layout.h"
+#include "notes/gui/keyword_picker.h"
 
 namespace tq {
 
-// The tools whose features are still to come (keywords, cross-reference, footnote) are left
-// unconnected, as their menu items are.
+// The tools whose features are still to come (cross-reference, footnote) are left unconnected,
+// as their menu items are.
 void TFenster::ConnectIconBar() {
     connect(IconLeiste, &IconBar::NewNoteClicked, this, [this] { NeueKarteClick(); });
     connect(IconLeiste, &IconBar::SaveClicked, this, [this] { IconAllesSpeichernClick(); });
+    connect(IconLeiste, &IconBar::KeywordClicked, this,
+            [this] { PanelAddKeyword->IconSchlagwortClick(); });
     connect(IconLeiste, &IconBar::FileLinkClicked, this,
             [this] { PanelFeldInhalt->DateiverweisClick(); });
     connect(IconLeiste, &IconBar::BibliographyClicked, this, [this] { ImageQuelleClick(); });

@@ -38,7 +38,7 @@ void TFenster::BuildMainPage() {
     page->addWidget(PanelIdeenLinks, 0, Qt::AlignTop);
     page->addWidget(PanelSizer);
     page->addWidget(PanelFeldInhalt, 1);
-    PanelAddKeyword = new KeywordPicker(IdeenSeite);
+    PanelAddKeyword = new KeywordPicker(state_, seams_, *partsMeeting_, IdeenSeite);
 }
 
 }  // namespace tq

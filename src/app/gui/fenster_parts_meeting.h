@@ -8,11 +8,13 @@
 #include "app/gui/settings_page.h"
 #include "app/shell_open.h"
 #include "notes/gui/form_neu.h"
+#include "notes/gui/keyword_picker.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/gui/search_tab.h"
 #include "notes/result_list.h"
 #include "platform/rich_text_memo.h"
 #include "references/gui/form_titeldaten.h"
+#include "storage/editor_text.h"
 #include "storage/session_lock.h"
 
 namespace tq {
@@ -24,7 +26,8 @@ class TFenster::PartsMeeting : public SearchTabWindow,
                                public NoteEditorPanelWindow,
                                public SettingsPageWindow,
                                public TitleFormWindow,
-                               public NewNoteWindow {
+                               public NewNoteWindow,
+                               public KeywordPickerWindow {
   public:
     explicit PartsMeeting(TFenster& window) : w_(window) {}
 
@@ -84,6 +87,15 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         return w_.SeiteVolltextsuche->QueryText().toStdString();
     }
     void FocusSearchBox() override { w_.SeiteVolltextsuche->FocusSearchBox(); }
+
+    // The editor and the tabs, for the keyword picker.
+    std::string EditorText() const override {
+        return RecordTextFromEditor(w_.PanelFeldInhalt->Editor()->Text());
+    }
+    void InsertKeywordAtCaret(const std::string& keyword) override {
+        w_.PanelFeldInhalt->InsertKeywordAtCaret(keyword);
+    }
+    int SearchTabsWidth() const override { return w_.RegisterSuche->width(); }
     void OpenPopupMenu(QWidget* openedOn, QPoint globalPosition) override {
         w_.SeiteVolltextsuche->PopupListePopup(openedOn, globalPosition);
     }

@@ -155,6 +155,9 @@ class NoteEditorPanel : public QFrame {
     // The editor.
     void CommitEditorText();
     void InsertTextAtCaret(const QString& text);
+    // Inserts the keyword and a blank at the caret and stamps the record; a keyword the text
+    // already holds is only reported.
+    void InsertKeywordAtCaret(const std::string& keyword);
     void FeldinhaltKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void FeldInhaltKeyUp(int key);
     void FeldinhaltMouseDown();

@@ -87,6 +87,7 @@ SearchTab::SearchTab(ProgramState& state, Seams& seams, SearchTabWindow& window,
 
     BuildPopupMenu();
     Connect(alles, top, back, forward);
+    ConnectCombinedKeywords(combine);
     ConnectResultList();
 }
 
@@ -173,6 +174,8 @@ void SearchTab::SuchEingabeKeyDown(int key) {
 }
 
 void SearchTab::SuchEingabeKeyUp() {
+    window_.StopRefresh();
+    OfferKeywordsForLetter();
     window_.RestartRefresh();
 }
 

@@ -79,6 +79,10 @@ class SearchTab : public QWidget {
     // "A-Z": notes are sorted by title instead of by time.
     void SetAlphabeticalSort(bool alphabetical);
     void HideCombinedKeywords();
+    // The combined keywords: those the listed items carry, or, for a one-letter query, those that
+    // begin with it.
+    void Image5Click();
+    void ListeKombinierterSchlagwoerterClick();
 
     // Searches for the query in the box and lists the hits.
     void SuchEingabeClick();
@@ -153,6 +157,8 @@ class SearchTab : public QWidget {
 
   private:
     void Connect(QLabel* alles, QLabel* top, QLabel* back, QLabel* forward);
+    void ConnectCombinedKeywords(QLabel* combine);
+    void OfferKeywordsForLetter();
     void BuildPopupMenu();
     void ConnectResultList();
     // What the grid's delegate needs to draw a row.

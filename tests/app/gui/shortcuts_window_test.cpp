@@ -5,6 +5,7 @@
 
 #include "app/gui/fenster_fixture.h"
 #include "notes/gui/form_querverweis.h"
+#include "notes/gui/keyword_picker.h"
 #include "notes/gui/outline_tab.h"
 #include "platform/rich_text_memo.h"
 #include "platform/widget_events.h"
@@ -90,8 +91,10 @@ TEST_F(ShortcutsWindowTest, CtrlSAndF5SaveButCtrlShiftSDoesNot) {
     state_.ChangeCounter = 7;
     QTest::keyClick(test::SuchEingabeOf(f), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(state_.ChangeCounter, 7);
+    // Ctrl+Shift+S opens the keyword picker instead, whose filter takes the focus.
+    EXPECT_TRUE(f.PanelAddKeyword->isVisible());
     // Saving hands the focus to the editor, which then sees the release as a key of its own.
-    QTest::keyPress(test::SuchEingabeOf(f), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyPress(f.focusWidget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(state_.ChangeCounter, 0);
     state_.ChangeCounter = 3;
     QTest::keyPress(f.focusWidget(), Qt::Key_F5);

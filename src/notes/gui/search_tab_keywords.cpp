@@ -1,0 +1,75 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <string>
+#include <vector>
+
+#include "notes/gui/search_tab.h"
+#include "notes/keywords.h"
+#include "platform/string_grid.h"
+#include "platform/widget_events.h"
+
+namespace tq {
+
+namespace {
+
+constexpr int kCombinedKeywordItemHeight = 17;
+
+void FillList(QListWidget* list, const std::vector<std::string>& words) {
+    list->clear();
+    for (const std::string& word : words) {
+        auto* item = new QListWidgetItem(QString::fromStdString(word));
+        item->setSizeHint(QSize(0, kCombinedKeywordItemHeight));
+        list->addItem(item);
+    }
+}
+
+}  // namespace
+
+void SearchTab::ConnectCombinedKeywords(QLabel* combine) {
+    OnClick(combine, [this] { Image5Click(); });
+    connect(ListeKombinierterSchlagwoerter, &QListWidget::itemClicked, this,
+            [this] { ListeKombinierterSchlagwoerterClick(); });
+}
+
+void SearchTab::Image5Click() {
+    ListeKombinierterSchlagwoerter->clear();
+    ListeKombinierterSchlagwoerter->setSortingEnabled(false);
+    if (!PanelKombinierterSchlagwoerter->isHidden()) {
+        PanelKombinierterSchlagwoerter->hide();
+        return;
+    }
+    const std::string query = SuchEingabe->text().toStdString();
+    if (query.empty()) {
+        // Every keyword: each begins with the empty text.
+        FillList(ListeKombinierterSchlagwoerter, KeywordsBeginningWith(state_.KeywordList, ""));
+    } else {
+        FillList(ListeKombinierterSchlagwoerter,
+                 CombinedKeywords(state_, Liste->RowCount(), query));
+    }
+    ListeKombinierterSchlagwoerter->setSortingEnabled(true);
+    PanelKombinierterSchlagwoerter->setFixedHeight(
+        CombinedKeywordPanelHeight(ListeKombinierterSchlagwoerter->count()));
+    PanelKombinierterSchlagwoerter->show();
+}
+
+void SearchTab::ListeKombinierterSchlagwoerterClick() {
+    const QListWidgetItem* item = ListeKombinierterSchlagwoerter->currentItem();
+    if (item != nullptr && item->text().toUtf8().size() > 1) {
+        SuchEingabe->setText(SuchEingabe->text() + u' ' + item->text());
+        SuchEingabeClick();
+    }
+    PanelKombinierterSchlagwoerter->hide();
+}
+
+void SearchTab::OfferKeywordsForLetter() {
+    const std::string query = SuchEingabe->text().toStdString();
+    // Only a single ASCII letter: a two-byte letter such as "ä" offers nothing new.
+    if (query.size() == 1) {
+        FillList(ListeKombinierterSchlagwoerter, KeywordsBeginningWith(state_.KeywordList, query));
+    }
+    ListeKombinierterSchlagwoerter->setFixedHeight(CombinedKeywordListHeight(
+        ListeKombinierterSchlagwoerter->count(), kCombinedKeywordItemHeight));
+}
+
+}  // namespace tq
