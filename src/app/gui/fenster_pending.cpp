@@ -10,6 +10,4 @@ void TFenster::NeueKarteClick() {}
 
 void TFenster::VerweisErstellenClick() {}
 
-void TFenster::IconPapierkorbLoeschenClick() {}
-
 }  // namespace tq
