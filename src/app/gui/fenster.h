@@ -106,6 +106,7 @@ class TFenster : public QMainWindow {
     NewNoteWindow& NewNoteSide();
     // Handlers that later features complete; until then they do nothing beyond what is said.
     void VerweisErstellenClick();
+    // Deletes the shown item after a question.
     void IconPapierkorbLoeschenClick();
     // References: the title-data form for a new reference (after the session lock is granted)
     // or for the one shown; the reference view of the reference with this id.

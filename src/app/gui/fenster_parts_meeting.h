@@ -70,6 +70,7 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     void EditShownReference() override { w_.IconTitelbearbeitenClick(); }
     void CopyFromEditor() override { w_.PanelFeldInhalt->MenuPopupKopierenClick(); }
     void PasteIntoEditor() override { w_.PanelFeldInhalt->MenuPopupEinfuegenClick(); }
+    void SwitchEditorLock() override { w_.PanelFeldInhalt->MenueLockClick(); }
 
     // The list and the search box, for the editor.
     void ShowAllItems() override { w_.SeiteVolltextsuche->AlleAnzeigenClick(); }

@@ -8,6 +8,4 @@ namespace tq {
 
 void TFenster::VerweisErstellenClick() {}
 
-void TFenster::IconPapierkorbLoeschenClick() {}
-
 }  // namespace tq

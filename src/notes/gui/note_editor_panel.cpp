@@ -65,6 +65,7 @@ NoteEditorPanel::NoteEditorPanel(ProgramState& state, Seams& seams, NoteEditorPa
     ConnectNoteRename();
     ConnectFileLinks();
     ConnectReferenceView();
+    ConnectMarkers();
 }
 
 NoteEditorPanel::~NoteEditorPanel() {
@@ -109,7 +110,7 @@ void NoteEditorPanel::BuildIconRow(QVBoxLayout* column) {
     IconLock->hide();
     ImagePin = MakeImage(icons, "ImagePin", "pin_empty", "Datensatz in der Liste anpinnen");
     ImageStern = MakeImage(icons, "ImageStern", "star_empty", "Datensatz in der Liste markieren");
-    QLabel* deleteNote = MakeImage(icons, "Image1", "delete", "Notiz löschen");
+    Image1 = MakeImage(icons, "Image1", "delete", "Notiz löschen");
     // Cuts and copies for the keys; never shown.
     ButtonCutCopy = MakeButton(icons, "ButtonCutCopy", "copy and cut");
     ButtonCutCopy->hide();
@@ -121,7 +122,7 @@ void NoteEditorPanel::BuildIconRow(QVBoxLayout* column) {
     }
     row->addStretch();
     for (QWidget* w : std::initializer_list<QWidget*>{IconRefresh, IconUndo, IconLock, ImagePin,
-                                                      ImageStern, deleteNote, ButtonCutCopy}) {
+                                                      ImageStern, Image1, ButtonCutCopy}) {
         row->addWidget(w);
     }
     column->addWidget(icons);

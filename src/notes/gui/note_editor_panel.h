@@ -126,8 +126,13 @@ class NoteEditorPanel : public QFrame {
     int EditorWidth() const;
     // The citation shown last goes to the clipboard, with a notice of a second.
     void LabelVollzitatClick();
-    // Toggles the marker the user picks on the shown item; the markers feature completes it.
-    void OptionMarkierenClick() {}
+    // Markers and record actions on the shown item: pin, star and write protection switched,
+    // the item deleted after a question, its creation date edited.
+    void OptionAnheftenClick();
+    void OptionMarkierenClick();
+    void MenueLockClick();
+    void IconPapierkorbLoeschenClick();
+    void ZeitstempelClick();
     // Read-only while the editor shows no record it may write into.
     void UpdateEditorWritable();
     // The editor's part of the deferred refresh. Begin clears the links and holds the editor's
@@ -220,6 +225,9 @@ class NoteEditorPanel : public QFrame {
     void ConnectNoteRename();
     void ConnectFileLinks();
     void ConnectReferenceView();
+    void ConnectMarkers();
+    // After a switch the editor shows the record's text, so no commit of the old text can undo it.
+    void ShowSwitchedRecordText();
     // Follows the back link of the node selected in the tree at this place (0 to 2).
     void FollowBacklinkNode(int treeIndex);
     // Heading and bullet marks: removes the mark of the caret's paragraph, or puts it there.
@@ -242,6 +250,7 @@ class NoteEditorPanel : public QFrame {
     QLabel* IconLock = nullptr;
     QLabel* ImagePin = nullptr;
     QLabel* ImageStern = nullptr;
+    QLabel* Image1 = nullptr;
     QPushButton* ButtonCutCopy = nullptr;
     QFrame* PanelTitel = nullptr;
     QLineEdit* LabelTitel = nullptr;
@@ -264,6 +273,8 @@ class NoteEditorPanel : public QFrame {
     // Begins the drag of a linked document once the mouse is held on the link.
     QTimer* DragDropTimer = nullptr;
     bool refreshPaintingPaused_ = false;
+    // The star as the refresh shows it, for the star switch between two refreshes.
+    MarkerPictures shownPictures_ = LoadMarkerPictures();
 };
 
 }  // namespace tq

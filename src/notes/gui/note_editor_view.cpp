@@ -94,6 +94,7 @@ void NoteEditorPanel::EndRefresh(bool mainPageShown, const MarkerPictures& pictu
                                  int shortTextCaret) {
     const std::string text = RecordTextFromEditor(Feldinhalt->Text());
     const TextMarkers markers = MarkersOf(text);
+    shownPictures_ = pictures;
     if (mainPageShown) {
         FormatEditorRange(0, kWholeTextRenderLength, false);
         UndoSnapshot = text;

@@ -50,6 +50,8 @@ class SearchTabWindow {
     // The popup's copy and paste items act on the editor.
     virtual void CopyFromEditor() = 0;
     virtual void PasteIntoEditor() = 0;
+    // The popup's write protection switch, for the item in the editor.
+    virtual void SwitchEditorLock() = 0;
 
     // The control the refresh gives the focus back to.
     virtual void SetFocusTarget(FocusControl target) = 0;

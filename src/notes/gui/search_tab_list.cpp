@@ -57,6 +57,7 @@ void SearchTab::ConnectResultList() {
             [this](Qt::MouseButton button, QPoint position) { ListeMouseUp(button, position); });
     connect(MenuPopupKopieren, &QAction::triggered, this, [this] { window_.CopyFromEditor(); });
     connect(MenuPopupEinfuegen, &QAction::triggered, this, [this] { window_.PasteIntoEditor(); });
+    connect(MenueLock, &QAction::triggered, this, [this] { window_.SwitchEditorLock(); });
 }
 
 ResultListLook SearchTab::CurrentResultListLook() const {

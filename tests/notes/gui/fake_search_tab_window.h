@@ -21,6 +21,7 @@ struct FakeSearchTabWindow : SearchTabWindow {
     int commits = 0;
     int copies = 0;
     int pastes = 0;
+    int lockSwitches = 0;
     FocusControl focusTarget = FocusControl::kSuchEingabe;
     std::vector<int> fontSizes;
     std::vector<std::string> shownNotes;
@@ -42,6 +43,7 @@ struct FakeSearchTabWindow : SearchTabWindow {
     void CommitEditedText() override { ++commits; }
     void CopyFromEditor() override { ++copies; }
     void PasteIntoEditor() override { ++pastes; }
+    void SwitchEditorLock() override { ++lockSwitches; }
     void SetFocusTarget(FocusControl target) override { focusTarget = target; }
 };
 
