@@ -66,6 +66,8 @@ class TFenster : public QMainWindow {
     void SizerRechtsMouseUp();
     void IconVolltextSucheKleinClick();
     void ImageQuelleClick();
+    // "Fußnote": the style page copies the mark, in the form the bibliography option asks for.
+    void IconPictureQuellenhinweisClick();
     void ImageEinstellungenClick();
     void ButtonDialogAbbruchClick();
     void MenuHilfeClick();

@@ -2,13 +2,16 @@
 #include "app/gui/fenster.h"
 #include "app/gui/icon_bar.h"
 #include "app/gui/main_menu.h"
+#include "app/gui/settings_page.h"
 #include "app/icon_bar_layout.h"
+#include "app/startup_settings.h"
 #include "notes/gui/keyword_picker.h"
+#include "references/gui/style_page.h"
 
 namespace tq {
 
-// The tools whose features are still to come (cross-reference, footnote) are left unconnected,
-// as their menu items are.
+// The tool whose feature is still to come (cross-reference) is left unconnected, as its menu item
+// is.
 void TFenster::ConnectIconBar() {
     connect(IconLeiste, &IconBar::NewNoteClicked, this, [this] { NeueKarteClick(); });
     connect(IconLeiste, &IconBar::SaveClicked, this, [this] { IconAllesSpeichernClick(); });
@@ -16,9 +19,16 @@ void TFenster::ConnectIconBar() {
             [this] { PanelAddKeyword->IconSchlagwortClick(); });
     connect(IconLeiste, &IconBar::FileLinkClicked, this,
             [this] { PanelFeldInhalt->DateiverweisClick(); });
+    connect(IconLeiste, &IconBar::FootnoteClicked, this,
+            [this] { IconPictureQuellenhinweisClick(); });
     connect(IconLeiste, &IconBar::BibliographyClicked, this, [this] { ImageQuelleClick(); });
     connect(IconLeiste, &IconBar::ManualClicked, this, [this] { MenuHilfeClick(); });
     connect(IconLeiste, &IconBar::SettingsClicked, this, [this] { ImageEinstellungenClick(); });
+}
+
+void TFenster::IconPictureQuellenhinweisClick() {
+    StyleSeite->IconPictureQuellenhinweisClick(EinstellSeite->Appendix() ==
+                                               AppendixFormat::kBibTeX);
 }
 
 bool TFenster::SetIconBarPosition(std::string_view position) {

@@ -6,8 +6,8 @@
 
 namespace tq {
 
-// The items whose features are still to come (keyword, cross-reference, footnote) are left
-// unconnected, as their icons are.
+// The items whose features are still to come (keyword, cross-reference) are left unconnected, as
+// their icons are.
 void TFenster::ConnectMainMenu() {
     connect(HauptMenu, &MainMenu::NewNoteTriggered, this, [this] { MenuNeueNotizClick(); });
     connect(HauptMenu, &MainMenu::SaveTriggered, this, [this] { IconAllesSpeichernClick(); });
@@ -17,6 +17,8 @@ void TFenster::ConnectMainMenu() {
     connect(HauptMenu, &MainMenu::FullTextSearchTriggered, this,
             [this] { IconVolltextSucheKleinClick(); });
     connect(HauptMenu, &MainMenu::OutlineTriggered, this, [this] { IconGliederungKleinClick(); });
+    connect(HauptMenu, &MainMenu::FootnoteTriggered, this,
+            [this] { IconPictureQuellenhinweisClick(); });
     connect(HauptMenu, &MainMenu::BibliographyTriggered, this, [this] { ImageQuelleClick(); });
     connect(HauptMenu, &MainMenu::NewReferenceTriggered, this, [this] { MenuNeueQuelleClick(); });
     connect(HauptMenu, &MainMenu::HelpTriggered, this, [this] { MenuHilfeClick(); });

@@ -231,6 +231,7 @@ void StylePage::ConnectControls() {
         OnClick(findChild<QLabel*>(QString::fromUtf8(name)),
                 [this, handler] { (this->*handler)(); });
     }
+    ConnectManuscriptControls();
 }
 
 void StylePage::BuildOptionControls(QBoxLayout* page) {

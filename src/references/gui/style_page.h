@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 #include "base/seams.h"
 #include "storage/program_state.h"
@@ -36,6 +37,14 @@ class StylePage : public QWidget {
     // Names the manuscript that the page compiles, by its file name alone.
     void ShowManuscriptFile(const QString& fileName);
 
+    // "Fußnote": the citation mark of the current reference goes to the clipboard, or its LaTeX
+    // citation while the bibliography is written for LaTeX. Nothing while no reference is shown.
+    void IconPictureQuellenhinweisClick(bool latexBibliography);
+    // The manuscript: chosen, compiled into its citations and appendix, or opened for editing.
+    void Button27Click();
+    void Button31Click();
+    void Label96Click();
+
     // The page is shown: the style named by the settings is read again and fills the page.
     void StyleSeiteShow();
     // The page is left: an edited style is offered for saving.
@@ -49,6 +58,11 @@ class StylePage : public QWidget {
     void BuildOptionControls(QBoxLayout* page);
     void BuildTableMenus();
     void ConnectControls();
+    void ConnectManuscriptControls();
+    void OptionLangesTMPZitatChange();
+    void CompileManuscriptFile(const std::string& path);
+    // The progress bar moves and the window repaints while the compile works.
+    void ShowCompileProgress(int percent);
 
     // The grid: rows 1 to 10 and columns 1 to 4 of the shown template.
     QString GridCell(int column, int row) const;
