@@ -107,7 +107,7 @@ TEST_F(StylePageManuscriptTest, CompilingWritesBothOutputsAndMovesTheProgressBar
     };
     const Case cases[] = {
         {"Arbeit.rtf", "{\\rtf1 Wie gezeigt [=12-Mueller (1970)=] und [Anm.]\\par }",
-         "{\\rtf1 Wie gezeigt (Müller 1970) und [Anm.]\\par }", "Arbeit_compiled.rtf", false},
+         "{\\rtf1 Wie gezeigt (M\\'fcller 1970) und [Anm.]\\par }", "Arbeit_compiled.rtf", false},
         {"Übung.tex", "Wie gezeigt [=12#45-Mueller (1970)=] und [Anm.]\n",
          "Wie gezeigt (Müller 1970, 45) und [Anm.]\n", "Übung_compiled.tex", true},
     };
