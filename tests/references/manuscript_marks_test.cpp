@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "references/citation_mark.h"
 #include "references/manuscript_compile.h"
 #include "storage/program_state.h"
 
