@@ -14,9 +14,8 @@ namespace tq {
 // marks replaced by in-text citations of the citation style, and an appendix listing the cited
 // references. Bytes in, bytes out: the window reads and writes the files and shows the progress.
 
-// The Id of a mark held as plain text (a word clicked in the editor, an outline node); '' when
-// the text yields none.
-std::string MarkTextToId(std::string_view text);
+// The Id of a mark held as plain text is read by MarkTextToId (references/citation_mark.h).
+
 // The Id and the page part of a mark read out of a manuscript's bracket text (what follows a "["
 // up to and including the next "]"); '' when it is none. `exoticWordProblem` is set when the
 // bracket holds the Word field quirk that the user must be told of.
