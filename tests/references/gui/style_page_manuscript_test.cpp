@@ -13,6 +13,7 @@
 #include "references/gui/style_page_fixture.h"
 #include "storage/text_file.h"
 #include "support/made_file.h"
+#include "support/unwritable_files.h"
 
 namespace tq {
 namespace {
@@ -170,6 +171,25 @@ TEST_F(StylePageManuscriptTest, AMissingManuscriptIsToldAndNothingIsWritten) {
     }
     EXPECT_THAT(seams_.busyCursor, IsEmpty());
     EXPECT_THAT(seams_.opened, IsEmpty());
+    EXPECT_TRUE(Find<QProgressBar>("Fortschritt")->isHidden());
+}
+
+// A compiled file that cannot be written is tried once more after a notice, then the error is
+// told; nothing is opened, and the cursor and the progress bar are back as before.
+TEST_F(StylePageManuscriptTest, AFailedWriteIsTriedAgainAndLeavesTheWindowAsBefore) {
+    const std::string path = InFolder("fest/Arbeit.rtf");
+    test::MakeFile(QString::fromStdString(path), "{\\rtf1 [=12-Mueller (1970)=]}");
+    ChooseManuscript(path);
+    {
+        const test::UnwritableFolder locked(InFolder("fest"));
+        Click("Label78");
+    }
+    ASSERT_EQ(seams_.messages.size(), 2U);
+    EXPECT_EQ(seams_.messages[0], "Einen Moment bitte. Die Datei ist etwas größer.");
+    EXPECT_FALSE(FileExists(InFolder("fest/Arbeit_compiled.rtf")));
+    EXPECT_FALSE(FileExists(InFolder("fest/Arbeit_appendix.rtf")));
+    EXPECT_THAT(seams_.opened, IsEmpty());
+    EXPECT_THAT(seams_.busyCursor, ElementsAre(true, false));
     EXPECT_TRUE(Find<QProgressBar>("Fortschritt")->isHidden());
 }
 
