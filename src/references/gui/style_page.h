@@ -61,6 +61,9 @@ class StylePage : public QWidget {
     void ConnectManuscriptControls();
     void OptionLangesTMPZitatChange();
     void CompileManuscriptFile(const std::string& path);
+    // Only RTF, LyX and TeX manuscripts are compiled or opened; any other is refused with a
+    // message.
+    bool ManuscriptTypeAccepted(const std::string& path);
     // The progress bar moves and the window repaints while the compile works.
     void ShowCompileProgress(int percent);
 

@@ -109,10 +109,7 @@ void StylePage::Label96Click() {
         seams_.ShowMessageBubble("Die Manuskriptdatei " + path + " existiert nicht.");
         return;
     }
-    // The settings file may be shared, so its path must not start just any program.
-    if (!ManuscriptFormatOf(path)) {
-        seams_.ShowMessageBubble("Die Manuskriptdatei " + path +
-                                 " ist keine RTF-, LyX- oder TeX-Datei.");
+    if (!ManuscriptTypeAccepted(path)) {
         return;
     }
     seams_.OpenInShell(path);
@@ -127,13 +124,27 @@ void StylePage::Button31Click() {
         seams_.ShowMessageBubble("Die Manuskriptdatei existiert nicht.");
         return;
     }
+    if (!ManuscriptTypeAccepted(path)) {
+        return;
+    }
     RunCommand([this, &path] { CompileManuscriptFile(path); });
+}
+
+bool StylePage::ManuscriptTypeAccepted(const std::string& path) {
+    // The settings file may be shared: its path must neither start just any program nor have
+    // any other file compiled and its copy opened.
+    if (ManuscriptFormatOf(path)) {
+        return true;
+    }
+    seams_.ShowMessageBubble("Die Manuskriptdatei " + path +
+                             " ist keine RTF-, LyX- oder TeX-Datei.");
+    return false;
 }
 
 void StylePage::CompileManuscriptFile(const std::string& path) {
     const BusyCursor busy(seams_);
     const ProgressShown progress(Fortschritt);
-    const ManuscriptFormat format = ManuscriptFormatOf(path).value_or(ManuscriptFormat::kRtf);
+    const ManuscriptFormat format = *ManuscriptFormatOf(path);
     const std::string manuscript = WithOneRetry(seams_, [&path] { return ReadWholeFile(path); });
     const CompiledManuscript compiled = CompileManuscript(
         manuscript, format, state_, [this](int percent) { ShowCompileProgress(percent); });

@@ -174,6 +174,20 @@ TEST_F(StylePageManuscriptTest, AMissingManuscriptIsToldAndNothingIsWritten) {
     EXPECT_TRUE(Find<QProgressBar>("Fortschritt")->isHidden());
 }
 
+// A manuscript of another type, named by a possibly shared settings file, is neither compiled
+// nor is any copy of it written or opened.
+TEST_F(StylePageManuscriptTest, AManuscriptOfAnotherTypeIsNotCompiled) {
+    const std::string script = InFolder("Skript.sh");
+    WriteFileAtomically(script, "echo [=1-Kestrin (1970)=]\n");
+    ChooseManuscript(script);
+    Click("Image17");
+    ASSERT_EQ(seams_.messages.size(), 1U);
+    EXPECT_NE(seams_.messages[0].find("ist keine RTF-, LyX- oder TeX-Datei."), std::string::npos);
+    EXPECT_FALSE(FileExists(InFolder("Skript_compiled.rtf")));
+    EXPECT_FALSE(FileExists(InFolder("Skript_appendix.rtf")));
+    EXPECT_THAT(seams_.opened, IsEmpty());
+}
+
 // A compiled file that cannot be written is tried once more after a notice, then the error is
 // told; nothing is opened, and the cursor and the progress bar are back as before.
 TEST_F(StylePageManuscriptTest, AFailedWriteIsTriedAgainAndLeavesTheWindowAsBefore) {
