@@ -8,7 +8,7 @@
 #include <QProgressBar>
 
 #include "base/busy_cursor.h"
-#include "base/program_error.h"
+#include "base/slow_system.h"
 #include "platform/widget_events.h"
 #include "references/gui/style_page.h"
 #include "references/manuscript_compile.h"
@@ -26,13 +26,9 @@ constexpr const char* kBigFileNotice = "Einen Moment bitte. Die Datei ist etwas 
 // A file that another program still holds often frees up a moment later: one more try, with the
 // user told why it takes longer. A second failure is the caller's.
 template <typename Work>
-auto WithOneRetry(Seams& seams, const Work& work) {
-    try {
-        return work();
-    } catch (const FileError&) {
-        seams.ShowMessageBubble(kBigFileNotice);
-    }
-    return work();
+void WithOneRetry(Seams& seams, Work&& work) {
+    RetryOperation(
+        2, [&seams] { seams.ShowMessageBubble(kBigFileNotice); }, std::forward<Work>(work));
 }
 
 bool HoldsUmlaut(const std::string& path) {
@@ -145,7 +141,8 @@ void StylePage::CompileManuscriptFile(const std::string& path) {
     const BusyCursor busy(seams_);
     const ProgressShown progress(Fortschritt);
     const ManuscriptFormat format = *ManuscriptFormatOf(path);
-    const std::string manuscript = WithOneRetry(seams_, [&path] { return ReadWholeFile(path); });
+    std::string manuscript;
+    WithOneRetry(seams_, [&path, &manuscript] { manuscript = ReadWholeFile(path); });
     const CompiledManuscript compiled = CompileManuscript(
         manuscript, format, state_, [this](int percent) { ShowCompileProgress(percent); });
     const std::string compiledPath = CompiledManuscriptPath(path, format);
