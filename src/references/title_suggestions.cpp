@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "storage/pascal_strings.h"
+#include "storage/record_accessors.h"
 #include "storage/utf8.h"
 #include "storage/words.h"
 
@@ -23,13 +24,8 @@ int LastReferenceRow(const ProgramState& state) {
 // The row FirstFreeRow("Literatur") would name, without growing a full table: its first new row
 // would be empty, so a scan from there finds what a scan from the last row finds.
 int FirstFreeReferenceRow(const ProgramState& state) {
-    const int last = LastReferenceRow(state);
-    for (int row = 1; row <= last; ++row) {
-        if (!state.ReferenceTable.IsUsed(row)) {
-            return row;
-        }
-    }
-    return last;
+    const int row = FirstUnusedRow(state, state.ReferenceTable);
+    return row != 0 ? row : LastReferenceRow(state);
 }
 
 // As Pascal's Pos(needle, s) > 0: an empty needle is never contained.

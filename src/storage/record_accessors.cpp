@@ -65,6 +65,16 @@ RecordTable* TableByName(RecordState& state, std::string_view name) {
     return nullptr;
 }
 
+int FirstUnusedRow(const RecordState& state, const RecordTable& table) {
+    const int last = LastScannedRow(state, table);
+    for (int row = 1; row <= last; ++row) {
+        if (!table.IsUsed(row)) {
+            return row;
+        }
+    }
+    return 0;
+}
+
 int FirstFreeRow(RecordState& state, std::string_view name) {
     RecordTable* table = TableByName(state, name);
     if (table == nullptr) {
@@ -73,11 +83,8 @@ int FirstFreeRow(RecordState& state, std::string_view name) {
     if (table == &state.ImportTable) {
         state.EnsureImportTableSized();
     }
-    const int last = LastScannedRow(state, *table);
-    for (int row = 1; row <= last; ++row) {
-        if (!table->IsUsed(row)) {
-            return row;
-        }
+    if (const int row = FirstUnusedRow(state, *table); row != 0) {
+        return row;
     }
     const int firstNewRow = state.TableCapacity + 1;
     state.EnlargeTables(kTableGrowth);

@@ -11,6 +11,10 @@ namespace tq {
 // lower case; nullptr for any other name.
 RecordTable* TableByName(RecordState& state, std::string_view name);
 
+// The first row up to the capacity whose column 1 is empty; 0 when every row is used. Changes
+// nothing.
+int FirstUnusedRow(const RecordState& state, const RecordTable& table);
+
 // The first row whose column 1 is empty; -1 for an unknown table name. A full table is enlarged
 // (both record tables, by kTableGrowth rows) rather than handing out a used row.
 int FirstFreeRow(RecordState& state, std::string_view name);
