@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+// Pasted or read bytes as the importers take them: UTF-8 without a byte order mark, in composed
+// form (an accent written as a letter and a combining mark becomes one character). Bytes that are
+// not valid UTF-8 are taken as Windows-1252, the code page of most older exports.
+std::string ImportableText(std::string_view bytes);
+
+}  // namespace tq
