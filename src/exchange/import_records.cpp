@@ -36,19 +36,20 @@ void ImportedRecords::Set(int column, std::string_view value) {
     }
 }
 
-void ImportedRecords::Join(int column, std::string_view value) {
+bool ImportedRecords::Join(int column, std::string_view value) {
     if (!Kept() || value.empty()) {
-        return;
+        return false;
     }
     std::string& cell = table_.Cell(current_, column);
     const size_t separator = cell.empty() ? 0 : 2;
     if (cell.size() + separator + value.size() > kImportValueLimit) {
-        return;
+        return false;
     }
     if (separator != 0) {
         cell.append("; ");
     }
     cell.append(value);
+    return true;
 }
 
 void ImportedRecords::Continue(int column, std::string_view value) {

@@ -30,8 +30,8 @@ class ImportedRecords {
     void Set(int column, std::string_view value);
     // Adds `value` to a list in `column`: the value alone when the column is empty, else after
     // "; ". An empty value adds nothing, and a value that would pass the cell's limit is dropped
-    // whole, so no name is cut.
-    void Join(int column, std::string_view value);
+    // whole, so no name is cut. Whether the value was added.
+    bool Join(int column, std::string_view value);
     // A continuation line of the value in `column`: appended after a blank, up to the limit.
     void Continue(int column, std::string_view value);
 

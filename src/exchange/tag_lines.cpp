@@ -29,7 +29,7 @@ std::string ReferLineValue(std::string_view line) {
         return {};
     }
     return RepairDoubleEncodedUmlauts(
-        TrimmedLimited(line.substr(std::min<size_t>(3, line.size()))));
+        TrimmedLimited(line.substr(std::min<size_t>(2, line.size()))));
 }
 
 const TagRow* RowStartingLine(std::span<const TagRow> rows, std::string_view line) {
@@ -77,8 +77,8 @@ void ImportTaggedLines(std::string_view text, const TagFormat& format, ImportedR
                 continued = row.column;
                 break;
             case TagRule::kJoin:
-                records.Join(row.column, tagged.value);
-                continued = row.column;
+                // A name left out continues nowhere, not in the name before it.
+                continued = records.Join(row.column, tagged.value) ? row.column : 0;
                 break;
             case TagRule::kSpecial:
                 format.special(row, line, tagged.value, records);

@@ -11,8 +11,8 @@ namespace tq {
 // The text after the line's first "-", trimmed; empty when the line holds no "-". The value of
 // RIS and MEDLINE tag lines ("AU  - Name").
 std::string_view ValueAfterDash(std::string_view line);
-// The text from the line's fourth byte on (after a tag such as "%A "), trimmed, with doubly
-// encoded umlauts repaired; empty unless the line starts with "%".
+// The text after the two-byte tag ("%A "), trimmed, with doubly encoded umlauts repaired; empty
+// unless the line starts with "%". The blank after the tag is not needed ("%N12").
 std::string ReferLineValue(std::string_view line);
 
 // What a tag's value does to the current record.

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/seams.h"
 #include "references/title_form_inputs.h"
 #include "storage/program_state.h"
 
@@ -54,12 +53,11 @@ TitleFormSaveResult SaveTitleForm(ProgramState& state, TitleFormInputs& inputs,
 TitleFormInputs CopiedInputs(const ProgramState& state, std::string_view editMarker,
                              const TitleFormInputs& shown);
 
-// "Einfügen": the inputs after pasting the clipboard's text, parsed in memory (nothing is
-// written to disk). The first pasted reference with authors fills the pasted inputs, else the
-// first with any field. Nothing when no format is recognised, or when the text is refused; then
-// `refusal` gets the message to show, if any (a snippet of a newer program version).
-std::optional<TitleFormInputs> PastedInputs(ProgramState& state, Seams& seams,
-                                            std::string_view clipboardText,
-                                            const TitleFormInputs& current, std::string* refusal);
+// "Einfügen": the inputs after a paste, from the records the pasted text was read into (rows
+// from 1). The first record with authors fills them, else the first with any field; fields the
+// record lacks keep what `current` holds where a reader would expect that. Nothing when no
+// record has a field.
+std::optional<TitleFormInputs> PastedInputs(const RecordTable& pasted,
+                                            const TitleFormInputs& current);
 
 }  // namespace tq

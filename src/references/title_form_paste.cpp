@@ -2,38 +2,18 @@
 #include <string>
 
 #include "references/title_form.h"
-#include "storage/database_format.h"
-#include "storage/line_cursor.h"
 #include "storage/pascal_strings.h"
-#include "storage/reference_database.h"
 
 namespace tq {
 
 namespace {
 
-// The program's own records, as "literatur.xml" holds them.
-bool IsOwnFormat(std::string_view text) {
-    return text.find("<Quelle>") != std::string_view::npos;
-}
-
-// Whether a "<version>" line names a newer version than this program's. Asked before the
-// snippet is read, since the reader would ask the program to end over a mere paste.
-bool FromNewerVersion(std::string_view text) {
-    LineCursor lines(text);
-    std::string_view line;
-    while (lines.Next(line)) {
-        if (line.starts_with("<version>") && StoredVersion(line) > kDatabaseVersion) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Any of the fields the form shows; dates and counts of the record do not count.
+// Any of the fields the form shows; dates and counts of the record do not count, and neither
+// does the type, which an importer gives every record it opens.
 bool HasAnyField(const RecordTable& table, int row) {
     return std::any_of(kTitleInputSpecs.begin(), kTitleInputSpecs.end(),
                        [&table, row](const TitleInputSpec& spec) {
-                           return !table.Cell(row, spec.column).empty();
+                           return spec.input != kInputTyp && !table.Cell(row, spec.column).empty();
                        });
 }
 
@@ -50,18 +30,6 @@ int RowToPaste(const RecordTable& pasted) {
     }
     return firstWithAnyField;
 }
-
-// The import table is the paste's scratch space only: one empty cell again, whatever happens.
-class ImportTableReset {
-  public:
-    explicit ImportTableReset(RecordState& state) : state_(state) {}
-    ~ImportTableReset() { state_.ImportTable.Allocate(1, 1); }
-    ImportTableReset(const ImportTableReset&) = delete;
-    ImportTableReset& operator=(const ImportTableReset&) = delete;
-
-  private:
-    RecordState& state_;
-};
 
 TitleFormInputs FillFromRow(const RecordTable& pasted, int row, TitleFormInputs inputs) {
     constexpr TitleInput kAlwaysFilled[] = {
@@ -87,25 +55,13 @@ TitleFormInputs FillFromRow(const RecordTable& pasted, int row, TitleFormInputs 
 
 }  // namespace
 
-std::optional<TitleFormInputs> PastedInputs(ProgramState& state, Seams& seams,
-                                            std::string_view clipboardText,
-                                            const TitleFormInputs& current, std::string* refusal) {
-    if (!IsOwnFormat(clipboardText)) {
-        return std::nullopt;
-    }
-    if (FromNewerVersion(clipboardText)) {
-        if (refusal != nullptr) {
-            *refusal = kNewerVersionMessage;
-        }
-        return std::nullopt;
-    }
-    const ImportTableReset reset(state);
-    LoadReferenceDatabaseFromBytes(state, seams, "Literatur2", clipboardText);
-    const int row = RowToPaste(state.ImportTable);
+std::optional<TitleFormInputs> PastedInputs(const RecordTable& pasted,
+                                            const TitleFormInputs& current) {
+    const int row = RowToPaste(pasted);
     if (row == 0) {
         return std::nullopt;
     }
-    return FillFromRow(state.ImportTable, row, current);
+    return FillFromRow(pasted, row, current);
 }
 
 }  // namespace tq

@@ -29,6 +29,12 @@ TEST(DetectImportFormat, TheFirstLineWithAMarkerDecides) {
         {"TY  - %A  $a\n", ImportFormat::kCatalogue},
         // The lines after the deciding one are not looked at.
         {"FAU - Ahn\n### 1\n", ImportFormat::kPubMed},
+        {"\nPMID-22664238\nTI  - Ohne Autoren\n", ImportFormat::kPubMed},
+        {"AB  - about PMID- 5\n", ImportFormat::kNone},
+        // Entries whose fields have no blanks around "=", as many sources write them.
+        {"@article{lecun2015,\n  title={Deep learning},\n", ImportFormat::kBibTeX},
+        {"  @Book (k,\n", ImportFormat::kBibTeX},
+        {"mail an @ahn {x}\n@{x}\n", ImportFormat::kNone},
         {"TY - JOUR\nFAU- x\n%Aname\n", ImportFormat::kNone},
         {"", ImportFormat::kNone},
     };

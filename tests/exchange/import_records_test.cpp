@@ -42,7 +42,7 @@ TEST(ImportedRecords, JoinsAndContinuationsStayWithinTheLimit) {
 
     // A name that would pass the limit is left out whole; a long value is cut between
     // characters, never inside "ü".
-    records.Join(kRefAuthors, std::string(kImportValueLimit, 'x'));
+    EXPECT_FALSE(records.Join(kRefAuthors, std::string(kImportValueLimit, 'x')));
     EXPECT_EQ(records.Get(kRefAuthors), "Ahn, Mira; Berg, Ole");
     records.Set(kRefPlace, std::string(kImportValueLimit - 1, 'a') + "ü");
     EXPECT_EQ(records.Get(kRefPlace).size(), kImportValueLimit - 1);

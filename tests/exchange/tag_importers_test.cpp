@@ -69,8 +69,10 @@ TEST(TagLineValues, ReferLineValue) {
     const Case cases[] = {
         {"%A  Ahn, Mira  ", "Ahn, Mira"},
         {"%T MÃ¼ller und SÃ¶hne", "Müller und Söhne"},
-        // The value starts at the fourth byte whatever the tag looks like.
-        {"%N12", "2"},
+        // The value follows the two-byte tag; a blank after it is not needed, and no byte of a
+        // character is cut off.
+        {"%N12", "12"},
+        {"%Nü", "ü"},
         {"%", ""},
         {" %A Ahn", ""},
         {"Y1  - 1999", ""},

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "exchange/pasted_references.h"
 #include "notes/list_records.h"
 #include "storage/database_format.h"
 #include "support/fake_seams.h"
@@ -101,10 +103,17 @@ TitleFormInputs Current() {
     return current;
 }
 
+// The paste as the form runs it: the text read by the importers, then the inputs taken.
+std::optional<TitleFormInputs> Paste(ProgramState& state, Seams& seams, const std::string& text,
+                                     std::string* refusal) {
+    std::string ignored;
+    return PastedInputs(ReadPastedReferences(state, seams, text, refusal ? refusal : &ignored),
+                        Current());
+}
+
 TEST_F(TitleForm, PasteFillsFromTheFirstRecordWithAuthors) {
     std::string refusal;
-    const auto pasted =
-        PastedInputs(state, seams, Snippet(kWithoutAuthors + kWithAuthors), Current(), &refusal);
+    const auto pasted = Paste(state, seams, Snippet(kWithoutAuthors + kWithAuthors), &refusal);
     ASSERT_TRUE(pasted.has_value());
     TitleFormInputs expected = Current();
     expected[kInputAutor] = "Bolt, Ann";
@@ -125,8 +134,7 @@ TEST_F(TitleForm, PasteFillsFromTheFirstRecordWithAuthors) {
 
 TEST_F(TitleForm, PasteWithoutAuthorsTakesTheFirstRecord) {
     const std::string other = "<Quelle>\r\n<Id>5</Id>\r\n<Titel>Zweiter</Titel>\r\n</Quelle>\r\n";
-    const auto pasted =
-        PastedInputs(state, seams, Snippet(kWithoutAuthors + other), Current(), nullptr);
+    const auto pasted = Paste(state, seams, Snippet(kWithoutAuthors + other), nullptr);
     ASSERT_TRUE(pasted.has_value());
     EXPECT_EQ((*pasted)[kInputAutor], "");
     EXPECT_EQ((*pasted)[kInputTitel], "Ohne Autor");
@@ -147,7 +155,7 @@ TEST_F(TitleForm, PasteOfNothingUsableGivesNothing) {
     };
     for (const Case& c : cases) {
         std::string refusal;
-        EXPECT_FALSE(PastedInputs(state, seams, c.text, Current(), &refusal)) << c.name;
+        EXPECT_FALSE(Paste(state, seams, c.text, &refusal)) << c.name;
         EXPECT_EQ(refusal, "") << c.name;
         EXPECT_EQ(state.ImportTable.RowCount(), 1) << c.name;
     }
@@ -157,8 +165,7 @@ TEST_F(TitleForm, PasteOfNothingUsableGivesNothing) {
 
 TEST_F(TitleForm, PasteOfANewerVersionIsRefusedWithoutEndingTheProgram) {
     std::string refusal;
-    EXPECT_FALSE(PastedInputs(state, seams, Snippet(kWithAuthors, kDatabaseVersion + 1), Current(),
-                              &refusal));
+    EXPECT_FALSE(Paste(state, seams, Snippet(kWithAuthors, kDatabaseVersion + 1), &refusal));
     EXPECT_EQ(refusal, kNewerVersionMessage);
     EXPECT_EQ(seams.askedToEnd, 0);
     EXPECT_TRUE(seams.messages.empty());

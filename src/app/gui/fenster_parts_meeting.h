@@ -7,6 +7,7 @@
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
 #include "app/shell_open.h"
+#include "exchange/pasted_references.h"
 #include "notes/gui/form_neu.h"
 #include "notes/gui/keyword_picker.h"
 #include "notes/gui/outline_tab.h"
@@ -127,6 +128,9 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.RestartRefreshTimer();
     }
     void PlaceTitleForm() override { w_.FormChangeBounds(); }
+    RecordTable ReadPastedReferences(std::string_view text, std::string& refusal) override {
+        return tq::ReadPastedReferences(w_.state_, w_.seams_, text, &refusal);
+    }
 
     // The new-note dialog.
     void InsertLinkIntoShownItem(const std::string& link) override {

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/seams.h"
 #include "references/title_form_inputs.h"
@@ -35,6 +36,9 @@ class TitleFormWindow {
     virtual void ShowSavedReference(int referenceRow) = 0;
     // Places the shown form centred over the main window.
     virtual void PlaceTitleForm() = 0;
+    // The records of a pasted text, read by the importer of its format (rows from 1); no rows
+    // when no format is recognised or the text is refused, then with the message in `refusal`.
+    virtual RecordTable ReadPastedReferences(std::string_view text, std::string& refusal) = 0;
 
   protected:
     ~TitleFormWindow() = default;

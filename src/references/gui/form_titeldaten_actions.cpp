@@ -55,11 +55,11 @@ void TFormTiteldaten::Button3Click() {
 void TFormTiteldaten::BitBtn2Click() {
     const std::string clipboardText = QGuiApplication::clipboard()->text().toStdString();
     std::string refusal;
-    const std::optional<TitleFormInputs> pasted =
-        PastedInputs(state_, seams_, clipboardText, Inputs(), &refusal);
+    const RecordTable records = window_.ReadPastedReferences(clipboardText, refusal);
     if (!refusal.empty()) {
         seams_.ShowMessageBubble(refusal);
     }
+    const std::optional<TitleFormInputs> pasted = PastedInputs(records, Inputs());
     if (!pasted) {
         return;
     }

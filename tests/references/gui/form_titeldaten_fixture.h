@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/pasted_references.h"
 #include "references/gui/form_titeldaten.h"
 #include "support/fake_seams.h"
 #include "support/find_named.h"
@@ -27,6 +28,13 @@ struct FakeTitleFormWindow : TitleFormWindow {
     void EmptyEditorForNewReference() override { ++editorsEmptied; }
     void ShowSavedReference(int referenceRow) override { shownRows.push_back(referenceRow); }
     void PlaceTitleForm() override { ++placed; }
+    // The window's own answer: the importers of every format.
+    RecordTable ReadPastedReferences(std::string_view text, std::string& refusal) override {
+        return tq::ReadPastedReferences(*state, *seams, text, &refusal);
+    }
+
+    ProgramState* state = nullptr;
+    Seams* seams = nullptr;
 };
 
 // The title-data form alone, on a reference table of its own.
@@ -37,6 +45,8 @@ class FormTiteldatenFixture : public testing::Test {
         state_.DataFolder = folder_.Path();
         state_.ProgramFolder = folder_.Path();
         state_.AllocateTables(40);
+        window_.state = &state_;
+        window_.seams = &seams_;
     }
 
     template <typename Child>

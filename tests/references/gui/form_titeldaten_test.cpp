@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 #include "references/gui/form_titeldaten_fixture.h"
 #include "storage/reference_database.h"
@@ -241,6 +242,31 @@ TEST_F(FormTiteldatenTest, PasteFillsTheFormFromTheProgramsOwnFormat) {
     QTest::mouseClick(Find<QPushButton>("BitBtn2"), Qt::LeftButton);
     EXPECT_EQ(Shown(kInputAutor), "Brannock, Lisette");
     EXPECT_EQ(Shown(kInputTitel), "Gezeiten");
+}
+
+TEST_F(FormTiteldatenTest, PasteFillsTheFormFromARisRecord) {
+    OpenNew();
+    QGuiApplication::clipboard()->setText(
+        "TY  - JOUR\r\nAU  - Ahn, Mira\r\nAU  - Berg, Ole\r\nTI  - Gezeitenströme der Nordsee\r\n"
+        "PY  - 2019/05/01\r\nJO  - Meer und Küste\r\nVL  - 12\r\nIS  - 3\r\nSP  - 31\r\n"
+        "EP  - 49\r\nPB  - Wellen-Verlag\r\nER  - \r\n");
+    QTest::mouseClick(Find<QPushButton>("BitBtn2"), Qt::LeftButton);
+    const std::pair<TitleInput, std::string> expected[] = {
+        {kInputAutor, "Ahn, Mira; Berg, Ole"},
+        {kInputTitel, "Gezeitenströme der Nordsee"},
+        {kInputJahr, "2019"},
+        {kInputZeitschrift, "Meer und Küste"},
+        {kInputBand, "12"},
+        {kInputNummer, "3"},
+        {kInputSeiten, "31-49"},
+        {kInputVerlag, "Wellen-Verlag"},
+        {kInputTyp, "Artikel"},
+    };
+    for (const auto& [input, value] : expected) {
+        EXPECT_EQ(Shown(input), value) << kTitleInputSpecs[input].label;
+    }
+    EXPECT_EQ(form_.EditMarker(), "");
+    EXPECT_TRUE(seams_.messages.empty());
 }
 
 TEST_F(FormTiteldatenTest, TypeChosenByTheUserIsRemembered) {
