@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/seams.h"
 #include "storage/database_format.h"
@@ -35,5 +36,9 @@ DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, std::strin
 DatabaseLoad LoadReferenceDatabaseFromBytes(ProgramState& state, Seams& seams,
                                             std::string_view tableName, std::string_view bytes,
                                             const ChunkPlan& plan = {});
+
+// The records of references-file bytes in the order of the file, each a row of the reference
+// table's columns with its values decoded: the saved file as the exporters read it.
+std::vector<RecordRow> ReadReferenceRecords(std::string_view bytes);
 
 }  // namespace tq

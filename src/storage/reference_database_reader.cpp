@@ -243,6 +243,14 @@ DatabaseLoad LoadIntoImportTable(ProgramState& state, Seams& seams, std::string_
 
 }  // namespace
 
+std::vector<RecordRow> ReadReferenceRecords(std::string_view bytes) {
+    std::vector<RecordRow> records;
+    ScanReferenceRecords(bytes, [&records]() -> RecordRow& {
+        return records.emplace_back(static_cast<size_t>(kScannedColumns));
+    });
+    return records;
+}
+
 DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, std::string_view tableName,
                                    const std::string& path) {
     if (!FileExists(path)) {
