@@ -85,8 +85,12 @@ void RisSpecial(const TagRow& row, std::string_view /*line*/, std::string_view v
             records.BeginRecord(RisType(value));
             break;
         case kRefYear:
-            // Dates are "YYYY/MM/DD/other"; the year is what stands before the first "/".
-            records.Set(kRefYear, TrimView(value.substr(0, value.find('/'))));
+            // "PY" is the year and wins; a "Y1" date gives it only while the record has none,
+            // so the date that our own export writes there does not replace the year.
+            if (row.tag == "PY  - " || records.Get(kRefYear).empty()) {
+                // Dates are "YYYY/MM/DD/other"; the year is what stands before the first "/".
+                records.Set(kRefYear, TrimView(value.substr(0, value.find('/'))));
+            }
             break;
         case kRefPages:
             // An end page: after a dash, also when no start page came first.

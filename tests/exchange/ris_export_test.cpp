@@ -125,7 +125,8 @@ TEST_F(RisExport, OurImporterReadsTheFieldsBack) {
     // Every RIS code of the type table comes back as the type it was made from.
     const std::vector<std::string> types = {"Buch",     "Artikel",    "Kapitel",
                                             "Webseite", "Sammelband", "Dissertation"};
-    // The date is left out: its "Y1" line is read back as the year.
+    // The date goes out as "Y1", which the importer takes as a year only where none is given: it
+    // is not carried, but it must not replace the year.
     const std::vector<int> carried = {
         kRefType,  kRefAuthors, kRefTitle,     kRefYear,         kRefJournal, kRefVolume, kRefIssue,
         kRefPages, kRefEditors, kRefPublisher, kRefEditedVolume, kRefPlace,   kRefIsbn};
@@ -137,6 +138,7 @@ TEST_F(RisExport, OurImporterReadsTheFieldsBack) {
                              {kRefAuthors, "Kestrin, Harald A.; Øberg, Åsa " + n},
                              {kRefTitle, "Titel & {Klammer} " + n},
                              {kRefYear, "19" + n + "0"},
+                             {kRefDate, "12. Mai"},
                              {kRefJournal, "Journal " + n},
                              {kRefVolume, "V" + n},
                              {kRefIssue, "N" + n},

@@ -225,7 +225,7 @@ TEST(RisImport, TypeCodes) {
     }
 }
 
-TEST(RisImport, YearIsWhatStandsBeforeTheFirstSlash) {
+TEST(RisImport, YearIsWhatStandsBeforeTheFirstSlashAndPyWins) {
     struct Case {
         std::string lines;
         std::string year;
@@ -237,6 +237,8 @@ TEST(RisImport, YearIsWhatStandsBeforeTheFirstSlash) {
         {"PY  - 99", "99"},
         {"PY  - 2001 /09", "2001"},
         {"PY  - 2013\nY1  - 2012/01/01\nPY  - 2011/02/15/received", "2011"},
+        {"PY  - 1970\nY1  - 12. Mai 1971", "1970"},
+        {"Y1  - 1971/05/12\nPY  - 1970", "1970"},
         // A year takes no continuation.
         {"PY  - 2013\nOktober", "2013"},
     };
