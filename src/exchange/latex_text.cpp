@@ -24,9 +24,25 @@ struct Letter {
     std::string_view text;
 };
 
+// The last three are how a brace or backslash without a partner is written, so BibTeX does not
+// count it.
 constexpr Letter kLetters[] = {
-    {"ss", "ß"}, {"o", "ø"},  {"O", "Ø"}, {"ae", "æ"}, {"AE", "Æ"}, {"oe", "œ"}, {"OE", "Œ"},
-    {"aa", "å"}, {"AA", "Å"}, {"l", "ł"}, {"L", "Ł"},  {"i", "ı"},  {"j", "ȷ"},
+    {"ss", "ß"},
+    {"o", "ø"},
+    {"O", "Ø"},
+    {"ae", "æ"},
+    {"AE", "Æ"},
+    {"oe", "œ"},
+    {"OE", "Œ"},
+    {"aa", "å"},
+    {"AA", "Å"},
+    {"l", "ł"},
+    {"L", "Ł"},
+    {"i", "ı"},
+    {"j", "ȷ"},
+    {"textbraceleft", "{"},
+    {"textbraceright", "}"},
+    {"textbackslash", "\\"},
 };
 
 constexpr std::string_view kEscaped = "&%$#_{}";

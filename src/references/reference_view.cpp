@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "references/bibtex_key.h"
 #include "storage/linking_rows.h"
 #include "storage/record_accessors.h"
 
@@ -19,10 +20,7 @@ constexpr std::string_view kAnnotationLinkEnds = "#_-";
 }  // namespace
 
 std::string MakeCiteKey(const RecordTable& references, int row) {
-    std::string key = "\\cite{" + references.Cell(row, kRefFirstAuthorLabel) +
-                      references.Cell(row, kRefYear) + "-" + references.Cell(row, kRefId) + "}";
-    std::erase(key, ' ');
-    return key;
+    return "\\cite{" + BibTeXKey(references, row) + "}";
 }
 
 int CollectReferenceBacklinks(ProgramState& state, std::string_view id) {

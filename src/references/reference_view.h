@@ -9,7 +9,7 @@ namespace tq {
 
 // What the reference view shows of a reference, apart from its controls.
 
-// "\cite{" + Erstautor + Jahr + "-" + Id + "}" with every blank removed.
+// "\cite{" + the key of the reference in "literatur.bib" + "}".
 std::string MakeCiteKey(const RecordTable& references, int row);
 
 // Fills the back-link table with every note and reference whose text links to the reference

@@ -56,6 +56,7 @@ TEST(LatexToUtf8, SpecialLettersAndEscapedCharacters) {
         {"\\i\\j", "ıȷ"},
         {"A \\& B, 5\\%, \\$3, \\#1, a\\_b", "A & B, 5%, $3, #1, a_b"},
         {"\\{x\\}", "{x}"},
+        {"a \\textbraceright{}, b \\textbraceleft{}c\\textbackslash{}", "a }, b {c\\"},
     };
     for (const LatexCase& c : cases) {
         EXPECT_EQ(LatexToUtf8(c.latex), c.text) << c.latex;

@@ -1,0 +1,399 @@
+#include "exchange/bibtex_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/program_error.h"
+#include "exchange/bibtex_value_escape.h"
+#include "exchange/format_importers.h"
+#include "references/bibtex_key.h"
+#include "storage/text_file.h"
+#include "support/run_program.h"
+#include "support/temp_folder.h"
+#include "support/unwritable_files.h"
+
+namespace tq {
+namespace {
+
+using Cells = std::vector<std::pair<int, std::string>>;
+
+RecordRow Reference(const Cells& cells) {
+    RecordRow row(kReferenceColumns + 1);
+    for (const auto& [column, value] : cells) {
+        row[static_cast<size_t>(column)] = value;
+    }
+    return row;
+}
+
+std::string EntryOf(const Cells& cells) {
+    return BibTeXEntry(Reference(cells));
+}
+
+// The author line of an entry with these authors.
+std::string AuthorLine(const std::string& authors) {
+    const std::string entry = EntryOf({{kRefId, "1"}, {kRefAuthors, authors}});
+    const size_t start = entry.find("author    = {");
+    return entry.substr(start, entry.find("\r\n", start) - start);
+}
+
+// What BibTeX does with the braces of a value: every "}" closes an earlier "{" (also after a
+// backslash), and all are closed at the end; otherwise the field would end early.
+bool BracesBalanced(std::string_view value) {
+    int depth = 0;
+    for (const char c : value) {
+        depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+        if (depth < 0) {
+            return false;
+        }
+    }
+    return depth == 0;
+}
+
+RecordTable ImportText(std::string_view text) {
+    ImportedRecords records(1000);
+    ImportBibTeX(text, records);
+    return records.TakeTable();
+}
+
+// A data folder whose reference table holds `rows` in rows 1, 2, ...; an empty row stays free.
+struct Folder {
+    explicit Folder(const std::vector<RecordRow>& rows) {
+        state.DataFolder = folder.Path();
+        state.AllocateTables(static_cast<int>(rows.size()) + 5);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i][kRefId].empty()) {
+                state.ReferenceTable.Row(static_cast<int>(i) + 1) = rows[i];
+            }
+        }
+    }
+    std::string Exported() const { return ReadWholeFile(folder.File("literatur.bib")); }
+
+    test::TempFolder folder;
+    ProgramState state;
+};
+
+TEST(BibTeXExport, WritesEveryReferenceInRowOrderByteForByte) {
+    const Folder data({
+        Reference({{kRefId, "12"},
+                   {kRefType, "Buch"},
+                   {kRefAuthors, "Kestrin, Harald A.; Ahn, Mira"},
+                   {kRefFirstAuthorLabel, "Kestrin/Ahn"},
+                   {kRefYear, "1999"},
+                   {kRefTitle, "Stille Wasser"},
+                   {kRefSubtitle, "Ein Versuch"},
+                   {kRefAnnotation, "Notiz"},
+                   {kRefPublisher, "Verlag Nord"},
+                   {kRefPlace, "Kiel"},
+                   {kRefEdition, "2"},
+                   {kRefIsbn, "978-3-16-148410-0"}}),
+        Reference({{kRefId, "13"},
+                   {kRefType, "Sammelband"},
+                   {kRefAuthors, "van der Berg, Jan"},
+                   {kRefFirstAuthorLabel, "van der Berg"},
+                   {kRefYear, "2001"},
+                   {kRefTitle, "Ufer"},
+                   {kRefVolume, "3"},
+                   {kRefEditors, "Ahn, Mira; Bolt, Otto"},
+                   {kRefEditedVolume, "Küstenstudien"}}),
+        Reference({}),  // a slot left free by a deletion
+        Reference({{kRefId, "14"},
+                   {kRefType, "Webseite"},
+                   {kRefFirstAuthorLabel, "o.V."},
+                   {kRefYear, "2020"},
+                   {kRefTitle, "Netz"}}),
+        Reference({{kRefId, "15"},
+                   {kRefType, "Artikel"},
+                   {kRefAuthors, "Ahn, Mira"},
+                   {kRefFirstAuthorLabel, "Ahn"},
+                   {kRefYear, "2005"},
+                   {kRefDate, "Mai"},
+                   {kRefTitle, "Wellen"},
+                   {kRefJournal, "Meer"},
+                   {kRefVolume, "7"},
+                   {kRefIssue, "2"},
+                   {kRefPages, "10-20"}}),
+    });
+    ExportBibTeX(data.state, "alle");
+    EXPECT_EQ(data.Exported(),
+              "\r\n"
+              "@book{Kestrin/Ahn1999-12,\r\n"
+              "author    = {Harald A. Kestrin and Mira Ahn},\r\n"
+              "year      = {1999},\r\n"
+              "title     = {Stille Wasser},\r\n"
+              "publisher = {Verlag Nord},\r\n"
+              "address   = {Kiel},\r\n"
+              "edition   = {2},\r\n"
+              "isbn      = {978-3-16-148410-0},\r\n"
+              "}\r\n"
+              "\r\n"
+              "@inbook{vanderBerg2001-13,\r\n"
+              "author    = {Jan van der Berg},\r\n"
+              "year      = {2001},\r\n"
+              "title     = {Ufer},\r\n"
+              "volume    = {3},\r\n"
+              "editor    = {Mira Ahn and Otto Bolt},\r\n"
+              "series    = {Küstenstudien},\r\n"
+              "}\r\n"
+              "\r\n"
+              "@Webseite{o.V.2020-14,\r\n"
+              "author    = {},\r\n"
+              "year      = {2020},\r\n"
+              "title     = {Netz},\r\n"
+              "}\r\n"
+              "\r\n"
+              "@article{Ahn2005-15,\r\n"
+              "author    = {Mira Ahn},\r\n"
+              "year      = {2005},\r\n"
+              "month     = {Mai},\r\n"
+              "title     = {Wellen},\r\n"
+              "journal   = {Meer},\r\n"
+              "volume    = {7},\r\n"
+              "number    = {2},\r\n"
+              "pages     = {10-20},\r\n"
+              "}\r\n");
+}
+
+TEST(BibTeXExport, AnEmptyTableGivesAnEmptyFile) {
+    const Folder data({});
+    WriteFileAtomically(data.folder.File("literatur.bib"), std::string_view("alt\r\n"));
+    ExportBibTeX(data.state, "alle");
+    EXPECT_EQ(data.Exported(), "");
+}
+
+TEST(BibTeXExport, AFailedWriteLeavesTheOldFileWhole) {
+    std::vector<RecordRow> rows;
+    for (int i = 1; i <= 200; ++i) {
+        rows.push_back(
+            Reference({{kRefId, std::to_string(i)}, {kRefTitle, std::string(100, 'x')}}));
+    }
+    const Folder data(rows);
+    WriteFileAtomically(data.folder.File("literatur.bib"), std::string_view("alt\r\n"));
+    {
+        const test::FileSizeLimit limit(4096);
+        EXPECT_THROW(ExportBibTeX(data.state, "alle"), FileError);
+    }
+    EXPECT_EQ(data.Exported(), "alt\r\n");
+}
+
+TEST(BibTeXExport, EntryHeaderFollowsTheTypeAndHoldsOnlyTypeCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "@book{"},
+        {"Kapitel", "@incollection{"},
+        {"Graue Literatur", "@GraueLiteratur{"},
+        {"x{y},z", "@xyz{"},
+        {"a b", "@book{"},  // "@ab{" names no type
+    };
+    for (const auto& [type, header] : cases) {
+        const std::string entry = EntryOf({{kRefId, "7"}, {kRefType, type}, {kRefYear, "19 99"}});
+        EXPECT_EQ(entry.substr(0, entry.find(",\r\n") + 3), "\r\n" + header + "1999-7,\r\n")
+            << type;
+    }
+}
+
+TEST(BibTeXExport, NamesGivenNameFirstAndNobodyDropped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Kestrin, Harald A.; Ahn, Mira", "Harald A. Kestrin and Mira Ahn"},
+        {"van_der_Berg, Jan", "Jan van der Berg"},
+        {"Weltbank", "Weltbank"},
+        {"Smith & Wesson, Jo", "Jo Smith \\& Wesson"},
+        // An open list stays cut to its first person.
+        {"Kestrin, Harald A.; Ahn, Mira; ...", "Harald A. Kestrin"},
+    };
+    for (const auto& [authors, written] : cases) {
+        EXPECT_EQ(AuthorLine(authors), "author    = {" + written + "},") << authors;
+    }
+    for (const int count : {60, 1200}) {
+        std::string authors;
+        std::string written;
+        for (int i = 1; i <= count; ++i) {
+            authors += (i > 1 ? "; " : "") + ("Person" + std::to_string(i)) + ", Vor";
+            written += (i > 1 ? " and " : "") + ("Vor Person" + std::to_string(i));
+        }
+        EXPECT_EQ(AuthorLine(authors), "author    = {" + written + "},") << count;
+        EXPECT_NE(EntryOf({{kRefId, "1"}, {kRefEditors, authors}})
+                      .find("\r\neditor    = {" + written + "},\r\n"),
+                  std::string::npos)
+            << count;
+    }
+}
+
+TEST(BibTeXValue, EscapesAndKeepsEveryValueInsideItsField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"A & B", "A \\& B"},
+        {"50% #1", "50\\% \\#1"},
+        {"a {B} c", "a {B} c"},
+        {"x}, note = {y", "x\\textbraceright{}, note = \\textbraceleft{}y"},
+        {"}{", "\\textbraceright{}\\textbraceleft{}"},
+        {"{{a}", "\\textbraceleft{}{a}"},
+        {"\\emph{x} \\& \\%", "\\emph{x} \\& \\%"},
+        {"\\{ offen", "\\textbraceleft{} offen"},
+        {"a\\", "a\\textbackslash{}"},
+        {"eins\r\nzwei\ndrei\rvier", "eins zwei drei vier"},
+        {"Müller é ł 漢字", "Müller é ł 漢字"},
+    };
+    for (const auto& [value, written] : cases) {
+        EXPECT_EQ(BibTeXValue(value), written) << value;
+    }
+}
+
+TEST(BibTeXValue, BracesAreBalancedWhateverTheValue) {
+    std::mt19937 random(20);
+    const std::string_view alphabet = "{}\\a %&#\n";
+    for (int round = 0; round < 2000; ++round) {
+        std::string value;
+        const int length = static_cast<int>(random() % 12);
+        for (int i = 0; i < length; ++i) {
+            value += alphabet[random() % alphabet.size()];
+        }
+        const std::string written = BibTeXValue(value);
+        EXPECT_TRUE(BracesBalanced(written)) << value << " -> " << written;
+        EXPECT_EQ(written.find('\n'), std::string::npos) << value;
+        EXPECT_FALSE(written.ends_with('\\') && !written.ends_with("\\\\")) << value;
+    }
+}
+
+// Hostile and ordinary references: "&", "{", "%", umlauts, "é", "ł", CJK and a long list.
+std::vector<RecordRow> HostileReferences() {
+    std::string many;
+    for (int i = 1; i <= 60; ++i) {
+        many += (i > 1 ? "; " : "") + ("Autor" + std::to_string(i)) + ", Vorname";
+    }
+    return {
+        Reference({{kRefId, "1"},
+                   {kRefType, "Buch"},
+                   {kRefAuthors, "Müller, Jürgen; Pérez, José"},
+                   {kRefFirstAuthorLabel, "Mueller/Perez"},
+                   {kRefYear, "1999"},
+                   {kRefTitle, "Ärger & Wut: 50% #1"},
+                   {kRefPublisher, "Łódź Press"},
+                   {kRefPlace, "Kraków"},
+                   {kRefEdition, "3"},
+                   {kRefIsbn, "978-3-16-148410-0"}}),
+        Reference({{kRefId, "2"},
+                   {kRefType, "Artikel"},
+                   {kRefAuthors, "Łukasiewicz, Jan"},
+                   {kRefFirstAuthorLabel, "Łukasiewicz"},
+                   {kRefYear, "1951"},
+                   {kRefDate, "Mai"},
+                   {kRefTitle, "Offen } und zu, note = {eingeschleust"},
+                   {kRefJournal, "Studia & Logica"},
+                   {kRefVolume, "1"},
+                   {kRefIssue, "2"},
+                   {kRefPages, "1-20"}}),
+        Reference({{kRefId, "3"},
+                   {kRefType, "Kapitel"},
+                   {kRefAuthors, "山田, 太郎"},
+                   {kRefFirstAuthorLabel, "山田"},
+                   {kRefYear, "2010"},
+                   {kRefTitle, "漢字の研究 }"},
+                   {kRefEditors, "Kestrin, Harald A.; Ahn, Mira"},
+                   {kRefEditedVolume, "Sammlung % Zeichen"}}),
+        Reference({{kRefId, "4"},
+                   {kRefType, "Webseite"},
+                   {kRefAuthors, many},
+                   {kRefFirstAuthorLabel, "Autor1 et al."},
+                   {kRefYear, "2020"},
+                   {kRefTitle, "Sechzig Leute\r\nund zwei Zeilen \\"}}),
+        Reference({{kRefId, "5"},
+                   {kRefType, "Sammelband"},
+                   {kRefAuthors, "Ahn, Mira"},
+                   {kRefFirstAuthorLabel, "Ahn"},
+                   {kRefYear, "2001"},
+                   {kRefTitle, "Café {Noir}"}}),
+    };
+}
+
+// The value as it comes back: lines joined, protective braces gone (the reader drops them).
+std::string Expected(const std::string& value, int column) {
+    std::string expected = value;
+    if (column == kRefTitle) {
+        std::erase(expected, '\r');
+        std::replace(expected.begin(), expected.end(), '\n', ' ');
+        if (expected == "Café {Noir}") {
+            expected = "Café Noir";
+        }
+    }
+    return expected;
+}
+
+TEST(BibTeXExport, OurImporterReadsEveryFieldBack) {
+    const std::vector<RecordRow> references = HostileReferences();
+    std::vector<const RecordRow*> pointers;
+    for (const RecordRow& reference : references) {
+        pointers.push_back(&reference);
+    }
+    const RecordTable table = ImportText(BibTeXExportText(pointers));
+    ASSERT_EQ(table.RowCount(), static_cast<int>(references.size()) + 2);
+    const int columns[] = {kRefAuthors, kRefYear,    kRefDate,  kRefTitle,       kRefJournal,
+                           kRefVolume,  kRefIssue,   kRefPages, kRefEditors,     kRefPublisher,
+                           kRefPlace,   kRefEdition, kRefIsbn,  kRefEditedVolume};
+    for (size_t i = 0; i < references.size(); ++i) {
+        const int row = static_cast<int>(i) + 2;
+        for (const int column : columns) {
+            EXPECT_EQ(table.Cell(row, column), Expected(references[i][column], column))
+                << "reference " << i + 1 << ", column " << column;
+        }
+    }
+    // A "Sammelband" comes back as a chapter, a web page as a book.
+    const std::string types[] = {"Buch", "Artikel", "Kapitel", "Buch", "Kapitel"};
+    for (size_t i = 0; i < references.size(); ++i) {
+        EXPECT_EQ(table.Cell(static_cast<int>(i) + 2, kRefType), types[i]) << i + 1;
+    }
+}
+
+// The citation keys of a BibTeX text, in its order.
+std::vector<std::string> KeysOf(const std::string& text) {
+    std::vector<std::string> keys;
+    size_t at = 0;
+    while ((at = text.find('@', at)) != std::string::npos) {
+        if (at == 0 || text[at - 1] == '\n') {
+            const size_t open = text.find('{', at);
+            keys.push_back(text.substr(open + 1, text.find(',', open) - open - 1));
+        }
+        ++at;
+    }
+    return keys;
+}
+
+std::string Composed(const std::string& text) {
+    return QString::fromStdString(text).normalized(QString::NormalizationForm_C).toStdString();
+}
+
+TEST(BibTeXExport, BiberReadsTheFileAndGivesAuthorsTitlesAndYearsBack) {
+    const std::vector<RecordRow> references = HostileReferences();
+    const Folder data(references);
+    ExportBibTeX(data.state, "alle");
+    const QString folder = QString::fromStdString(data.folder.Path());
+    const test::ProgramRun run =
+        test::RunProgram("biber",
+                         {"--tool", "--validate-datamodel", "--output-format=bibtex",
+                          "--output-file", folder + "out.bib", folder + "literatur.bib"},
+                         folder);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("ERROR"), std::string::npos) << run.err;
+
+    const std::string out = ReadWholeFile(data.folder.File("out.bib"));
+    const std::vector<std::string> keys = KeysOf(out);
+    const RecordTable table = ImportText(out);
+    ASSERT_EQ(keys.size(), references.size()) << out;
+    for (size_t i = 0; i < references.size(); ++i) {
+        const RecordRow& reference = references[i];
+        const int row = static_cast<int>(std::find(keys.begin(), keys.end(), BibTeXKey(reference)) -
+                                         keys.begin() + 2);
+        ASSERT_LT(row, static_cast<int>(references.size()) + 2) << i + 1 << "\n" << out;
+        EXPECT_EQ(Composed(table.Cell(row, kRefAuthors)), reference[kRefAuthors]) << i + 1;
+        EXPECT_EQ(Composed(table.Cell(row, kRefTitle)), Expected(reference[kRefTitle], kRefTitle))
+            << i + 1;
+        EXPECT_EQ(table.Cell(row, kRefYear), reference[kRefYear]) << i + 1;
+    }
+}
+
+}  // namespace
+}  // namespace tq
