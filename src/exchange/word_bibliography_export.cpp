@@ -110,15 +110,18 @@ std::string WordBibliographyText(const std::vector<const RecordRow*>& references
     return text;
 }
 
-std::string ExportWordBibliography(const ProgramState& state) {
+std::string ExportWordBibliographyInto(const ProgramState& state, const std::string& folder) {
     // Read first: a database that cannot be read leaves the old export as it was.
     const std::vector<RecordRow> references = SavedReferenceRecords(state);
-    const std::string folder = WordBibliographyFolder(state.DataFolder);
     // A failure shows in the write that follows, with its own message.
     QDir().mkpath(QString::fromStdString(folder));
     const std::string path = folder + kWordExportFile;
     WriteFileAtomically(path, WordBibliographyText(Pointers(references), NewRegistryGuid));
     return path;
+}
+
+std::string ExportWordBibliography(const ProgramState& state) {
+    return ExportWordBibliographyInto(state, WordBibliographyFolder(state.DataFolder));
 }
 
 }  // namespace tq

@@ -15,4 +15,8 @@ std::string WordBibliographyFolder(std::string_view platformTag, std::string_vie
 // The same for this computer.
 std::string WordBibliographyFolder(const std::string& dataFolder);
 
+struct ProgramState;
+// The export of the saved references into `folder`, which is made when missing; the path written.
+std::string ExportWordBibliographyInto(const ProgramState& state, const std::string& folder);
+
 }  // namespace tq

@@ -22,8 +22,15 @@ std::string XmlEscaped(std::string_view value) {
             case '\'':
                 escaped += "&apos;";
                 break;
-            default:
+            case '\t':
+            case '\r':
+            case '\n':
                 escaped.push_back(c);
+                break;
+            default:
+                if (static_cast<unsigned char>(c) >= 0x20) {
+                    escaped.push_back(c);
+                }
         }
     }
     return escaped;

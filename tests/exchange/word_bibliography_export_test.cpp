@@ -185,6 +185,7 @@ TEST(WordBibliographyText, WritesAtMost200CompleteSources) {
 TEST(XmlEscaped, EscapesTheFiveSpecialCharacters) {
     EXPECT_EQ(XmlEscaped(R"(a&b<c>d"e'f)"), "a&amp;b&lt;c&gt;d&quot;e&apos;f");
     EXPECT_EQ(XmlEscaped("Łódź 東京 &amp;"), "Łódź 東京 &amp;amp;");
+    EXPECT_EQ(XmlEscaped(std::string("a\x01\x0B\x1F\tb\r\nc\0d", 11)), "a\tb\r\ncd");
 }
 
 TEST(WordBibliographyFolder, IsWordsFolderOnWindowsOnly) {
@@ -277,6 +278,14 @@ TEST_F(WordExportTest, ExportsTheSavedDatabaseWithNewGuidsEachTime) {
         EXPECT_EQ(count, 3);
     }
     EXPECT_EQ(guids.size(), 6U);
+}
+
+TEST_F(WordExportTest, MakesWordsFolderWhenMissing) {
+    Save({Reference({{kRefId, "1"}, {kRefType, "Buch"}, {kRefTitle, "Angekommen"}})});
+    const std::string folder = folder_.File("Roaming/Microsoft/Bibliography/");
+    const std::string path = ExportWordBibliographyInto(state_, folder);
+    EXPECT_EQ(path, folder + kWordExportFile);
+    EXPECT_NE(ReadWholeFile(path).find("<b:Title>Angekommen</b:Title>"), std::string::npos);
 }
 
 TEST_F(WordExportTest, WithoutASavedDatabaseWritesNothing) {
