@@ -2,6 +2,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "app/bibtex_before_save.h"
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
 #include "exchange/bibtex_export.h"
@@ -57,7 +58,9 @@ void TFenster::AutoSaveTimer() {
 void TFenster::SaveReferences() {
     std::function<void()> exportBibTeXFirst;
     if (EinstellSeite->Appendix() == AppendixFormat::kBibTeX) {
-        exportBibTeXFirst = [this] { ExportBibTeX(state_, "alle"); };
+        exportBibTeXFirst = [this] {
+            ExportBibTeXBeforeSave(seams_, [this] { ExportBibTeX(state_, "alle"); });
+        };
     }
     SaveReferenceDatabase(state_, seams_, exportBibTeXFirst);
 }

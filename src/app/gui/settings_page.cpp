@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include "app/export_all.h"
 #include "app/maker_pages.h"
 #include "app/shell_open.h"
 #include "platform/form_building.h"
@@ -169,6 +170,7 @@ QWidget* SettingsPage::BuildExchangeTab() {
     QPushButton* importOne = MakeButton(nullptr, "Button5", "eine Quelle");
     connect(importOne, &QPushButton::clicked, this, [this] { Q_EMIT NewReferenceRequested(); });
     QPushButton* exportAll = MakeButton(nullptr, "Button7", "alle Literaturquellen");
+    connect(exportAll, &QPushButton::clicked, this, [this] { Image37Click(); });
     OptionRISExport = MakeRadioButton(nullptr, "OptionRISExport", "RIS (RefMan)");
     OptionRISExport->setChecked(true);
     OptionReferExport = MakeRadioButton(nullptr, "OptionReferExport", "Refer (Endnote)");
@@ -257,6 +259,15 @@ void SettingsPage::Label2Click() {
 
 void SettingsPage::Image4Click() {
     OpenInShellOrTell(seams_, MakerPagesFromSettings(state_.Settings).donationPage);
+}
+
+void SettingsPage::Image37Click() {
+    // A FileError goes on to the window's error report: the export did not happen.
+    ExportAllReferences({.bibTeX = OptionBibtexExport->isChecked(),
+                         .ris = OptionRISExport->isChecked(),
+                         .refer = OptionReferExport->isChecked(),
+                         .word = OptionWordExport->isChecked()},
+                        ProgramExporters(state_), state_.DataFolder, seams_);
 }
 
 void SettingsPage::ShowDisplayTab() {

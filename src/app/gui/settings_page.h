@@ -57,6 +57,8 @@ class SettingsPage : public QWidget {
     // The support tab's link and donation picture open the makers' pages.
     void Label2Click();
     void Image4Click();
+    // "alle Literaturquellen": the whole reference database in the chosen export format.
+    void Image37Click();
 
     // The page opens on its display tab.
     void ShowDisplayTab();

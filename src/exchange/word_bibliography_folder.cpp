@@ -1,0 +1,28 @@
+#include "exchange/word_bibliography_folder.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include "storage/platform_paths.h"
+
+namespace tq {
+
+std::string WordBibliographyFolder(std::string_view platformTag, std::string_view appDataFolder,
+                                   const std::string& dataFolder) {
+    if (platformTag != "win" || appDataFolder.empty()) {
+        return dataFolder;
+    }
+    const std::string delimiter = PathDelimiterFor(platformTag);
+    std::string folder(appDataFolder);
+    if (folder.back() != '\\' && folder.back() != '/') {
+        folder += delimiter;
+    }
+    return folder + "Microsoft" + delimiter + "Bibliography" + delimiter;
+}
+
+std::string WordBibliographyFolder(const std::string& dataFolder) {
+    return WordBibliographyFolder(GetPlatformTag(), qEnvironmentVariable("APPDATA").toStdString(),
+                                  dataFolder);
+}
+
+}  // namespace tq

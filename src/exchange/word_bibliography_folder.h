@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+// Where the Word bibliography export goes: Word looks for its sources in the roaming
+// application-data folder + "Microsoft/Bibliography/", which only Windows has. Elsewhere, or
+// when the system names no such folder, the file goes into the data folder, where the user can
+// take it to Word.
+std::string WordBibliographyFolder(std::string_view platformTag, std::string_view appDataFolder,
+                                   const std::string& dataFolder);
+
+// The same for this computer.
+std::string WordBibliographyFolder(const std::string& dataFolder);
+
+struct ProgramState;
+// The export of the saved references into `folder`, which is made when missing; the path written.
+std::string ExportWordBibliographyInto(const ProgramState& state, const std::string& folder);
+
+}  // namespace tq
