@@ -13,9 +13,4 @@ ReferenceExporters ProgramExporters(const ProgramState& state) {
     };
 }
 
-// Until the Refer and RIS exporters are part of the program they write nothing. They belong with
-// their texts in exchange/, which then replace these two.
-void ExportRefer(const ProgramState& /*state*/, std::string_view /*scope*/) {}
-void ExportRis(const ProgramState& /*state*/) {}
-
 }  // namespace tq
