@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTimer>
@@ -69,6 +70,28 @@ TEST_F(SavingWindowTest, SaveAllCommitsAndWritesWhatChanged) {
     EXPECT_EQ(state_.ChangeCounter, 0);
     // Settings are written at the end of the program only.
     EXPECT_FALSE(FileExists(SettingsPath()));
+}
+
+TEST_F(SavingWindowTest, WithTheBibTeXOptionSaveAllWritesTheBibFileAndSurvivesItsFailure) {
+    TFenster& f = StartWithNote();
+    f.EinstellSeite->SetAppendix(AppendixFormat::kBibTeX);
+    state_.ReferenceTable.Cell(1, kRefTitle) = "Neuer Titel";
+    state_.ReferencesModified = true;
+    f.IconAllesSpeichernClick();
+    EXPECT_NE(ReadWholeFile(folder_.File("literatur.bib")).find("Neuer Titel"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(state_.ReferenceFilePath()).find("Neuer Titel"), std::string::npos);
+
+    // A ".bib" that cannot be written is told, and the references are saved all the same.
+    QFile::remove(QString::fromStdString(folder_.File("literatur.bib")));
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder_.File("literatur.bib"))));
+    state_.ReferenceTable.Cell(1, kRefTitle) = "Zweiter Titel";
+    state_.ReferencesModified = true;
+    seams_.messages.clear();
+    f.IconAllesSpeichernClick();
+    EXPECT_NE(ReadWholeFile(state_.ReferenceFilePath()).find("Zweiter Titel"), std::string::npos);
+    EXPECT_FALSE(state_.ReferencesModified);
+    ASSERT_EQ(seams_.messages.size(), 1U);
+    EXPECT_NE(seams_.messages[0].find("literatur.bib"), std::string::npos) << seams_.messages[0];
 }
 
 TEST_F(SavingWindowTest, SaveAllOnTheSettingsPageLeavesTheFocusThere) {
