@@ -1,6 +1,8 @@
 #include "app/gui/form_splash.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QRadialGradient>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/message_placement.h"
 
@@ -210,7 +213,13 @@ QRect TFormSplash::ReferenceGeometry() const {
 // events once (but no user input, so nothing can be clicked meanwhile) lets it arrive before the
 // repaints, and the text is on screen before the caller blocks.
 void TFormSplash::DrawNow() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // A window shown for the first time is on screen only once the window system has mapped it;
+    // what is painted before that is lost, and the message would stand empty through the pause.
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    } while (windowHandle() != nullptr && !windowHandle()->isExposed() && waited.elapsed() < 500);
     repaint();
     repaint();
 }
