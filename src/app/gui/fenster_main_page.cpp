@@ -21,7 +21,7 @@ void TFenster::BuildMainPage() {
     left->setContentsMargins(0, 0, 0, searchPagesBottomSpacing_);
     RegisterSuche = Named(new QTabWidget(PanelIdeenLinks), "RegisterSuche");
     SeiteVolltextsuche = new SearchTab(state_, seams_, *partsMeeting_);
-    SeiteGliederung = new OutlineTab;
+    SeiteGliederung = new OutlineTab(state_, seams_, *partsMeeting_);
     RegisterSuche->addTab(SeiteVolltextsuche, QStringLiteral("Volltextsuche"));
     RegisterSuche->addTab(SeiteGliederung, QStringLiteral("Gliederung"));
     left->addWidget(RegisterSuche);

@@ -75,6 +75,7 @@ void TFenster::ButtonDialogAbbruchClick() {
 }
 
 void TFenster::IconGliederungKleinClick() {
+    Registerkarten->setCurrentWidget(IdeenSeite);
     RegisterSuche->setCurrentWidget(SeiteGliederung);
 }
 

@@ -28,7 +28,8 @@ class TFenster::PartsMeeting : public SearchTabWindow,
                                public SettingsPageWindow,
                                public TitleFormWindow,
                                public NewNoteWindow,
-                               public KeywordPickerWindow {
+                               public KeywordPickerWindow,
+                               public OutlineTabWindow {
   public:
     explicit PartsMeeting(TFenster& window) : w_(window) {}
 
@@ -130,6 +131,12 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     void PlaceTitleForm() override { w_.FormChangeBounds(); }
     RecordTable ReadPastedReferences(std::string_view text, std::string& refusal) override {
         return tq::ReadPastedReferences(w_.state_, w_.seams_, text, &refusal);
+    }
+
+    // The outline tab.
+    void OpenPrintOptions() override {
+        w_.EinstellSeite->ShowPrintTab();
+        w_.Registerkarten->setCurrentWidget(w_.EinstellSeite);
     }
 
     // The new-note dialog.

@@ -274,6 +274,11 @@ void SettingsPage::ShowDisplayTab() {
     RegisterOptionen->setCurrentWidget(SeiteOptionenAnzeige);
 }
 
+void SettingsPage::ShowPrintTab() {
+    RegisterOptionen->setCurrentWidget(
+        RegisterOptionen->findChild<QWidget*>(QStringLiteral("SeiteOptionenDrucken")));
+}
+
 void SettingsPage::ShowVersion(const QString& text) {
     AnzeigeVersion->setText(text);
 }

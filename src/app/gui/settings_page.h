@@ -62,6 +62,8 @@ class SettingsPage : public QWidget {
 
     // The page opens on its display tab.
     void ShowDisplayTab();
+    // ... or on its print options.
+    void ShowPrintTab();
     // The page's heading names the program's version.
     void ShowVersion(const QString& text);
     // The makers' home page that the support tab links to.

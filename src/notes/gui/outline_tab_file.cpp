@@ -1,0 +1,119 @@
+// The outline tab's file: loading the current outline, choosing or creating another, saving.
+#include <QComboBox>
+#include <QTreeWidget>
+#include <optional>
+
+#include "notes/gui/outline_tab.h"
+#include "storage/text_file.h"
+
+namespace tq {
+
+namespace {
+
+constexpr const char* kOutlineSetting = "gliederungsdatei";
+const QString kNewOutlineEntry = QStringLiteral("<neue Gliederung>");
+constexpr const char* kRefusedNameMessage =
+    "Dieser Name taugt nicht als Name einer Gliederung. Bitte geben Sie einen Namen ohne "
+    "Ordnerangaben (/, \\, ..), Anführungszeichen und Steuerzeichen ein.";
+
+std::string WithoutExtension(const std::string& fileName) {
+    const std::size_t extension = std::string(kOutlineFileExtension).size();
+    return fileName.size() >= extension ? fileName.substr(0, fileName.size() - extension)
+                                        : std::string();
+}
+
+}  // namespace
+
+std::string OutlineTab::OutlinePath() const {
+    return state_.DataFolder + state_.OutlineFileName;
+}
+
+void OutlineTab::Save() {
+    SaveOutline(seams_, OutlinePath(), tree_, saveGuard_);
+}
+
+void OutlineTab::IconGliederungClick() {
+    if (FileExists(OutlinePath())) {
+        ReadOutlineFile();
+    }
+    RefillChooser();
+}
+
+void OutlineTab::ReadOutlineFile() {
+    std::optional<OutlineRead> read = LoadOutline(OutlinePath());
+    // Ids start anew with the new tree, so nothing of the old view may be taken over.
+    Gliederung->clear();
+    saveGuard_ = OutlineSaveGuard{};
+    if (read) {
+        tree_ = std::move(read->tree);
+        saveGuard_.loadedCompletely = read->complete;
+        if (!read->complete) {
+            seams_.ShowMessageBubble(read->error);
+        }
+    } else {
+        tree_.Clear();
+    }
+    ShowTree();
+    FoldAfterLoad();
+    ShowNodeCount();
+}
+
+void OutlineTab::RefillChooser() {
+    ComboBox1->clear();
+    ComboBox1->addItem(kNewOutlineEntry);
+    for (const std::string& name : OutlineNamesInFolder(state_.DataFolder)) {
+        // A file whose name could not be typed as an outline name is not offered either.
+        if (IsOutlineFileName(name + kOutlineFileExtension)) {
+            ComboBox1->addItem(QString::fromStdString(name));
+        }
+    }
+    ComboBox1->setCurrentIndex(
+        ComboBox1->findText(QString::fromStdString(WithoutExtension(state_.OutlineFileName)),
+                            Qt::MatchFixedString | Qt::MatchCaseSensitive));
+}
+
+void OutlineTab::ComboBox1Change(int index) {
+    if (index < 0) {
+        return;
+    }
+    if (index == 0) {
+        NewOutline();
+        return;
+    }
+    SwitchToOutline(ComboBox1->itemText(index).toStdString() + kOutlineFileExtension);
+}
+
+void OutlineTab::SwitchToOutline(const std::string& fileName) {
+    // The outline left behind was saved with its last change.
+    state_.OutlineFileName = fileName;
+    state_.Settings.SetSetting(kOutlineSetting, fileName);
+    ReadOutlineFile();
+}
+
+void OutlineTab::NewOutline() {
+    if (tree_.NodeCount() > 1) {
+        Save();
+    }
+    const std::string typed =
+        seams_.AskForText("neue Gliederung", "Name der Datei:", "").value_or(std::string());
+    const std::string fileName = NewOutlineFileName(typed);
+    if (fileName.empty()) {
+        if (typed.size() > 2) {
+            seams_.ShowMessageBubble(kRefusedNameMessage);
+        }
+    } else if (FileExists(state_.DataFolder + fileName)) {
+        // The name of an outline that exists opens it; emptying it would lose its nodes.
+        SwitchToOutline(fileName);
+    } else {
+        state_.OutlineFileName = fileName;
+        tree_.Clear();
+        Gliederung->clear();
+        saveGuard_ = OutlineSaveGuard{};
+        state_.Settings.SetSetting(kOutlineSetting, fileName);
+        Save();
+        IconGliederungClick();
+    }
+    RefillChooser();
+}
+
+}  // namespace tq

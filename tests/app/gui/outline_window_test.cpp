@@ -1,0 +1,105 @@
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "app/gui/fenster_fixture.h"
+#include "app/gui/settings_page.h"
+#include "notes/gui/outline_tab.h"
+#include "notes/outline_node_text.h"
+
+namespace tq {
+namespace {
+
+class OutlineWindowTest : public test::FensterFixture {
+  protected:
+    // Started with two notes and an outline of both, on the outline tab.
+    TFenster& StartWithOutline() {
+        WriteFileAtomically(
+            folder_.File("ideen.tree"),
+            NoteNodeText("Erste Idee", "1") + "\r\n\t" + NoteNodeText("Zweite Idee", "2") + "\r\n");
+        TFenster& f = StartEmpty();
+        AddNote(1, "Erste Idee", "Text eins", "202612140900");
+        AddNote(2, "Zweite Idee", "Text zwei", "202612140901");
+        f.IconGliederungKleinClick();
+        f.show();
+        return f;
+    }
+
+    QTreeWidget* Tree(TFenster& f) {
+        return test::FindNamed<QTreeWidget>(*f.SeiteGliederung, "Gliederung");
+    }
+};
+
+TEST_F(OutlineWindowTest, TheStartUpLoadsTheOutlineTheSettingsName) {
+    StoreSettings({{"gliederungsdatei", "kapitel.tree"}});
+    WriteFileAtomically(folder_.File("kapitel.tree"), "K1\r\nK2\r\n");
+    TFenster& f = StartEmpty();
+    EXPECT_EQ(f.SeiteGliederung->Tree().NodeCount(), 2);
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.SeiteGliederung, "AnzahlGliederungItems")->text(),
+              "2 Notizen");
+}
+
+TEST_F(OutlineWindowTest, ASettingThatLeavesTheDataFolderFallsBackToTheDefault) {
+    StoreSettings({{"gliederungsdatei", "../fremd.tree"}});
+    StartEmpty();
+    EXPECT_EQ(state_.OutlineFileName, "ideen.tree");
+}
+
+TEST_F(OutlineWindowTest, CtrlShiftGReloadsTheOutlineAndTheMenuShowsIt) {
+    TFenster& f = StartWithOutline();
+    EXPECT_EQ(f.SeiteGliederung->Tree().NodeCount(), 2);
+    WriteFileAtomically(folder_.File("ideen.tree"), "A\r\nB\r\nC\r\n");
+    f.Registerkarten->setCurrentWidget(f.IdeenSeite);
+    f.FormKeyDown(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.SeiteGliederung->Tree().NodeCount(), 3);
+
+    f.ImageEinstellungenClick();
+    f.RegisterSuche->setCurrentWidget(f.SeiteVolltextsuche);
+    test::MenuItem(f, "MenuItem3")->trigger();
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteGliederung);
+    EXPECT_TRUE(f.SeiteGliederung->IsShown());
+}
+
+TEST_F(OutlineWindowTest, ClickingANoteNodeShowsTheNoteInTheEditor) {
+    TFenster& f = StartWithOutline();
+    QTreeWidget* tree = Tree(f);
+    QTreeWidgetItem* second = tree->topLevelItem(0)->child(0);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(second).center());
+    EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
+    EXPECT_EQ(state_.CurrentNoteNumber, "2");
+    EXPECT_EQ(f.PanelFeldInhalt->TitleBox()->text(), "Zweite Idee");
+    EXPECT_TRUE(f.Timer->isActive());
+    f.TimerTimer();
+    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Text zwei");
+}
+
+TEST_F(OutlineWindowTest, AListRowDroppedOnANodeJoinsTheOutlineFile) {
+    TFenster& f = StartWithOutline();
+    AddNote(3, "Dritte Idee", "Text drei", "202612140902");
+    f.IconVolltextSucheKleinClick();
+    ShowListed(f, "Dritte Idee");
+    ASSERT_EQ(state_.CurrentItemTitle, "Dritte Idee");
+    f.IconGliederungKleinClick();
+    QTreeWidget* tree = Tree(f);
+
+    f.SeiteGliederung->GliederungDragDrop(f.SeiteVolltextsuche->ListAsDragSource(),
+                                          tree->visualItemRect(tree->topLevelItem(0)).center());
+
+    EXPECT_EQ(ReadWholeFile(folder_.File("ideen.tree")),
+              NoteNodeText("Erste Idee", "1") + "\r\n\t" + NoteNodeText("Zweite Idee", "2") +
+                  "\r\n\t" + NoteNodeText("Dritte Idee", "3") + "\r\n");
+}
+
+TEST_F(OutlineWindowTest, PrintOpensTheSettingsOnTheirPrintOptions) {
+    TFenster& f = StartWithOutline();
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.SeiteGliederung, "LabelHerausnehmen1"),
+                      Qt::LeftButton);
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
+    auto* options = test::FindNamed<QTabWidget>(*f.EinstellSeite, "RegisterOptionen");
+    EXPECT_EQ(options->currentWidget()->objectName(), "SeiteOptionenDrucken");
+}
+
+}  // namespace
+}  // namespace tq

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <string>
+#include <vector>
+
+#include "notes/gui/outline_tab.h"
+
+namespace tq::test {
+
+// Records what the outline tab asks of its window. Showing a note or reference makes it current,
+// as the window's editor would.
+struct FakeOutlineTabWindow : OutlineTabWindow {
+    explicit FakeOutlineTabWindow(ProgramState& state) : state_(state) {}
+
+    bool outlineTabShown = true;
+    int stops = 0;
+    int restarts = 0;
+    int enables = 0;
+    int mainPageShown = 0;
+    int printOptions = 0;
+    int popups = 0;
+    FocusControl focusTarget = FocusControl::kSuchEingabe;
+    std::vector<std::string> shownNotes;
+    std::vector<std::string> shownReferences;
+    // Stands for the result list as the source of a drag.
+    QObject resultList;
+
+    void StopRefresh() override { ++stops; }
+    void RestartRefresh() override { ++restarts; }
+    void EnableRefresh() override { ++enables; }
+    bool OutlineTabShown() const override { return outlineTabShown; }
+    void ShowMainPage() override { ++mainPageShown; }
+    void ShowNoteTitled(const std::string& title) override {
+        shownNotes.push_back(title);
+        state_.CurrentItemTitle = title;
+    }
+    void ShowReference(const std::string& idText) override { shownReferences.push_back(idText); }
+    const QObject* ResultList() const override { return &resultList; }
+    void OpenPopupMenu(QWidget*, QPoint) override { ++popups; }
+    void SetFocusTarget(FocusControl target) override { focusTarget = target; }
+    void OpenPrintOptions() override { ++printOptions; }
+
+  private:
+    ProgramState& state_;
+};
+
+}  // namespace tq::test
