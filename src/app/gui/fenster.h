@@ -24,10 +24,10 @@ class QTimer;
 
 namespace tq {
 
+class CrossReferenceWindow;
 class IconBar;
 class KeywordPicker;
 class MainMenu;
-class CrossReferenceWindow;
 class NewNoteWindow;
 class OutlineTab;
 class SettingsPage;

@@ -1,9 +1,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +61,28 @@ TEST_F(CrossReferenceWindowTest, F9LinksTheChosenNoteAtTheEditorsCaret) {
 
     f.VerweisErstellenClick();
     EXPECT_FALSE(dialog_->isVisible());
+}
+
+TEST_F(CrossReferenceWindowTest, KeysAndTheIconOpenTheDialogAndHideIt) {
+    TFenster& f = StartWithDialog();
+    const std::function<void()> entries[] = {
+        [&] { QTest::keyClick(test::SuchEingabeOf(f), Qt::Key_F9); },
+        [&] {
+            QTest::keyClick(test::SuchEingabeOf(f), Qt::Key_Q,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+        },
+        [&] { QTest::mouseClick(test::FindNamed<QLabel>(f, "IconLinkKlein"), Qt::LeftButton); },
+    };
+    for (const auto& open : entries) {
+        open();
+        ASSERT_TRUE(dialog_->isVisible());
+        EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Querverweise (F9)"));
+        // The recent items, newest first.
+        EXPECT_EQ(test::FindNamed<QListWidget>(*dialog_, "QListe")->item(0)->text(),
+                  QStringLiteral("Kant"));
+        open();
+        EXPECT_FALSE(dialog_->isVisible());
+    }
 }
 
 TEST_F(CrossReferenceWindowTest, NoLinkGoesIntoARecordTheEditorDoesNotShow) {
