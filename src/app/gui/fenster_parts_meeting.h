@@ -6,9 +6,11 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
+#include "app/main_layout.h"
 #include "app/shell_open.h"
 #include "exchange/pasted_references.h"
 #include "notes/gui/form_neu.h"
+#include "notes/gui/form_querverweis.h"
 #include "notes/gui/keyword_picker.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/gui/search_tab.h"
@@ -28,7 +30,8 @@ class TFenster::PartsMeeting : public SearchTabWindow,
                                public SettingsPageWindow,
                                public TitleFormWindow,
                                public NewNoteWindow,
-                               public KeywordPickerWindow {
+                               public KeywordPickerWindow,
+                               public CrossReferenceWindow {
   public:
     explicit PartsMeeting(TFenster& window) : w_(window) {}
 
@@ -139,6 +142,19 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     }
     void ShowCreatedNote(const std::string& title) override { w_.ShowCreatedNote(title); }
     void OpenNewReference() override { w_.IconNeueQuelleClick(); }
+
+    // The cross-reference dialog.
+    void InsertLinkAtEditorCaret(const std::string& link) override {
+        w_.InsertCrossReferenceLink(link);
+    }
+    void FocusEditor() override { w_.PanelFeldInhalt->Editor()->setFocus(); }
+    // The outline tab takes the node once it can add one below its selection.
+    void AddOutlineNode(const std::string& /*text*/) override {}
+    QRect CrossReferenceDialogPlace() const override {
+        return CrossReferenceDialogGeometry(w_.frameGeometry(), w_.SeiteVolltextsuche->ListWidth());
+    }
+    QRect MainWindowBounds() const override { return w_.frameGeometry(); }
+    int OutlineWidth() const override { return w_.SeiteGliederung->width(); }
 
   private:
     TFenster& w_;
