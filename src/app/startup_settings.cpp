@@ -1,5 +1,7 @@
 #include "app/startup_settings.h"
 
+#include "notes/outline_file.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -42,7 +44,10 @@ StartupSettings ReadStartupSettings(const SettingsStore& settings) {
 }
 
 std::string OutlineFileNameSetting(const SettingsStore& settings) {
-    return settings.GetSetting("gliederungsdatei", "ideen.tree");
+    // The settings file may come from a shared folder: a name that leads out of the data folder
+    // is not followed.
+    return OutlineFileNameOrDefault(
+        settings.GetSetting("gliederungsdatei", kDefaultOutlineFileName));
 }
 
 }  // namespace tq

@@ -24,6 +24,17 @@ TEST(StartupSettingsTest, DefaultsWithoutSettings) {
     EXPECT_EQ(OutlineFileNameSetting(none), "ideen.tree");
 }
 
+TEST(StartupSettingsTest, AnOutlineSettingLeadingOutOfTheDataFolderFallsBack) {
+    for (const char* stored : {"../fremd.tree", "/etc/x.tree", "kapitel.txt", "a\\b.tree"}) {
+        SettingsStore settings;
+        settings.SetSetting("gliederungsdatei", stored);
+        EXPECT_EQ(OutlineFileNameSetting(settings), "ideen.tree") << stored;
+    }
+    SettingsStore settings;
+    settings.SetSetting("gliederungsdatei", "kapitel.tree");
+    EXPECT_EQ(OutlineFileNameSetting(settings), "kapitel.tree");
+}
+
 TEST(StartupSettingsTest, StoredValuesAndTheirRules) {
     struct Case {
         const char* key;

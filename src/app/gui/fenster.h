@@ -24,6 +24,7 @@ class QTimer;
 
 namespace tq {
 
+class CrossReferenceWindow;
 class IconBar;
 class KeywordPicker;
 class MainMenu;
@@ -106,8 +107,10 @@ class TFenster : public QMainWindow {
     void NeueKarteClick();
     void MenuNeueNotizClick();
     NewNoteWindow& NewNoteSide();
-    // Handlers that later features complete; until then they do nothing beyond what is said.
+    // The cross-reference dialog, for links or for the outline; hidden again when it is shown.
     void VerweisErstellenClick();
+    void CaptionSeiteGliedernClick();
+    CrossReferenceWindow& CrossReferenceSide();
     // Deletes the shown item after a question.
     void IconPapierkorbLoeschenClick();
     // References: the title-data form for a new reference (after the session lock is granted)
@@ -157,6 +160,8 @@ class TFenster : public QMainWindow {
     void ConnectShortcuts();
     void ConnectFileDrops();
 
+    // The link goes in at the editor's caret, only into a record the editor may write.
+    void InsertCrossReferenceLink(const std::string& link);
     // A note just made is selected in the recent items and the editor takes the focus.
     void ShowCreatedNote(const std::string& title);
     // The deferred refresh's item of the selected row, and where the focus goes.

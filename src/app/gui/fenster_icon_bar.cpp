@@ -10,13 +10,12 @@
 
 namespace tq {
 
-// The tool whose feature is still to come (cross-reference) is left unconnected, as its menu item
-// is.
 void TFenster::ConnectIconBar() {
     connect(IconLeiste, &IconBar::NewNoteClicked, this, [this] { NeueKarteClick(); });
     connect(IconLeiste, &IconBar::SaveClicked, this, [this] { IconAllesSpeichernClick(); });
     connect(IconLeiste, &IconBar::KeywordClicked, this,
             [this] { PanelAddKeyword->IconSchlagwortClick(); });
+    connect(IconLeiste, &IconBar::CrossReferenceClicked, this, [this] { VerweisErstellenClick(); });
     connect(IconLeiste, &IconBar::FileLinkClicked, this,
             [this] { PanelFeldInhalt->DateiverweisClick(); });
     connect(IconLeiste, &IconBar::FootnoteClicked, this,

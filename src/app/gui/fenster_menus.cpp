@@ -6,8 +6,7 @@
 
 namespace tq {
 
-// The items whose features are still to come (keyword, cross-reference) are left unconnected, as
-// their icons are.
+// The keyword and cross-reference items do nothing of their own: their keys and icons do it.
 void TFenster::ConnectMainMenu() {
     connect(HauptMenu, &MainMenu::NewNoteTriggered, this, [this] { MenuNeueNotizClick(); });
     connect(HauptMenu, &MainMenu::SaveTriggered, this, [this] { IconAllesSpeichernClick(); });

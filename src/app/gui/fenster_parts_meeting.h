@@ -6,9 +6,11 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
+#include "app/main_layout.h"
 #include "app/shell_open.h"
 #include "exchange/pasted_references.h"
 #include "notes/gui/form_neu.h"
+#include "notes/gui/form_querverweis.h"
 #include "notes/gui/keyword_picker.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/gui/search_tab.h"
@@ -29,7 +31,8 @@ class TFenster::PartsMeeting : public SearchTabWindow,
                                public TitleFormWindow,
                                public NewNoteWindow,
                                public KeywordPickerWindow,
-                               public OutlineTabWindow {
+                               public OutlineTabWindow,
+                               public CrossReferenceWindow {
   public:
     explicit PartsMeeting(TFenster& window) : w_(window) {}
 
@@ -146,6 +149,20 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     }
     void ShowCreatedNote(const std::string& title) override { w_.ShowCreatedNote(title); }
     void OpenNewReference() override { w_.IconNeueQuelleClick(); }
+
+    // The cross-reference dialog.
+    void InsertLinkAtEditorCaret(const std::string& link) override {
+        w_.InsertCrossReferenceLink(link);
+    }
+    void FocusEditor() override { w_.PanelFeldInhalt->Editor()->setFocus(); }
+    void AddOutlineNode(const std::string& text) override {
+        w_.SeiteGliederung->AddNodeBelowSelection(text);
+    }
+    QRect CrossReferenceDialogPlace() const override {
+        return CrossReferenceDialogGeometry(w_.frameGeometry(), w_.SeiteVolltextsuche->ListWidth());
+    }
+    QRect MainWindowBounds() const override { return w_.frameGeometry(); }
+    int OutlineWidth() const override { return w_.SeiteGliederung->width(); }
 
   private:
     TFenster& w_;

@@ -5,7 +5,7 @@ namespace tq {
 ProgramWindows::ProgramWindows(ProgramState& state, StartupPlace place)
     : seams(FormSplash),
       Fenster(state, seams, std::move(place)),
-      QVerweis(&Fenster),
+      QVerweis(state, seams, Fenster.CrossReferenceSide(), &Fenster),
       FormNeu(state, seams, Fenster.NewNoteSide(), &Fenster),
       FormTiteldaten(state, seams, Fenster.TitleFormSide(), &Fenster) {
     Fenster.SetCompanionForms({&QVerweis, &FormNeu, &FormSplash, &FormTiteldaten});

@@ -367,7 +367,7 @@ TEST_F(FensterLayoutTest, ShellActionsWithoutAProgramTellWhatCouldNotBeOpened) {
 
 TEST_F(FensterLayoutTest, DialogsFollowTheMainWindow) {
     TFenster& f = Started();
-    TQVerweis verweis(&f);
+    TQVerweis verweis(state_, seams_, f.CrossReferenceSide(), &f);
     TFormTiteldaten titeldaten(state_, seams_, f.TitleFormSide(), &f);
     f.SetCompanionForms({&verweis, nullptr, nullptr, &titeldaten});
     titeldaten.resize(400, 300);

@@ -1,12 +1,14 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/gui/fenster_fixture.h"
 #include "app/gui/settings_page.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/outline_node_text.h"
+#include "platform/rich_text_memo.h"
 
 namespace tq {
 namespace {

@@ -66,7 +66,7 @@ TEST_F(ShortcutsWindowTest, EscapeClearsTheQueryWithoutReachingTheField) {
 
 TEST_F(ShortcutsWindowTest, KeysOfADialogAreNotSeen) {
     TFenster& f = Shown();
-    TQVerweis verweis(&f);
+    TQVerweis verweis(state_, seams_, f.CrossReferenceSide(), &f);
     verweis.show();
     QTest::keyClick(&verweis, Qt::Key_F4);
     EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);

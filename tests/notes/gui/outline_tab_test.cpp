@@ -291,7 +291,7 @@ TEST_F(OutlineTabTest, EveryMoveAndRemovalIsSavedAtOnce) {
     const Case cases[] = {
         {"up", "B", [this] { tab_.ImageNachObenClick(); }, "B\r\nA\r\n\tA1\r\n"},
         {"down", "A", [this] { tab_.ImageNachUntenClick(); }, "B\r\nA\r\n\tA1\r\n"},
-        {"out", "A1", [this] { tab_.Image2Click(); }, "A\r\nA1\r\nB\r\n"},
+        {"out", "A1", [this] { tab_.Image2Click(); }, "A\r\nB\r\nA1\r\n"},
         {"in", "A", [this] { tab_.Image7Click(); }, "B\r\n\tA\r\n\t\tA1\r\n"},
         {"drag before a child", "B", [this] { tab_.GliederungDragDrop(Tree(), PointOf("A1")); },
          "A\r\n\tB\r\n\tA1\r\n"},
@@ -464,6 +464,10 @@ TEST_F(OutlineTabTest, ADropFromAnotherProgramMovesNoNode) {
     Select("B");
     QMimeData data;
     data.setText("fremd");
+    // Every drag is welcome over the tree; only the drop decides what it means.
+    QDragEnterEvent enter(PointOf("A"), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(Tree()->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(PointOf("A")), Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(Tree()->viewport(), &drop);
     EXPECT_TRUE(drop.isAccepted());

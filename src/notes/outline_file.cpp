@@ -1,0 +1,174 @@
+#include "notes/outline_file.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+#include <cstdlib>
+
+#include "base/seams.h"
+#include "base/slow_system.h"
+#include "storage/text_file.h"
+
+namespace tq {
+
+namespace {
+
+// CR LF, LF and a lone CR each end a line; the empty rest after the last break is no line.
+std::vector<std::string_view> OutlineLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') {
+            continue;
+        }
+        lines.push_back(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            ++i;
+        }
+        start = i + 1;
+    }
+    if (start < bytes.size()) {
+        lines.push_back(bytes.substr(start));
+    }
+    return lines;
+}
+
+bool IsIndent(char c) {
+    return c == '\t' || c == ' ';
+}
+
+std::string LevelJumpError(std::size_t lineNumber, std::size_t level, std::size_t previousDepth,
+                           std::string_view text) {
+    return "Die Gliederung springt in Zeile " + std::to_string(lineNumber) + " um " +
+           std::to_string(level - previousDepth) + " Ebenen tiefer: \"" + std::string(text) +
+           "\" (Ebene " + std::to_string(level) + "). Die Gliederung wurde nur bis dahin gelesen.";
+}
+
+// A text as one line that reads back on its own level.
+std::string WrittenText(std::string_view text) {
+    std::string line(text);
+    for (char& c : line) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    std::size_t start = 0;
+    while (start < line.size() && IsIndent(line[start])) {
+        ++start;
+    }
+    return line.substr(start);
+}
+
+void AppendLines(const std::vector<OutlineNode>& list, std::size_t depth, std::string& out) {
+    for (const OutlineNode& node : list) {
+        out.append(depth, '\t');
+        out += WrittenText(node.text);
+        out += "\r\n";
+        AppendLines(node.children, depth + 1, out);
+    }
+}
+
+}  // namespace
+
+OutlineRead ParseOutline(std::string_view bytes) {
+    OutlineRead read;
+    // The ids of the last node on each level of the current path.
+    std::vector<int> path;
+    const std::vector<std::string_view> lines = OutlineLines(bytes);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        std::size_t level = 0;
+        while (level < line.size() && IsIndent(line[level])) {
+            ++level;
+        }
+        const std::string_view text = line.substr(level);
+        if (path.empty()) {
+            level = 0;
+        } else if (level > path.size()) {
+            read.complete = false;
+            read.error = LevelJumpError(i + 1, level, path.size() - 1, text);
+            return read;
+        }
+        path.resize(level);
+        path.push_back(read.tree.Add(level == 0 ? 0 : path[level - 1], std::string(text)));
+    }
+    return read;
+}
+
+std::string OutlineFileBytes(const OutlineTree& tree) {
+    std::string out;
+    AppendLines(tree.TopLevel(), 0, out);
+    return out;
+}
+
+std::optional<OutlineRead> LoadOutline(const std::string& path) {
+    if (!FileExists(path)) {
+        return std::nullopt;
+    }
+    return ParseOutline(ReadWholeFile(path));
+}
+
+bool IsOutlineFileName(std::string_view name) {
+    const std::string_view extension = kOutlineFileExtension;
+    if (name.size() <= extension.size() || !name.ends_with(extension) ||
+        name.find("..") != std::string_view::npos) {
+        return false;
+    }
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || byte == 127 || c == '/' || c == '\\' || c == ':' || c == '"') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string OutlineFileNameOrDefault(std::string_view setting) {
+    return IsOutlineFileName(setting) ? std::string(setting) : kDefaultOutlineFileName;
+}
+
+std::string NewOutlineFileName(std::string_view typedName) {
+    if (typedName.size() <= 2) {
+        return {};
+    }
+    std::string name = std::string(typedName) + kOutlineFileExtension;
+    return IsOutlineFileName(name) ? name : std::string();
+}
+
+std::vector<std::string> OutlineNamesInFolder(const std::string& folder) {
+    const std::string_view extension = kOutlineFileExtension;
+    const QStringList files =
+        QDir(QString::fromStdString(folder))
+            .entryList({QStringLiteral("*.tree")}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    std::vector<std::string> names;
+    for (const QString& file : files) {
+        const std::string name = file.toStdString();
+        if (name.ends_with(extension) && name.size() > extension.size() + 1) {
+            names.push_back(name.substr(0, name.size() - extension.size()));
+        }
+    }
+    return names;
+}
+
+OutlineSaveResult SaveOutline(Seams& seams, const std::string& path, const OutlineTree& tree,
+                              OutlineSaveGuard& guard) {
+    if (!guard.loadedCompletely) {
+        if (!guard.refusalTold) {
+            guard.refusalTold = true;
+            seams.ShowMessageBubble(kOutlinePartialTreeNotice);
+        }
+        return OutlineSaveResult::kRefusedPartialTree;
+    }
+    // A change this large is more likely a slip than the user's intent.
+    if (FileExists(path)) {
+        const auto lines = static_cast<long long>(OutlineLines(ReadWholeFile(path)).size());
+        if (std::llabs(lines - tree.NodeCount()) >= kOutlineLargeChangeLines) {
+            return OutlineSaveResult::kSkippedLargeChange;
+        }
+    }
+    const std::string bytes = OutlineFileBytes(tree);
+    RetryAfterSlowSystemPause(seams, [&] { WriteFileAtomically(path, bytes); });
+    return OutlineSaveResult::kWritten;
+}
+
+}  // namespace tq
