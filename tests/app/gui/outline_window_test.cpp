@@ -1,4 +1,7 @@
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -6,6 +9,7 @@
 
 #include "app/gui/fenster_fixture.h"
 #include "app/gui/settings_page.h"
+#include "notes/gui/form_querverweis.h"
 #include "notes/gui/outline_tab.h"
 #include "notes/outline_node_text.h"
 #include "platform/rich_text_memo.h"
@@ -101,6 +105,27 @@ TEST_F(OutlineWindowTest, PrintOpensTheSettingsOnTheirPrintOptions) {
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
     auto* options = test::FindNamed<QTabWidget>(*f.EinstellSeite, "RegisterOptionen");
     EXPECT_EQ(options->currentWidget()->objectName(), "SeiteOptionenDrucken");
+}
+
+TEST_F(OutlineWindowTest, NotizGliedernAddsTheChosenHitBelowTheSelectedNode) {
+    TFenster& f = StartWithOutline();
+    TQVerweis dialog(state_, seams_, f.CrossReferenceSide(), &f);
+    f.SetCompanionForms({&dialog, nullptr, nullptr, nullptr});
+    AddNote(3, "Dritte Idee", "Text drei", "202612140902");
+    f.SeiteGliederung->SelectNode(f.SeiteGliederung->Tree().TopLevel()[0].id);
+
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.SeiteGliederung, "CaptionSeiteGliedern"),
+                      Qt::LeftButton);
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Gliedern"));
+    QTest::keyClicks(test::FindNamed<QLineEdit>(dialog, "QSuche"), QStringLiteral("dritte"));
+    test::FindNamed<QListWidget>(dialog, "QListe")->setCurrentRow(0);
+    test::FindNamed<QPushButton>(dialog, "ButtonGliedern")->click();
+
+    EXPECT_EQ(ReadWholeFile(folder_.File("ideen.tree")),
+              NoteNodeText("Erste Idee", "1") + "\r\n\t" + NoteNodeText("Zweite Idee", "2") +
+                  "\r\n\t" + NoteNodeText("Dritte Idee", "3") + "\r\n");
+    EXPECT_TRUE(seams_.messages.empty());
 }
 
 }  // namespace

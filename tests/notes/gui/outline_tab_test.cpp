@@ -514,6 +514,12 @@ TEST_F(OutlineTabTest, DepthButtonsShowLevelsAndBoldTheirCaption) {
     }
 }
 
+TEST_F(OutlineTabTest, ShowingTheTabLeavesTheFocusToTheEditor) {
+    ASSERT_EQ(window_.focusTarget, FocusControl::kSuchEingabe);
+    tab_.show();
+    EXPECT_EQ(window_.focusTarget, FocusControl::kFeldInhalt);
+}
+
 TEST_F(OutlineTabTest, PrintAndCrossReferenceToolsReachTheWindow) {
     tab_.show();
     QSignalSpy asked(&tab_, &OutlineTab::CrossReferenceAsked);
