@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "notes/outline_node_text.h"
 #include "notes/search_filter.h"
 #include "notes/search_query.h"
 #include "notes/search_text.h"
@@ -14,7 +15,6 @@ namespace tq {
 
 namespace {
 
-constexpr int kNodeGapBlanks = 108;
 constexpr int kFewLines = 15;
 constexpr int kLineHeight = 30;
 constexpr int kDialogFrame = 170;
@@ -164,12 +164,11 @@ std::string CrossReferenceLink(const CrossReferenceHit& hit) {
 }
 
 std::string CrossReferenceNodeText(const CrossReferenceHit& hit) {
-    const std::string gap(kNodeGapBlanks, ' ');
     if (hit.kind == 'N') {
-        return hit.title + gap + "(#" + hit.key;
+        return NoteNodeText(hit.title, hit.key);
     }
     if (hit.kind == 'L') {
-        return hit.title + gap + "(LI" + hit.key;
+        return ReferenceNodeText(hit.title, hit.key);
     }
     return {};
 }

@@ -15,6 +15,7 @@
 #include "app/export_all.h"
 #include "app/maker_pages.h"
 #include "app/shell_open.h"
+#include "base/program_error.h"
 #include "platform/form_building.h"
 #include "platform/widget_events.h"
 #include "storage/safe_str_to_int.h"
@@ -262,12 +263,17 @@ void SettingsPage::Image4Click() {
 }
 
 void SettingsPage::Image37Click() {
-    // A FileError goes on to the window's error report: the export did not happen.
-    ExportAllReferences({.bibTeX = OptionBibtexExport->isChecked(),
-                         .ris = OptionRISExport->isChecked(),
-                         .refer = OptionReferExport->isChecked(),
-                         .word = OptionWordExport->isChecked()},
-                        ProgramExporters(state_), state_.DataFolder, seams_);
+    // Told here rather than thrown on: an exception must not cross the toolkit's own frames
+    // between the button and the application, which were not built to unwind.
+    try {
+        ExportAllReferences({.bibTeX = OptionBibtexExport->isChecked(),
+                             .ris = OptionRISExport->isChecked(),
+                             .refer = OptionReferExport->isChecked(),
+                             .word = OptionWordExport->isChecked()},
+                            ProgramExporters(state_), state_.DataFolder, seams_);
+    } catch (const ProgramError& error) {
+        seams_.ShowMessageBubble(error.what());
+    }
 }
 
 void SettingsPage::ShowDisplayTab() {

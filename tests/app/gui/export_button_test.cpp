@@ -73,12 +73,12 @@ TEST_F(ExportButtonTest, ExportsTheChosenFormatAndTellsWhereTheFileWent) {
     EXPECT_TRUE(reports_.empty());
 }
 
-TEST_F(ExportButtonTest, AFileErrorReachesTheErrorReportInsteadOfTheSuccess) {
-    ASSERT_NE(app_, nullptr);
+TEST_F(ExportButtonTest, AFileErrorIsToldInsteadOfTheSuccess) {
     // No saved database to export from.
     ExportAsWord();
-    ASSERT_EQ(reports_.size(), 1U);
-    EXPECT_NE(reports_[0].find("literatur.xml"), std::string::npos) << reports_[0];
+    ASSERT_EQ(seams_.messages.size(), 1U);
+    EXPECT_NE(seams_.messages[0].find("literatur.xml"), std::string::npos) << seams_.messages[0];
+    EXPECT_TRUE(reports_.empty());
     EXPECT_TRUE(seams_.timedMessages.empty());
     EXPECT_EQ(seams_.busyCursor, (std::vector<bool>{true, false}));
     EXPECT_FALSE(FileExists(folder_.File(kWordExportFile)));
