@@ -67,9 +67,15 @@ void OutlineTab::RefillChooser() {
             ComboBox1->addItem(QString::fromStdString(name));
         }
     }
-    ComboBox1->setCurrentIndex(
-        ComboBox1->findText(QString::fromStdString(WithoutExtension(state_.OutlineFileName)),
-                            Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    const QString current = QString::fromStdString(WithoutExtension(state_.OutlineFileName));
+    int shown = ComboBox1->findText(current, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    // The outline of a new data folder has no file until its first node: it is named all the
+    // same, so the user sees where the nodes go.
+    if (shown < 0) {
+        ComboBox1->addItem(current);
+        shown = ComboBox1->count() - 1;
+    }
+    ComboBox1->setCurrentIndex(shown);
 }
 
 void OutlineTab::ComboBox1Change(int index) {

@@ -218,10 +218,11 @@ TEST_F(OutlineTabTest, TheChooserListsTheOutlinesAndShowsTheCurrentOne) {
     EXPECT_EQ(entries, QStringList({"<neue Gliederung>", "ideen", "kapitel"}));
     EXPECT_EQ(chooser->currentText(), "ideen");
 
-    // A missing file leaves the tree as it is.
+    // A missing file leaves the tree as it is, and the chooser still names the outline.
     state_.OutlineFileName = "fehlt.tree";
     tab_.IconGliederungClick();
     EXPECT_EQ(tab_.Tree().NodeCount(), 3);
+    EXPECT_EQ(chooser->currentText(), "fehlt");
 }
 
 TEST_F(OutlineTabTest, ChoosingAnotherOutlineOpensItAndKeepsTheChoice) {
