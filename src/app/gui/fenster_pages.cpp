@@ -47,6 +47,9 @@ void TFenster::ConnectPageSwitches() {
             [this] { IconNeueQuelleClick(); });
     connect(EinstellSeite, &SettingsPage::CloseRequested, this,
             [this] { ButtonDialogAbbruchClick(); });
+    // The setup replaces the program's files, so the program saves and gets out of its way.
+    connect(EinstellSeite, &SettingsPage::SaveAndEndRequested, this,
+            [this] { ApplicationSessionEnded(); });
 }
 
 void TFenster::IconVolltextSucheKleinClick() {

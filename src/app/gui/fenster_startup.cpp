@@ -12,6 +12,7 @@
 #include "platform/rich_text_memo.h"
 
 #include "app/gui/fenster.h"
+#include "app/gui/https_downloader.h"
 #include "app/gui/settings_page.h"
 #include "app/maker_pages.h"
 #include "app/startup_settings.h"
@@ -54,6 +55,8 @@ void TFenster::FormCreate() {
                     }
                 });
         HttpClient = std::make_unique<QNetworkAccessManager>();
+        EinstellSeite->SetUpdateDownloads(
+            std::make_unique<HttpsDownloader>(HttpClient.get(), this));
         connect(qApp, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { ApplicationSessionEnded(); });
         state_.PlatformTag = GetPlatformTag();

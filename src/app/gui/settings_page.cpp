@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "app/export_all.h"
+#include "app/gui/https_downloader.h"
 #include "app/maker_pages.h"
 #include "app/shell_open.h"
 #include "base/program_error.h"
@@ -51,7 +52,11 @@ QWidget* MakeTab(const char* name, std::initializer_list<QWidget*> groups) {
 
 SettingsPage::SettingsPage(ProgramState& state, Seams& seams, SettingsPageWindow& window,
                            QWidget* parent)
-    : QWidget(parent), state_(state), seams_(seams), window_(window) {
+    : QWidget(parent),
+      state_(state),
+      seams_(seams),
+      window_(window),
+      updateDownloads_(std::make_unique<HttpsDownloader>(nullptr, this)) {
     setObjectName(QStringLiteral("EinstellSeite"));
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(20, 16, 20, kPageBottomHidden);
@@ -218,6 +223,7 @@ QWidget* SettingsPage::BuildReplaceTab() {
 
 QWidget* SettingsPage::BuildUpdateTab() {
     QPushButton* update = MakeButton(nullptr, "Button3", "nach Updates suchen...");
+    connect(update, &QPushButton::clicked, this, [this] { ImageUpdateClick(); });
     return MakeTab("SeiteOptionenUpdate", {update});
 }
 
@@ -274,6 +280,28 @@ void SettingsPage::Image37Click() {
     } catch (const ProgramError& error) {
         seams_.ShowMessageBubble(error.what());
     }
+}
+
+void SettingsPage::ImageUpdateClick() {
+    bool started = false;
+    // Told here for the same reason as in the export above.
+    try {
+        const UpdatePlatform platform{
+            .startSetup = [this](const std::string& setup) { return seams_.OpenInShell(setup); },
+            .runsSetup = state_.PlatformTag == "win"};
+        started = DownloadAndStartSetup(state_.ProgramFolder,
+                                        UpdateAddressesFromSettings(state_.Settings),
+                                        *updateDownloads_, platform, seams_);
+    } catch (const ProgramError& error) {
+        seams_.ShowMessageBubble(error.what());
+    }
+    if (started) {
+        Q_EMIT SaveAndEndRequested();
+    }
+}
+
+void SettingsPage::SetUpdateDownloads(std::unique_ptr<UpdateDownloads> downloads) {
+    updateDownloads_ = std::move(downloads);
 }
 
 void SettingsPage::ShowDisplayTab() {

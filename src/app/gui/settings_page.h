@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "app/main_layout.h"
 #include "app/startup_settings.h"
+#include "app/update_check.h"
 #include "base/seams.h"
 #include "storage/program_state.h"
 
@@ -59,6 +61,11 @@ class SettingsPage : public QWidget {
     void Image4Click();
     // "alle Literaturquellen": the whole reference database in the chosen export format.
     void Image37Click();
+    // "nach Updates suchen...": fetches, checks and starts the setup program; once it runs, the
+    // window is asked to save everything and end.
+    void ImageUpdateClick();
+    // The network the update uses; until it is given, every fetch fails as without a connection.
+    void SetUpdateDownloads(std::unique_ptr<UpdateDownloads> downloads);
 
     // The page opens on its display tab.
     void ShowDisplayTab();
@@ -98,6 +105,9 @@ class SettingsPage : public QWidget {
     void CloseRequested();
     // "eine Quelle" under "Import": a new reference is to be entered.
     void NewReferenceRequested();
+    // The setup program runs and will replace the program's files: everything is to be saved
+    // and the program ended.
+    void SaveAndEndRequested();
 
   private:
     QWidget* BuildDisplayTab();
@@ -110,6 +120,7 @@ class SettingsPage : public QWidget {
     ProgramState& state_;
     Seams& seams_;
     SettingsPageWindow& window_;
+    std::unique_ptr<UpdateDownloads> updateDownloads_;
 
     QLabel* AnzeigeVersion = nullptr;
     QTabWidget* RegisterOptionen = nullptr;
