@@ -59,6 +59,9 @@ class SettingsPage : public QWidget {
     void Image4Click();
     // "alle Literaturquellen": the whole reference database in the chosen export format.
     void Image37Click();
+    // "Start" on the replace tab: after the user confirms, replaces the search text in the
+    // chosen tables and goes back to the main page.
+    void Button1Click();
 
     // The page opens on its display tab.
     void ShowDisplayTab();
