@@ -49,10 +49,10 @@ std::span<const int> ReplacedNoteColumns();
 std::string ReplaceOutsideLinkKeys(std::string_view text, std::string_view find,
                                    std::string_view replacement);
 
-// Replaces every occurrence of the search text in the chosen columns of every record in use,
-// case-sensitive, as ReplaceOutsideLinkKeys does. A changed record gets
-// its search text anew, so the search finds the new word at once; each table searched is marked
-// to be saved. Nothing changes when the texts are refused.
+// Replaces every occurrence of the search text, case-sensitive and as ReplaceOutsideLinkKeys
+// does, in the chosen columns of every record in use. A changed record gets its search text anew,
+// so the search finds the new word at once; each table searched is marked to be saved. Nothing
+// changes when the texts are refused.
 GlobalReplaceCount GlobalReplace(ProgramState& state, const GlobalReplaceRequest& request);
 
 }  // namespace tq
