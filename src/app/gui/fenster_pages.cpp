@@ -47,6 +47,10 @@ void TFenster::ConnectPageSwitches() {
             [this] { IconNeueQuelleClick(); });
     connect(EinstellSeite, &SettingsPage::CloseRequested, this,
             [this] { ButtonDialogAbbruchClick(); });
+    connect(EinstellSeite, &SettingsPage::ReplaceStarting, this,
+            [this] { PanelFeldInhalt->CommitEditorText(); });
+    connect(EinstellSeite, &SettingsPage::RecordsReplaced, this,
+            [this] { PanelFeldInhalt->ShowSwitchedRecordText(); });
     // The setup replaces the program's files, so the program saves and gets out of its way.
     connect(EinstellSeite, &SettingsPage::SaveAndEndRequested, this,
             [this] { ApplicationSessionEnded(); });

@@ -16,7 +16,9 @@
 #include "app/gui/https_downloader.h"
 #include "app/maker_pages.h"
 #include "app/shell_open.h"
+#include "base/busy_cursor.h"
 #include "base/program_error.h"
+#include "notes/global_replace.h"
 #include "platform/form_building.h"
 #include "platform/widget_events.h"
 #include "storage/safe_str_to_int.h"
@@ -208,6 +210,7 @@ QWidget* SettingsPage::BuildReplaceTab() {
     AuswahlFeld->addItems({QStringLiteral("alle"), QStringLiteral("Verlag"), QStringLiteral("Ort"),
                            QStringLiteral("Zeitschrift")});
     QPushButton* replace = MakeButton(nullptr, "Button1", "Start");
+    connect(replace, &QPushButton::clicked, this, [this] { Button1Click(); });
     auto* fields = new QWidget;
     auto* form = new QFormLayout(fields);
     form->addRow(MakeLabel(fields, "Label54", "suche:"), FeldSuchText);
@@ -302,6 +305,38 @@ void SettingsPage::ImageUpdateClick() {
 
 void SettingsPage::SetUpdateDownloads(std::unique_ptr<UpdateDownloads> downloads) {
     updateDownloads_ = std::move(downloads);
+}
+
+void SettingsPage::Button1Click() {
+    if (!seams_.ConfirmDefaultYes(std::string(kReplaceQuestion))) {
+        return;
+    }
+    // The drop-down list offers the fields in this order.
+    constexpr ReplaceField kFields[] = {ReplaceField::kAll, ReplaceField::kPublisher,
+                                        ReplaceField::kPlace, ReplaceField::kJournal};
+    const int chosen = AuswahlFeld->currentIndex();
+    const GlobalReplaceRequest request{
+        .find = FeldSuchText->text().toStdString(),
+        .replacement = ErsatzText->text().toStdString(),
+        .inNotes = OptionSucheNotizen->isChecked(),
+        .inReferences = OptionSucheLiteratur->isChecked(),
+        .field = chosen >= 0 && chosen < static_cast<int>(std::size(kFields)) ? kFields[chosen]
+                                                                              : ReplaceField::kAll,
+    };
+    if (const std::optional<std::string_view> refusal =
+            ReplaceRefusal(request.find, request.replacement)) {
+        seams_.ShowMessageBubble(std::string(*refusal));
+        return;
+    }
+    Q_EMIT ReplaceStarting();
+    {
+        const BusyCursor busy(seams_);
+        GlobalReplace(state_, request);
+    }
+    Q_EMIT RecordsReplaced();
+    FeldSuchText->clear();
+    ErsatzText->clear();
+    Q_EMIT CloseRequested();
 }
 
 void SettingsPage::ShowDisplayTab() {

@@ -66,6 +66,9 @@ class SettingsPage : public QWidget {
     void ImageUpdateClick();
     // The network the update uses; until it is given, every fetch fails as without a connection.
     void SetUpdateDownloads(std::unique_ptr<UpdateDownloads> downloads);
+    // "Start" on the replace tab: after the user confirms, replaces the search text in the
+    // chosen tables and goes back to the main page.
+    void Button1Click();
 
     // The page opens on its display tab.
     void ShowDisplayTab();
@@ -108,6 +111,10 @@ class SettingsPage : public QWidget {
     // The setup program runs and will replace the program's files: everything is to be saved
     // and the program ended.
     void SaveAndEndRequested();
+    // A replace is about to change the records: what was typed into the editor is stored first.
+    void ReplaceStarting();
+    // The records were changed: the editor shows its record as it now is.
+    void RecordsReplaced();
 
   private:
     QWidget* BuildDisplayTab();

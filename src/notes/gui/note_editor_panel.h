@@ -159,6 +159,9 @@ class NoteEditorPanel : public QFrame {
 
     // The editor.
     void CommitEditorText();
+    // After the shown record changed behind the editor (a marker switch, a replace), the editor
+    // shows the record's text, so no commit of the old text can undo it.
+    void ShowSwitchedRecordText();
     void InsertTextAtCaret(const QString& text);
     // Inserts the keyword and a blank at the caret and stamps the record; a keyword the text
     // already holds is only reported.
@@ -226,8 +229,6 @@ class NoteEditorPanel : public QFrame {
     void ConnectFileLinks();
     void ConnectReferenceView();
     void ConnectMarkers();
-    // After a switch the editor shows the record's text, so no commit of the old text can undo it.
-    void ShowSwitchedRecordText();
     // Follows the back link of the node selected in the tree at this place (0 to 2).
     void FollowBacklinkNode(int treeIndex);
     // Heading and bullet marks: removes the mark of the caret's paragraph, or puts it there.
