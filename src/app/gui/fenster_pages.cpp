@@ -47,6 +47,9 @@ void TFenster::ConnectPageSwitches() {
             [this] { IconNeueQuelleClick(); });
     connect(EinstellSeite, &SettingsPage::CloseRequested, this,
             [this] { ButtonDialogAbbruchClick(); });
+    connect(EinstellSeite, &SettingsPage::PrintRequested, this, [this] { IconDruckenClick(); });
+    connect(EinstellSeite, &SettingsPage::OptionTabChanged, this,
+            [this] { RegisterOptionenChanging(); });
 }
 
 void TFenster::IconVolltextSucheKleinClick() {

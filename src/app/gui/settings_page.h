@@ -8,6 +8,7 @@
 #include "app/main_layout.h"
 #include "app/startup_settings.h"
 #include "base/seams.h"
+#include "notes/print_output.h"
 #include "storage/program_state.h"
 
 class QCheckBox;
@@ -60,6 +61,11 @@ class SettingsPage : public QWidget {
     // "alle Literaturquellen": the whole reference database in the chosen export format.
     void Image37Click();
 
+    // What the print tab asks to print.
+    PrintChoice PrintOptions() const;
+    // Chooses the content and switches on every kind of listed item and the annotations.
+    void PresetPrintOptions(PrintContent content);
+
     // The page opens on its display tab.
     void ShowDisplayTab();
     // The page's heading names the program's version.
@@ -96,6 +102,10 @@ class SettingsPage : public QWidget {
     void CloseRequested();
     // "eine Quelle" under "Import": a new reference is to be entered.
     void NewReferenceRequested();
+    // The print tab's "Start".
+    void PrintRequested();
+    // The page shows another of its tabs.
+    void OptionTabChanged();
 
   private:
     QWidget* BuildDisplayTab();
