@@ -15,9 +15,11 @@
 namespace tq::test {
 
 // unrtf's own text output writes "?" for every character beyond ASCII; these tags make it write
-// them as numeric references instead, and mark paragraphs, so the test can decode both.
+// them as numeric references instead, and mark paragraphs, so the test can decode both. Font sizes
+// are read and dropped; without them unrtf refuses a document that changes the size.
 constexpr const char* kUnrtfTags =
     "comment_begin\n\t<!--\ncomment_end\n\t-->\n"
+    "fontsize_begin\n\t\nfontsize_end\n\t\n"
     "line_break\n\t<br>\n"
     "unisymbol_print\n\t&#%;\n";
 

@@ -120,6 +120,10 @@ class TFenster : public QMainWindow {
     void IconTitelbearbeitenClick();
     void ShowReference(const std::string& idText);
     TitleFormWindow& TitleFormSide();
+    // Printing: the print tab's choice written as "output.rtf" and opened with the desktop's
+    // program; the print options preset for the tab the main page shows.
+    void IconDruckenClick();
+    void RegisterOptionenChanging();
 
     // The pages, the icon bar and the menu; on the main page the left panel with the search and
     // outline tabs, the splitter, the editor panel and the keyword picker over it.

@@ -54,6 +54,9 @@ void TFenster::ConnectPageSwitches() {
     // The setup replaces the program's files, so the program saves and gets out of its way.
     connect(EinstellSeite, &SettingsPage::SaveAndEndRequested, this,
             [this] { ApplicationSessionEnded(); });
+    connect(EinstellSeite, &SettingsPage::PrintRequested, this, [this] { IconDruckenClick(); });
+    connect(EinstellSeite, &SettingsPage::OptionTabChanged, this,
+            [this] { RegisterOptionenChanging(); });
 }
 
 void TFenster::IconVolltextSucheKleinClick() {

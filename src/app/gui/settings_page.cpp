@@ -83,6 +83,8 @@ SettingsPage::SettingsPage(ProgramState& state, Seams& seams, SettingsPageWindow
     RegisterOptionen->addTab(BuildUpdateTab(), QStringLiteral("Update"));
     RegisterOptionen->addTab(BuildSupportTab(), QStringLiteral("Support"));
     page->addWidget(RegisterOptionen, 1);
+    connect(RegisterOptionen, &QTabWidget::currentChanged, this,
+            [this] { Q_EMIT OptionTabChanged(); });
 }
 
 SettingsPage::~SettingsPage() {
@@ -165,6 +167,7 @@ QWidget* SettingsPage::BuildPrintTab() {
         option->setChecked(true);
     }
     QPushButton* print = MakeButton(nullptr, "Button4", "Start");
+    connect(print, &QPushButton::clicked, this, [this] { Q_EMIT PrintRequested(); });
     return MakeTab("SeiteOptionenDrucken",
                    {MakeGroup(nullptr, "Was",
                               {OptionEineSeiteDrucken, OptionAlleSeiten, OptionGliederungDrucken}),
@@ -337,6 +340,30 @@ void SettingsPage::Button1Click() {
     FeldSuchText->clear();
     ErsatzText->clear();
     Q_EMIT CloseRequested();
+}
+
+PrintChoice SettingsPage::PrintOptions() const {
+    PrintChoice choice;
+    if (OptionAlleSeiten->isChecked()) {
+        choice.content = PrintContent::kListedItems;
+    } else if (OptionGliederungDrucken->isChecked()) {
+        choice.content = PrintContent::kOutline;
+    }
+    choice.notes = OptionNotizenDrucken->isChecked();
+    choice.references = OptionLiteraturDrucken->isChecked();
+    choice.annotations = OptionAnmerkungenDrucken->isChecked();
+    return choice;
+}
+
+void SettingsPage::PresetPrintOptions(PrintContent content) {
+    (content == PrintContent::kOutline       ? OptionGliederungDrucken
+     : content == PrintContent::kListedItems ? OptionAlleSeiten
+                                             : OptionEineSeiteDrucken)
+        ->setChecked(true);
+    for (QCheckBox* option :
+         {OptionNotizenDrucken, OptionLiteraturDrucken, OptionAnmerkungenDrucken}) {
+        option->setChecked(true);
+    }
 }
 
 void SettingsPage::ShowDisplayTab() {

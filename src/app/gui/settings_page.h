@@ -10,6 +10,7 @@
 #include "app/startup_settings.h"
 #include "app/update_check.h"
 #include "base/seams.h"
+#include "notes/print_output.h"
 #include "storage/program_state.h"
 
 class QCheckBox;
@@ -70,6 +71,11 @@ class SettingsPage : public QWidget {
     // chosen tables and goes back to the main page.
     void Button1Click();
 
+    // What the print tab asks to print.
+    PrintChoice PrintOptions() const;
+    // Chooses the content and switches on every kind of listed item and the annotations.
+    void PresetPrintOptions(PrintContent content);
+
     // The page opens on its display tab.
     void ShowDisplayTab();
     // ... or on its print options.
@@ -115,6 +121,10 @@ class SettingsPage : public QWidget {
     void ReplaceStarting();
     // The records were changed: the editor shows its record as it now is.
     void RecordsReplaced();
+    // The print tab's "Start".
+    void PrintRequested();
+    // The page shows another of its tabs.
+    void OptionTabChanged();
 
   private:
     QWidget* BuildDisplayTab();

@@ -138,6 +138,8 @@ class SearchTab : public QWidget {
     // ... and of the list.
     int CurrentRow() const;
     void SetCurrentRow(int row);
+    // How many rows the list shows.
+    int ListRowCount() const;
     void RepaintList();
     int ListWidth() const;
     int ListColumnWidth(int column) const;

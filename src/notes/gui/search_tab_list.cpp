@@ -197,6 +197,10 @@ int SearchTab::CurrentRow() const {
     return Liste->Row();
 }
 
+int SearchTab::ListRowCount() const {
+    return Liste->RowCount();
+}
+
 void SearchTab::SetCurrentRow(int row) {
     Liste->SetRow(row);
 }
