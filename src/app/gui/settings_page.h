@@ -28,6 +28,10 @@ class SettingsPageWindow {
     virtual void PlaceIconBar(IconBarSide side) = 0;
     // The main menu is shown or hidden, and the window laid out for it.
     virtual void ShowMainMenu(bool shown) = 0;
+    // True when this computer may write the databases, after the session lock was checked.
+    virtual bool MayWrite() = 0;
+    // Saves everything and ends the program, as at the end of the desktop session.
+    virtual void SaveAllAndEnd() = 0;
 
   protected:
     ~SettingsPageWindow() = default;
@@ -59,6 +63,11 @@ class SettingsPage : public QWidget {
     void Image4Click();
     // "alle Literaturquellen": the whole reference database in the chosen export format.
     void Image37Click();
+    // "als Obsidian Vault exportieren": notes, references and documents into the vault folder.
+    void ExportObsidianClick();
+    // "aus Obsidian importieren": the notes of a chosen vault folder become new notes, and the
+    // program saves and ends, to be started anew.
+    void Button8Click();
 
     // The page opens on its display tab.
     void ShowDisplayTab();

@@ -22,6 +22,8 @@ namespace {
 struct NoWindow : SettingsPageWindow {
     void PlaceIconBar(IconBarSide) override {}
     void ShowMainMenu(bool) override {}
+    bool MayWrite() override { return true; }
+    void SaveAllAndEnd() override {}
 };
 
 // The settings page on a data folder, with what the application's error report received.

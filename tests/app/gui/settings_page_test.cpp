@@ -30,6 +30,8 @@ struct FakeSettingsPageWindow : SettingsPageWindow {
 
     void PlaceIconBar(IconBarSide side) override { iconBarSides.push_back(side); }
     void ShowMainMenu(bool shown) override { menuSwitches.push_back(shown); }
+    bool MayWrite() override { return true; }
+    void SaveAllAndEnd() override {}
 };
 
 class SettingsPageTest : public testing::Test {
