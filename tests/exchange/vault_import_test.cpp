@@ -37,8 +37,12 @@ class VaultImportTest : public testing::Test {
         note[kNoteChanged] = stamp;
     }
 
+    // Written plainly: the atomic writer's wait for the disk made a vault of many notes slow.
     void PutVaultFile(const std::string& name, const std::string& bytes) {
-        WriteFileAtomically(vault_.File(name), bytes);
+        QFile file(QString::fromStdString(vault_.File(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+                  static_cast<qint64>(bytes.size()));
     }
 
     const RecordRow& NoteTitled(const std::string& title) {
