@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,6 +145,33 @@ TEST_F(VaultImportTest, TheImportTellsEachStepAndLeavesTheNotesToBeSavedAndSearc
     EXPECT_EQ(state_.NoteTable.Cell(3, kNoteTitle), "Neu");
     EXPECT_NE(state_.NoteTable.Cell(3, kNoteSearchText).find("inhalt"), std::string::npos);
     EXPECT_EQ(ReadWholeFile(data_.File("files/bild.jpg")), "Bild");
+}
+
+TEST_F(VaultImportTest, DamagedFilesBecomeNotesAndNothingElse) {
+    std::mt19937 random(20261214);
+    const std::string pieces[] = {"![[",  "]]",   "[[",   "!", "\r", "\n",
+                                  "\xc3", "\xa4", "\xff", "a", " "};
+    for (int file = 0; file < 40; ++file) {
+        std::string bytes;
+        for (int i = 0; i < 200; ++i) {
+            bytes += pieces[random() % std::size(pieces)];
+        }
+        bytes.push_back('\0');
+        PutVaultFile(QStringLiteral("z%1.md").arg(file).toStdString(), bytes);
+    }
+
+    EXPECT_EQ(ImportVaultNotes(state_, vault_.Path(), now_), 40);
+
+    std::set<std::string> numbers;
+    for (int row = 3; row <= 42; ++row) {
+        const RecordRow& note = state_.NoteTable.Row(row);
+        numbers.insert(note[kNoteNumber]);
+        EXPECT_EQ(note[kNoteText].find("![["), std::string::npos) << row;
+        EXPECT_EQ(note[kNoteText].find("]]"), std::string::npos) << row;
+        EXPECT_TRUE(note[kNoteText].ends_with("\r\n")) << row;
+    }
+    EXPECT_EQ(numbers.size(), 40U);
+    EXPECT_FALSE(state_.NoteTable.IsUsed(43));
 }
 
 TEST_F(VaultImportTest, AnExportedNoteComesBackWithItsLink) {
