@@ -32,6 +32,9 @@ class QuietSeams : public Seams {
     PickedFile PickFileToOpen(const std::string&, const std::string&, const std::string&) override {
         return {};
     }
+    std::optional<std::string> PickFolder(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
     void SetBusyCursor(bool) override {}
     bool OpenInShell(const std::string&) override { return true; }
     bool StartFileDrag(QObject*, std::unique_ptr<QMimeData>) override { return false; }

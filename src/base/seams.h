@@ -55,6 +55,9 @@ class Seams {
     };
     virtual PickedFile PickFileToOpen(const std::string& title, const std::string& folder,
                                       const std::string& nameFilter) = 0;
+    // The folder dialog, starting in `folder`; empty when it was cancelled.
+    virtual std::optional<std::string> PickFolder(const std::string& title,
+                                                  const std::string& folder) = 0;
 
     // The hourglass over the whole application while a long operation runs, and back.
     virtual void SetBusyCursor(bool busy) = 0;

@@ -34,8 +34,10 @@ class FakeSeams : public Seams {
     };
     std::vector<ButtonQuestion> buttonQuestions;
     std::deque<int> buttonAnswers;  // chosen buttons; closed without a choice once exhausted
-    std::vector<std::pair<std::string, std::string>> fileDialogs;  // title and starting folder
-    PickedFile pickedFile;                                         // what the dialog gives
+    std::vector<std::pair<std::string, std::string>> fileDialogs;    // title and starting folder
+    PickedFile pickedFile;                                           // what the dialog gives
+    std::vector<std::pair<std::string, std::string>> folderDialogs;  // title and starting folder
+    std::optional<std::string> pickedFolder;  // what the folder dialog gives; none: cancelled
     struct TextQuestion {
         std::string caption;
         std::string prompt;
@@ -95,6 +97,11 @@ class FakeSeams : public Seams {
                               const std::string&) override {
         fileDialogs.emplace_back(title, folder);
         return pickedFile;
+    }
+    std::optional<std::string> PickFolder(const std::string& title,
+                                          const std::string& folder) override {
+        folderDialogs.emplace_back(title, folder);
+        return pickedFolder;
     }
     void SetBusyCursor(bool busy) override { busyCursor.push_back(busy); }
     bool OpenInShell(const std::string& documentOrUrl) override {

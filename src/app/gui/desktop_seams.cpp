@@ -102,6 +102,16 @@ Seams::PickedFile DesktopSeams::PickFileToOpen(const std::string& title, const s
     return picked;
 }
 
+std::optional<std::string> DesktopSeams::PickFolder(const std::string& title,
+                                                    const std::string& folder) {
+    const QString picked = QFileDialog::getExistingDirectory(
+        splash_.ReferenceWindow(), QString::fromStdString(title), QString::fromStdString(folder));
+    if (picked.isEmpty()) {
+        return std::nullopt;
+    }
+    return picked.toStdString();
+}
+
 void DesktopSeams::SetBusyCursor(bool busy) {
     // Only one hourglass at a time, however often a long operation asks for it.
     if (busy && !busyCursorShown_) {

@@ -33,6 +33,8 @@ class DesktopSeams : public Seams {
                                           const std::string& defaultText) override;
     PickedFile PickFileToOpen(const std::string& title, const std::string& folder,
                               const std::string& nameFilter) override;
+    std::optional<std::string> PickFolder(const std::string& title,
+                                          const std::string& folder) override;
 
     void SetBusyCursor(bool busy) override;
     bool OpenInShell(const std::string& documentOrUrl) override;

@@ -51,9 +51,6 @@ void TFenster::ConnectPageSwitches() {
             [this] { PanelFeldInhalt->CommitEditorText(); });
     connect(EinstellSeite, &SettingsPage::RecordsReplaced, this,
             [this] { PanelFeldInhalt->ShowSwitchedRecordText(); });
-    // The setup replaces the program's files, so the program saves and gets out of its way.
-    connect(EinstellSeite, &SettingsPage::SaveAndEndRequested, this,
-            [this] { ApplicationSessionEnded(); });
     connect(EinstellSeite, &SettingsPage::PrintRequested, this, [this] { IconDruckenClick(); });
     connect(EinstellSeite, &SettingsPage::OptionTabChanged, this,
             [this] { RegisterOptionenChanging(); });

@@ -65,6 +65,7 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.ShowMainMenu(shown);
         w_.FormResize();
     }
+    void SaveAllAndEnd() override { w_.ApplicationSessionEnded(); }
 
     // The editor, for the list.
     void ShowNoteTitled(const std::string& title) override { w_.PanelFeldInhalt->ShowNote(title); }

@@ -18,6 +18,8 @@
 #include "app/shell_open.h"
 #include "base/busy_cursor.h"
 #include "base/program_error.h"
+#include "exchange/vault_export.h"
+#include "exchange/vault_import.h"
 #include "notes/global_replace.h"
 #include "platform/form_building.h"
 #include "platform/widget_events.h"
@@ -190,6 +192,8 @@ QWidget* SettingsPage::BuildExchangeTab() {
     QPushButton* toObsidian =
         MakeButton(nullptr, "ExportObsidian", "als Obsidian Vault exportieren");
     QPushButton* fromObsidian = MakeButton(nullptr, "Button8", "aus Obsidian importieren");
+    connect(toObsidian, &QPushButton::clicked, this, [this] { ExportObsidianClick(); });
+    connect(fromObsidian, &QPushButton::clicked, this, [this] { Button8Click(); });
     // The form checks "LaTeX / Lyx"; a stored "rtf" switches to "RTF / Word".
     OptionBibTeX = MakeRadioButton(nullptr, "OptionBibTeX", "LaTeX / Lyx");
     OptionBibTeX->setChecked(true);
@@ -302,7 +306,8 @@ void SettingsPage::ImageUpdateClick() {
         seams_.ShowMessageBubble(error.what());
     }
     if (started) {
-        Q_EMIT SaveAndEndRequested();
+        // The setup replaces the program's files, so the program saves and gets out of its way.
+        window_.SaveAllAndEnd();
     }
 }
 
@@ -364,6 +369,33 @@ void SettingsPage::PresetPrintOptions(PrintContent content) {
          {OptionNotizenDrucken, OptionLiteraturDrucken, OptionAnmerkungenDrucken}) {
         option->setChecked(true);
     }
+}
+
+void SettingsPage::ExportObsidianClick() {
+    try {
+        ExportVault(state_, seams_);
+    } catch (const ProgramError& error) {
+        seams_.ShowMessageBubble(error.what());
+    }
+}
+
+void SettingsPage::Button8Click() {
+    // Asked before anything is read: notes imported without the lock could never be saved.
+    if (!window_.MayWrite()) {
+        return;
+    }
+    const std::optional<std::string> folder =
+        seams_.PickFolder("aus Obsidian importieren", state_.DataFolder);
+    if (!folder) {
+        return;
+    }
+    try {
+        ImportVault(state_, seams_, *folder);
+    } catch (const ProgramError& error) {
+        seams_.ShowMessageBubble(error.what());
+        return;
+    }
+    window_.SaveAllAndEnd();
 }
 
 void SettingsPage::ShowDisplayTab() {

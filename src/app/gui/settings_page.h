@@ -31,6 +31,10 @@ class SettingsPageWindow {
     virtual void PlaceIconBar(IconBarSide side) = 0;
     // The main menu is shown or hidden, and the window laid out for it.
     virtual void ShowMainMenu(bool shown) = 0;
+    // True when this computer may write the databases, after the session lock was checked.
+    virtual bool MayWrite() = 0;
+    // Saves everything and ends the program, as at the end of the desktop session.
+    virtual void SaveAllAndEnd() = 0;
 
   protected:
     ~SettingsPageWindow() = default;
@@ -75,6 +79,11 @@ class SettingsPage : public QWidget {
     PrintChoice PrintOptions() const;
     // Chooses the content and switches on every kind of listed item and the annotations.
     void PresetPrintOptions(PrintContent content);
+    // "als Obsidian Vault exportieren": notes, references and documents into the vault folder.
+    void ExportObsidianClick();
+    // "aus Obsidian importieren": the notes of a chosen vault folder become new notes, and the
+    // program saves and ends, to be started anew.
+    void Button8Click();
 
     // The page opens on its display tab.
     void ShowDisplayTab();
@@ -114,9 +123,6 @@ class SettingsPage : public QWidget {
     void CloseRequested();
     // "eine Quelle" under "Import": a new reference is to be entered.
     void NewReferenceRequested();
-    // The setup program runs and will replace the program's files: everything is to be saved
-    // and the program ended.
-    void SaveAndEndRequested();
     // A replace is about to change the records: what was typed into the editor is stored first.
     void ReplaceStarting();
     // The records were changed: the editor shows its record as it now is.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gui/fake_settings_page_window.h"
 #include "app/gui/program_application.h"
 #include "app/gui/settings_page.h"
 #include "exchange/reference_exports.h"
@@ -18,11 +19,6 @@
 
 namespace tq {
 namespace {
-
-struct NoWindow : SettingsPageWindow {
-    void PlaceIconBar(IconBarSide) override {}
-    void ShowMainMenu(bool) override {}
-};
 
 // The settings page on a data folder, with what the application's error report received.
 class ExportButtonTest : public testing::Test {
@@ -57,7 +53,7 @@ class ExportButtonTest : public testing::Test {
     test::TempFolder folder_;
     ProgramState state_;
     test::FakeSeams seams_;
-    NoWindow window_;
+    test::FakeSettingsPageWindow window_;
     SettingsPage page_{state_, seams_, window_};
     ProgramApplication* app_ = nullptr;
     std::vector<std::string> reports_;

@@ -8,17 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/gui/fake_settings_page_window.h"
 #include "app/gui/settings_page.h"
 #include "support/fake_seams.h"
 #include "support/find_named.h"
 
 namespace tq {
 namespace {
-
-struct NoWindow : SettingsPageWindow {
-    void PlaceIconBar(IconBarSide) override {}
-    void ShowMainMenu(bool) override {}
-};
 
 const char* const kQuestion =
     "Diesen Befehl können Sie nicht rückgängig machen. Sie sollten die Daten vorher gesichtert "
@@ -65,7 +61,7 @@ class ReplaceTabTest : public testing::Test {
 
     ProgramState state_;
     test::FakeSeams seams_;
-    NoWindow window_;
+    test::FakeSettingsPageWindow window_;
     SettingsPage page_{state_, seams_, window_};
     QSignalSpy closed_{&page_, &SettingsPage::CloseRequested};
 };

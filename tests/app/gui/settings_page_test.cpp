@@ -1,4 +1,5 @@
 #include "app/gui/settings_page.h"
+#include "app/gui/fake_settings_page_window.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -24,13 +25,7 @@ namespace tq {
 namespace {
 
 // Records what the page asks of its window.
-struct FakeSettingsPageWindow : SettingsPageWindow {
-    std::vector<IconBarSide> iconBarSides;
-    std::vector<bool> menuSwitches;
-
-    void PlaceIconBar(IconBarSide side) override { iconBarSides.push_back(side); }
-    void ShowMainMenu(bool shown) override { menuSwitches.push_back(shown); }
-};
+using test::FakeSettingsPageWindow;
 
 class SettingsPageTest : public testing::Test {
   protected:

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gui/fake_settings_page_window.h"
 #include "app/gui/https_downloader.h"
 #include "app/gui/program_application.h"
 #include "app/gui/settings_page.h"
@@ -22,11 +22,6 @@
 
 namespace tq {
 namespace {
-
-struct NoWindow : SettingsPageWindow {
-    void PlaceIconBar(IconBarSide) override {}
-    void ShowMainMenu(bool) override {}
-};
 
 // The settings page on a Windows program folder with a scripted network, and what the
 // application's error report received.
@@ -60,9 +55,8 @@ class UpdateButtonTest : public testing::Test {
     test::TempFolder folder_;
     ProgramState state_;
     test::FakeSeams seams_;
-    NoWindow window_;
+    test::FakeSettingsPageWindow window_;
     SettingsPage page_{state_, seams_, window_};
-    QSignalSpy endAsked_{&page_, &SettingsPage::SaveAndEndRequested};
     test::FakeUpdateDownloads* downloads_ = nullptr;
     ProgramApplication* app_ = nullptr;
     std::vector<std::string> reports_;
@@ -72,7 +66,7 @@ TEST_F(UpdateButtonTest, ACheckedSetupIsStartedAndThenTheWindowIsAskedToSaveAndE
     WriteFileAtomically(Setup(), "abc");
     Click();
     EXPECT_EQ(seams_.opened, std::vector<std::string>{Setup()});
-    EXPECT_EQ(endAsked_.count(), 1);
+    EXPECT_EQ(window_.endsAsked, 1);
     EXPECT_EQ(downloads_->fetched,
               std::vector<std::string>{"https://www.tarvelinquist.de/latest/tqsetup.exe.sha256"});
     EXPECT_TRUE(downloads_->downloaded.empty());
@@ -98,7 +92,7 @@ TEST_F(UpdateButtonTest, NothingEndsWhenTheSetupWasNotStarted) {
         std::filesystem::remove(Setup());
         std::filesystem::remove(Ini());
         Click();
-        EXPECT_EQ(endAsked_.count(), 0);
+        EXPECT_EQ(window_.endsAsked, 0);
         EXPECT_EQ(seams_.messages.size() + seams_.plainMessages.size() - toldBefore, c.messages);
         EXPECT_EQ(ReadWholeFile(Ini()), "2024.08\r\n");
     }
@@ -112,7 +106,7 @@ TEST_F(UpdateButtonTest, AnUnwritableProgramFolderIsToldOnThePage) {
     Click();
     ASSERT_EQ(seams_.messages.size(), 1U);
     EXPECT_NE(seams_.messages[0].find("localwindowsversion.ini"), std::string::npos);
-    EXPECT_EQ(endAsked_.count(), 0);
+    EXPECT_EQ(window_.endsAsked, 0);
     EXPECT_TRUE(downloads_->fetched.empty());
     EXPECT_TRUE(reports_.empty());
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "app/gui/settings_page.h"
+
+namespace tq::test {
+
+// Records what the settings page asks of the window.
+struct FakeSettingsPageWindow : SettingsPageWindow {
+    std::vector<IconBarSide> iconBarSides;
+    std::vector<bool> menuSwitches;
+    bool mayWrite = true;
+    int endsAsked = 0;
+
+    void PlaceIconBar(IconBarSide side) override { iconBarSides.push_back(side); }
+    void ShowMainMenu(bool shown) override { menuSwitches.push_back(shown); }
+    bool MayWrite() override { return mayWrite; }
+    void SaveAllAndEnd() override { ++endsAsked; }
+};
+
+}  // namespace tq::test
