@@ -38,12 +38,15 @@ std::string ChangedDateLabel(std::string_view changeStamp, const QDateTime& now)
 
 std::string CreatedDateLabel(std::string_view created, std::string_view editSessions,
                              bool wideEditor) {
-    std::string label = FormatStampAsDate(created);
+    const std::string date = FormatKnownDate(created);
     const std::string sessions = ValidEditSessions(editSessions);
-    if (sessions != "1" && wideEditor) {
-        label = sessions + " Bearbeitungen seit " + label;
+    if (sessions == "1" || !wideEditor) {
+        return date;
     }
-    return label;
+    if (date.empty()) {
+        return sessions + " Bearbeitungen";
+    }
+    return sessions + " Bearbeitungen seit " + date;
 }
 
 std::string ValidEditSessions(std::string_view editSessions) {

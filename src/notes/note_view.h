@@ -16,7 +16,8 @@ bool MakeNoteCurrent(ProgramState& state, std::string_view title);
 // The date of the last change with how long ago it was: "dd.mm.yyyy (vor drei Tagen)".
 std::string ChangedDateLabel(std::string_view changeStamp, const QDateTime& now);
 // The creation date; once a record was edited in more than one session and the editor is wide
-// enough, led by the count: "3 Bearbeitungen seit dd.mm.yyyy".
+// enough, led by the count: "3 Bearbeitungen seit dd.mm.yyyy". A missing date shows nothing and a
+// partial one its year alone, never a row of dots.
 std::string CreatedDateLabel(std::string_view created, std::string_view editSessions,
                              bool wideEditor);
 // An edit-session count as it is kept: "1" for an empty or implausibly long one.

@@ -192,35 +192,54 @@ std::string WholeCharacters(std::string_view s, size_t index, size_t count) {
     return std::string(cut);
 }
 
-}  // namespace
+struct DateParts {
+    std::string day;
+    std::string month;
+    std::string year;
+};
 
-std::string FormatStampAsDate(std::string_view stampOrDate) {
+DateParts SplitStampOrDate(std::string_view stampOrDate) {
     std::string s(stampOrDate);
     // Drops the "vor/am" of old creation texts.
     if (s.find("am") != std::string::npos) {
         s = RestAfterFirstWord(s);
     }
-    std::string day;
-    std::string month;
-    std::string year;
+    DateParts parts;
     if (s.size() > 11) {
-        year = WholeCharacters(s, 1, 4);
-        month = WholeCharacters(s, 5, 2);
-        day = WholeCharacters(s, 7, 2);
+        parts.year = WholeCharacters(s, 1, 4);
+        parts.month = WholeCharacters(s, 5, 2);
+        parts.day = WholeCharacters(s, 7, 2);
     } else {
         // "dd.mm.yyyy"; a part without its "." is empty. Every cut falls beside a "." or is the
-        // year, which is either four ASCII bytes that read as a year or replaced below.
+        // year, which is either four ASCII bytes that read as a year or replaced by the caller.
         const long long firstDot = Pos(".", s);
-        day = Copy(s, 1, firstDot - 1);
+        parts.day = Copy(s, 1, firstDot - 1);
         const std::string rest = Copy(s, firstDot + 1, kDateRestLimit);
         const long long secondDot = Pos(".", rest);
-        month = Copy(rest, 1, secondDot - 1);
-        year = Copy(rest, secondDot + 1, 4);
+        parts.month = Copy(rest, 1, secondDot - 1);
+        parts.year = Copy(rest, secondDot + 1, 4);
     }
-    if (SafeStrToInt(year) < kLowestShownYear) {
-        year = kMissingYearShown;
+    return parts;
+}
+
+}  // namespace
+
+std::string FormatStampAsDate(std::string_view stampOrDate) {
+    DateParts parts = SplitStampOrDate(stampOrDate);
+    if (SafeStrToInt(parts.year) < kLowestShownYear) {
+        parts.year = kMissingYearShown;
     }
-    return day + "." + month + "." + year;
+    return parts.day + "." + parts.month + "." + parts.year;
+}
+
+std::string FormatKnownDate(std::string_view stampOrDate) {
+    const DateParts parts = SplitStampOrDate(stampOrDate);
+    if (!parts.day.empty() && !parts.month.empty()) {
+        return FormatStampAsDate(stampOrDate);
+    }
+    // Without day or month only a real year says anything; the stand-in year of a missing date
+    // would pretend to know one.
+    return SafeStrToInt(parts.year) >= kLowestShownYear ? parts.year : std::string();
 }
 
 std::string RelativeTimeOfDateText(std::string_view text, const QDateTime& now) {

@@ -9,6 +9,9 @@ namespace tq {
 // "dd.mm.yyyy" of a stamp "yyyymmddhhnn" or of a creation text ("vor/am dd.mm.yyyy" or "-").
 // A year before 2000 (a missing time) shows as 2010.
 std::string FormatStampAsDate(std::string_view stampOrDate);
+// The same for a label that shows only what is known: a date without day or month shows its
+// year alone, and a missing date ("", "-", no real year) shows nothing at all.
+std::string FormatKnownDate(std::string_view stampOrDate);
 
 // How long ago a stamp, or a text whose last word is a date "dd.mm.yyyy", was, seen from `now`:
 // "vor einer Viertelstunde", "gestern Abend", ...

@@ -67,6 +67,11 @@ TEST(DateLabels, ChangedWithRelativeTimeAndCreatedWithSessions) {
         {"202001020304", "", true, "02.01.2020"},
         {"202001020304", "123456", true, "02.01.2020"},
         {"vor/am 05.06.2011", "2", true, "2 Bearbeitungen seit 05.06.2011"},
+        // A missing or partial date: no stray dots, and no "seit" without a date.
+        {"", "1", true, ""},
+        {"-", "4", true, "4 Bearbeitungen"},
+        {"", "4", false, ""},
+        {"03.2015", "2", true, "2 Bearbeitungen seit 2015"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CreatedDateLabel(c.created, c.sessions, c.wide), c.label) << c.sessions;

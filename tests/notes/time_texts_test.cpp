@@ -172,5 +172,26 @@ TEST(TimeTexts, FormatStampAsDateShowsDayMonthAndYear) {
     }
 }
 
+TEST(TimeTexts, FormatKnownDateShowsNoDotsForWhatIsMissing) {
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"202403151050", "15.03.2024"},
+        {"vor/am 03.04.2015", "03.04.2015"},
+        {"190001010101", "01.01.2010"},  // a stamp for a missing time keeps its stand-in
+        {"", ""},
+        {"-", ""},
+        {"vor/am -", ""},
+        {"03.2015", "2015"},
+        {"2015", "2015"},
+        {"20240315", "2024"},
+        {"..1999", ""},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(FormatKnownDate(text), expected) << '"' << text << '"';
+    }
+}
+
 }  // namespace
 }  // namespace tq
