@@ -30,7 +30,9 @@ ResultListDelegate::ResultListDelegate(const ProgramState& state,
 void ResultListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
     const ResultListLook look = look_();
-    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    // A row without a title is no hit: an empty list shows no highlighted blank row.
+    const bool selected = option.state.testFlag(QStyle::State_Selected) &&
+                          !index.siblingAtColumn(kTitleColumn).data().toString().isEmpty();
     const QColor background = selected ? look.selection : option.palette.color(QPalette::Base);
     painter->save();
     painter->fillRect(option.rect, background);

@@ -360,5 +360,29 @@ TEST_F(SearchTabListTest, PinnedAndStarredRowsDrawTheirPicture) {
     }
 }
 
+TEST_F(SearchTabListTest, OnlyARowWithAHitIsHighlighted) {
+    tab_.SetUpListColours();
+    tab_.SetUpListColumns();
+    tab_.resize(300, 400);
+    tab_.show();
+    const QRgb selection = tab_.ListSelectionColour.rgb();
+    const auto titleCellColour = [&] {
+        const QImage image = Grid()->viewport()->grab().toImage();
+        const int x = Grid()->columnViewportPosition(kTitleColumn) + 2;
+        return image.pixel(x, Grid()->rowViewportPosition(0) + 1);
+    };
+
+    AddNote(1, "Treffer", "Text", "202401010101");
+    tab_.AlleAnzeigenClick();
+    Grid()->SetRow(0);
+    EXPECT_EQ(titleCellColour(), selection);
+
+    Search("nirgends");
+    ASSERT_GE(Grid()->RowCount(), 1);
+    ASSERT_EQ(Grid()->Cell(kTitleColumn, 0), "");
+    Grid()->SetRow(0);
+    EXPECT_NE(titleCellColour(), selection);
+}
+
 }  // namespace
 }  // namespace tq
