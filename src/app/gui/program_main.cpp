@@ -6,6 +6,7 @@
 #include "app/gui/program_application.h"
 #include "app/gui/program_windows.h"
 #include "app/gui/startup_report.h"
+#include "app/quiet_messages.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signal.h"
 #include "storage/platform_paths.h"
@@ -13,8 +14,8 @@
 namespace tq {
 
 int ProgramMain(int argc, char** argv) {
+    InstallQuietMessageHandler();
     // Qt scales forms to the screen's resolution by itself.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tarvelinquist"));
     ProgramApplication app(argc, argv);
 
     // The records stay until the process ends, which gives their memory back in one go: freeing
