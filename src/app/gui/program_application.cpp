@@ -6,7 +6,11 @@
 
 namespace tq {
 
-ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    // The window system would append a display name to every window title ("... — Tarvelinquist");
+    // an empty one leaves each title exactly as the program sets it.
+    setApplicationDisplayName(QString(""));
+}
 
 void ProgramApplication::SetErrorReport(std::function<void(const std::string&)> report) {
     report_ = std::move(report);

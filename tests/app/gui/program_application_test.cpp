@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <stdexcept>
 
 #include "base/program_error.h"
@@ -39,6 +40,13 @@ TEST(ProgramApplicationTest, ErrorsInEventHandlersAreReportedAndTheProgramGoesOn
               (std::vector<std::string>{"Die Datei kann nicht gelesen werden.",
                                         "Ein unerwarteter Fehler ist aufgetreten: kaputt"}));
     app->SetErrorReport(nullptr);
+}
+
+TEST(ProgramApplicationTest, WindowTitlesAreNotExtendedByTheWindowSystem) {
+    // The window system appends a set display name to every title that does not end with it;
+    // every title ends with the empty one.
+    ASSERT_NE(dynamic_cast<ProgramApplication*>(QCoreApplication::instance()), nullptr);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString(""));
 }
 
 }  // namespace
