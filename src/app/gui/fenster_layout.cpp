@@ -30,9 +30,11 @@ constexpr int kTitleColumn = 3;
 
 bool TFenster::ArrangeMainLayout() {
     PanelFeldInhalt->CommitEditorText();
+    // The pages share the client area with the icon bar; the menu bar above it is not theirs.
+    // The client widget itself is laid out only after this, so its height is worked out here.
     const int W = width();
-    const int H = height();
-    IconLeiste->Dock(Client->size());
+    const int H = height() - MenuBarHeight();
+    IconLeiste->Dock(QSize(W, H));
     Registerkarten->setGeometry(PageAreaGeometry(IconLeiste->Side(), QSize(W, H)));
     IconLeiste->raise();
 
@@ -41,7 +43,8 @@ bool TFenster::ArrangeMainLayout() {
 
     const int rowHeight =
         ListRowHeight(SeiteVolltextsuche->ListDetailsShown(), SeiteVolltextsuche->ListFontSize());
-    SeiteVolltextsuche->FitListRows(rowHeight, ListHeight(rowHeight, SearchPagesHeight()));
+    SeiteVolltextsuche->FitListRows(rowHeight,
+                                    ListHeight(rowHeight, SearchPagesHeight(), ListReserve()));
 
     PanelFeldInhalt->TitleBox()->setText(QString::fromStdString(
         ShortenHeading(CurrentItemHeading(state_), PanelFeldInhalt->TitlePanel()->width(),
@@ -49,9 +52,24 @@ bool TFenster::ArrangeMainLayout() {
     return true;
 }
 
+int TFenster::MenuBarHeight() const {
+    const QWidget* menu = menuWidget();
+    return menu != nullptr && !menu->isHidden() ? menu->sizeHint().height() : 0;
+}
+
 int TFenster::SearchPagesHeight() const {
     // The tab control fills the left panel down to its bottom spacing.
     return PanelIdeenLinks->maximumHeight() - searchPagesBottomSpacing_;
+}
+
+int TFenster::ListReserve() const {
+    // The tab row and frame of the search pages are known only once they have been laid out;
+    // until then the standard reserve stands.
+    const int tabRow = RegisterSuche->height() - RegisterSuche->currentWidget()->height();
+    if (!RegisterSuche->isVisible() || tabRow <= 0) {
+        return kListReserveStandard;
+    }
+    return tabRow + SeiteVolltextsuche->HeightBesideList();
 }
 
 void TFenster::FormResize() {
