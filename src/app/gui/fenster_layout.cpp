@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -63,12 +64,11 @@ int TFenster::SearchPagesHeight() const {
 }
 
 int TFenster::ListReserve() const {
-    // The tab row and frame of the search pages are known only once they have been laid out;
-    // until then the standard reserve stands.
-    const int tabRow = RegisterSuche->height() - RegisterSuche->currentWidget()->height();
-    if (!RegisterSuche->isVisible() || tabRow <= 0) {
-        return kListReserveStandard;
-    }
+    // The tab row and frame of the search pages: what the page control needs beyond its pages,
+    // known from the size hints before anything is shown.
+    const QWidget* pages = RegisterSuche->findChild<QStackedWidget*>();
+    const int tabRow =
+        RegisterSuche->minimumSizeHint().height() - pages->minimumSizeHint().height();
     return tabRow + SeiteVolltextsuche->HeightBesideList();
 }
 

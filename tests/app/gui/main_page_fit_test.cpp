@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "app/gui/icon_bar.h"
 #include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"
+#include "notes/gui/search_tab.h"
 #include "platform/string_grid.h"
 
 namespace tq {
@@ -85,6 +87,19 @@ TEST_F(MainPageFitTest, SearchTabWidgetsNeitherOverlapNorClipTheirText) {
     TFenster& f = Shown();
     ExpectNoSiblingsOverlap(*f.IdeenSeite);
     ExpectLabelsShowTheirText(*f.IdeenSeite);
+}
+
+TEST_F(MainPageFitTest, ListLeavesLessThanARowBelowTheDetailsLine) {
+    TFenster& f = Shown();
+    const QWidget* details = test::FindNamed<QWidget>(*f.SeiteVolltextsuche, "OptionListeDetails");
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        f.SeiteVolltextsuche->SetListDetailsShown(shown);
+        Settle(f);
+        const int below = f.SeiteVolltextsuche->height() - details->geometry().bottom() - 1;
+        EXPECT_GE(below, 0);
+        EXPECT_LT(below, test::ListeOf(f)->verticalHeader()->defaultSectionSize());
+    }
 }
 
 TEST_F(MainPageFitTest, OutlineTabWidgetsNeitherOverlapNorClipTheirText) {
