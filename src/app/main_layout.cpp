@@ -21,13 +21,14 @@ int ListRowHeight(bool showDetails, int listFontSize) {
     return showDetails ? 65 : 2 * listFontSize - 2;
 }
 
-int ListHeight(int rowHeight, int searchPagesHeight) {
+int ListHeight(int rowHeight, int searchPagesHeight, int reserve) {
     if (rowHeight <= 0) {
         return 0;
     }
     // Pascal's Trunc of a real quotient: towards zero, also for a page shorter than 150.
-    const int rows = static_cast<int>(std::trunc((searchPagesHeight - 150) / double(rowHeight)));
-    return rowHeight * rows;
+    const int rows =
+        static_cast<int>(std::trunc((searchPagesHeight - reserve) / double(rowHeight)));
+    return rowHeight * std::max(rows, 0);
 }
 
 int ListTitleColumnWidth(int gridWidth, int column0, int column1, int column2) {

@@ -27,8 +27,11 @@ int LeftPanelWidthFor(int windowWidth, int panelWidth);
 
 // Rows of the result list: tall enough for the excerpt while details are shown.
 int ListRowHeight(bool showDetails, int listFontSize);
-// The list holds whole rows only.
-int ListHeight(int rowHeight, int searchPagesHeight);
+// The list holds whole rows only, in what the search pages leave after the reserve for their tab
+// row and the controls around the list. The standard reserve was measured for another platform's
+// fonts; the window passes what its controls really take once they are laid out.
+inline constexpr int kListReserveStandard = 150;
+int ListHeight(int rowHeight, int searchPagesHeight, int reserve = kListReserveStandard);
 // The title column takes what the other columns leave.
 int ListTitleColumnWidth(int gridWidth, int column0, int column1, int column2);
 

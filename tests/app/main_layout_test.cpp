@@ -39,6 +39,9 @@ TEST(MainLayoutTest, ListHoldsWholeRows) {
     // A search page shorter than 150 gives no row: the count is cut towards zero.
     EXPECT_EQ(ListHeight(65, 100), 0);
     EXPECT_EQ(ListHeight(0, 600), 0);
+    // A measured reserve takes the place of the standard one: (600 - 110) / 65 = 7.5.
+    EXPECT_EQ(ListHeight(65, 600, 110), 455);
+    EXPECT_EQ(ListHeight(18, 100, 110), 0);
     EXPECT_EQ(ListTitleColumnWidth(340, 25, 0, 2), 298);
 }
 

@@ -193,6 +193,8 @@ class TFenster : public QMainWindow {
     // Brings the left panel back when it was hidden or squeezed below its minimum.
     void RevealLeftPanel();
     int SearchPagesHeight() const;
+    int ListReserve() const;
+    int MenuBarHeight() const;
 
     // What the parts ask of the window, answered from the window's own handlers and parts.
     class PartsMeeting;

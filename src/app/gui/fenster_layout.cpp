@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -30,9 +31,11 @@ constexpr int kTitleColumn = 3;
 
 bool TFenster::ArrangeMainLayout() {
     PanelFeldInhalt->CommitEditorText();
+    // The pages share the client area with the icon bar; the menu bar above it is not theirs.
+    // The client widget itself is laid out only after this, so its height is worked out here.
     const int W = width();
-    const int H = height();
-    IconLeiste->Dock(Client->size());
+    const int H = height() - MenuBarHeight();
+    IconLeiste->Dock(QSize(W, H));
     Registerkarten->setGeometry(PageAreaGeometry(IconLeiste->Side(), QSize(W, H)));
     IconLeiste->raise();
 
@@ -41,7 +44,8 @@ bool TFenster::ArrangeMainLayout() {
 
     const int rowHeight =
         ListRowHeight(SeiteVolltextsuche->ListDetailsShown(), SeiteVolltextsuche->ListFontSize());
-    SeiteVolltextsuche->FitListRows(rowHeight, ListHeight(rowHeight, SearchPagesHeight()));
+    SeiteVolltextsuche->FitListRows(rowHeight,
+                                    ListHeight(rowHeight, SearchPagesHeight(), ListReserve()));
 
     PanelFeldInhalt->TitleBox()->setText(QString::fromStdString(
         ShortenHeading(CurrentItemHeading(state_), PanelFeldInhalt->TitlePanel()->width(),
@@ -49,9 +53,23 @@ bool TFenster::ArrangeMainLayout() {
     return true;
 }
 
+int TFenster::MenuBarHeight() const {
+    const QWidget* menu = menuWidget();
+    return menu != nullptr && !menu->isHidden() ? menu->sizeHint().height() : 0;
+}
+
 int TFenster::SearchPagesHeight() const {
     // The tab control fills the left panel down to its bottom spacing.
     return PanelIdeenLinks->maximumHeight() - searchPagesBottomSpacing_;
+}
+
+int TFenster::ListReserve() const {
+    // The tab row and frame of the search pages: what the page control needs beyond its pages,
+    // known from the size hints before anything is shown.
+    const QWidget* pages = RegisterSuche->findChild<QStackedWidget*>();
+    const int tabRow =
+        RegisterSuche->minimumSizeHint().height() - pages->minimumSizeHint().height();
+    return tabRow + SeiteVolltextsuche->HeightBesideList();
 }
 
 void TFenster::FormResize() {

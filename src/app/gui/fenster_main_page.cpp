@@ -35,7 +35,9 @@ void TFenster::BuildMainPage() {
     PanelFeldInhalt = new NoteEditorPanel(state_, seams_, *partsMeeting_, IdeenSeite);
 
     auto* page = new QHBoxLayout(IdeenSeite);
-    page->setContentsMargins(1, 0, 0, 0);
+    // The editor side ends with the left panel, 8 above the bottom of the pages, which reach past
+    // the window by as much.
+    page->setContentsMargins(1, 0, 0, 8);
     page->setSpacing(0);
     page->addWidget(PanelIdeenLinks, 0, Qt::AlignTop);
     page->addWidget(PanelSizer);

@@ -10,7 +10,8 @@ namespace tq {
 
 namespace {
 
-constexpr QSize kToolPanelSize{44, 30};
+// A tool ends where the pages begin below a bar on top (4 + 24 = 28), so it covers no tab.
+constexpr QSize kToolPanelSize{44, 24};
 
 QFrame* MakeToolPanel(QWidget* bar, const char* name) {
     QFrame* panel = MakePanel(bar, name);
@@ -119,6 +120,8 @@ void IconBar::Dock(QSize clientArea) {
         setGeometry(layout_.leftSpacing, layout_.topSpacing, layout_.thickness,
                     clientArea.height());
     }
+    // The bar is wider and taller than its tools; where it is empty, clicks reach the pages.
+    setMask(childrenRegion());
     raise();
 }
 

@@ -244,6 +244,9 @@ void NoteEditorPanel::ShowBacklinkPanel() {
         if (layout.treeWidths[i]) {
             tree->setFixedWidth(*layout.treeWidths[i]);
         }
+        // The first tree spans the panel while it is the only column; the others, keeping their
+        // old widths, would be drawn over it.
+        tree->setVisible(i < layout.columns);
     }
     PanelUnterDemText->setFixedHeight(layout.panelHeight);
     LabelVerweise->setVisible(layout.count > 0);

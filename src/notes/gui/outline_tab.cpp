@@ -128,8 +128,11 @@ void OutlineTab::BuildTools() {
     LabelHerausnehmen = MakeLabel(tools, "LabelHerausnehmen", "Notiz herausnehmen");
     IconHerausnehmen2 = MakeImage(tools, "IconHerausnehmen2", "print");
     LabelHerausnehmen1 = MakeLabel(tools, "LabelHerausnehmen1", "Drucken");
-    rows->addLayout(MakeRow({IconHerausnehmen1, CaptionSeiteGliedern, IconHerausnehmen,
-                             LabelHerausnehmen, IconHerausnehmen2, LabelHerausnehmen1}));
+    // Three captioned tools do not fit side by side in the panel's default width, so printing
+    // gets a row of its own rather than clipping a caption.
+    rows->addLayout(
+        MakeRow({IconHerausnehmen1, CaptionSeiteGliedern, IconHerausnehmen, LabelHerausnehmen}));
+    rows->addLayout(MakeRow({IconHerausnehmen2, LabelHerausnehmen1}));
     for (QWidget* tool : std::initializer_list<QWidget*>{
              ImageNachOben, ImageNachUnten, Image2, Image7, IconHerausnehmen1, CaptionSeiteGliedern,
              IconHerausnehmen, LabelHerausnehmen, IconHerausnehmen2, LabelHerausnehmen1}) {

@@ -150,6 +150,8 @@ class SearchTab : public QWidget {
     void SetListFontSize(int size);
     // Rows of this height, the list this high.
     void FitListRows(int rowHeight, int height);
+    // The height the tab's other rows take above and below the list, with margins and spacing.
+    int HeightBesideList() const;
     // Where a drag from the list comes from, so that a drop target can tell it.
     const QObject* ListAsDragSource() const;
     // The start-up's look of the list: its colours without a grid, then its column widths.

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -234,6 +235,25 @@ void SearchTab::SetListFontSize(int size) {
 void SearchTab::FitListRows(int rowHeight, int height) {
     Liste->verticalHeader()->setDefaultSectionSize(rowHeight);
     Liste->setFixedHeight(height);
+}
+
+int SearchTab::HeightBesideList() const {
+    const QBoxLayout* column = qobject_cast<QBoxLayout*>(layout());
+    const QMargins margins = column->contentsMargins();
+    int height = margins.top() + margins.bottom();
+    int shown = 0;
+    for (int i = 0; i < column->count(); ++i) {
+        QLayoutItem* item = column->itemAt(i);
+        // Hidden widgets and the closing stretch take no room.
+        if (item->isEmpty()) {
+            continue;
+        }
+        ++shown;
+        if (item->widget() != Liste) {
+            height += item->sizeHint().height();
+        }
+    }
+    return height + std::max(0, shown - 1) * column->spacing();
 }
 
 const QObject* SearchTab::ListAsDragSource() const {

@@ -214,14 +214,16 @@ TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
     EXPECT_EQ(f.IconLeiste->width(), 44);
     EXPECT_EQ(IconBarPanel(f, "PanelIconSpeichern")->pos(), QPoint(0, 15));
     EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(0, 345));
-    EXPECT_EQ(f.Registerkarten->geometry(), QRect(45, -10, 1160, 722));
+    // The pages are placed in the client area below the menu bar.
+    const int H = f.height() - f.menuWidget()->sizeHint().height();
+    EXPECT_EQ(f.Registerkarten->geometry(), QRect(45, -10, 1160, H + 22));
     EXPECT_TRUE(test::MenuItem(f, "MenuItemAbstandLinks")->isVisible());
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "links");
 
     f.EinstellSeite->OptionLeisteObenClick();
     EXPECT_EQ(f.IconLeiste->height(), 40);
     EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(474, 4));
-    EXPECT_EQ(f.Registerkarten->geometry(), QRect(-3, 28, 1205, 680));
+    EXPECT_EQ(f.Registerkarten->geometry(), QRect(-3, 28, 1205, H - 20));
     EXPECT_FALSE(test::MenuItem(f, "MenuItemAbstandLinks")->isVisible());
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");
 

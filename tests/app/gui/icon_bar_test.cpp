@@ -50,7 +50,7 @@ TEST_F(IconBarTest, ShowsItsToolsUnderTheirNamesAndHints) {
         ASSERT_NE(image, nullptr);
         EXPECT_EQ(image->parentWidget(), panel);
         EXPECT_EQ(panel->parentWidget(), &bar_);
-        EXPECT_EQ(panel->size(), QSize(44, 30));
+        EXPECT_EQ(panel->size(), QSize(44, 24));
         EXPECT_EQ(panel->toolTip(), QString::fromUtf8(tool.hint));
         EXPECT_EQ(image->toolTip(), QString::fromUtf8(tool.hint));
         EXPECT_EQ(image->cursor().shape(), Qt::PointingHandCursor);

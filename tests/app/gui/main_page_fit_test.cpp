@@ -1,0 +1,137 @@
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/gui/fenster_fixture.h"
+#include "app/gui/icon_bar.h"
+#include "notes/gui/note_editor_panel.h"
+#include "notes/gui/outline_tab.h"
+#include "notes/gui/search_tab.h"
+#include "platform/string_grid.h"
+
+namespace tq {
+namespace {
+
+// What a widget covers in its parent, named so a failure says which widgets clash.
+std::string Describe(const QWidget* widget) {
+    const QRect r = widget->geometry();
+    return widget->objectName().toStdString() + "(" + widget->metaObject()->className() + ") " +
+           std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+std::vector<QWidget*> ShownChildren(const QWidget& parent) {
+    std::vector<QWidget*> shown;
+    for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->isWindow() && !child->geometry().isEmpty()) {
+            shown.push_back(child);
+        }
+    }
+    return shown;
+}
+
+// Every pair of shown siblings below the root, at any depth, lies apart.
+void ExpectNoSiblingsOverlap(const QWidget& root) {
+    const std::vector<QWidget*> children = ShownChildren(root);
+    for (size_t i = 0; i < children.size(); ++i) {
+        for (size_t j = i + 1; j < children.size(); ++j) {
+            EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry()))
+                << Describe(children[i]) << " overlaps " << Describe(children[j]);
+        }
+        ExpectNoSiblingsOverlap(*children[i]);
+    }
+}
+
+// A shown one-line label shows its whole text.
+void ExpectLabelsShowTheirText(const QWidget& root) {
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() ||
+            label->textFormat() == Qt::RichText) {
+            continue;
+        }
+        const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        EXPECT_LE(needed, label->contentsRect().width())
+            << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+    }
+}
+
+class MainPageFitTest : public test::FensterFixture {
+  protected:
+    TFenster& Shown() {
+        TFenster& f = StartEmpty();
+        state_.KeywordList = {"#kant#"};
+        AddNote(60, "Vernunft und Erfahrung", "Kant fragt nach Urteilen a priori. #kant#",
+                "202612101000");
+        f.resize(1200, 700);
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        Settle(f);
+        ShowListed(f, "Vernunft und Erfahrung");
+        Settle(f);
+        return f;
+    }
+
+    static void Settle(TFenster& f) {
+        QCoreApplication::processEvents();
+        f.FormResize();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(MainPageFitTest, SearchTabWidgetsNeitherOverlapNorClipTheirText) {
+    TFenster& f = Shown();
+    ExpectNoSiblingsOverlap(*f.IdeenSeite);
+    ExpectLabelsShowTheirText(*f.IdeenSeite);
+}
+
+TEST_F(MainPageFitTest, ListLeavesLessThanARowBelowTheDetailsLine) {
+    TFenster& f = Shown();
+    const QWidget* details = test::FindNamed<QWidget>(*f.SeiteVolltextsuche, "OptionListeDetails");
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        f.SeiteVolltextsuche->SetListDetailsShown(shown);
+        Settle(f);
+        const int below = f.SeiteVolltextsuche->height() - details->geometry().bottom() - 1;
+        EXPECT_GE(below, 0);
+        EXPECT_LT(below, test::ListeOf(f)->verticalHeader()->defaultSectionSize());
+    }
+}
+
+TEST_F(MainPageFitTest, OutlineTabWidgetsNeitherOverlapNorClipTheirText) {
+    TFenster& f = Shown();
+    f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
+    Settle(f);
+    ASSERT_TRUE(f.SeiteGliederung->isVisible());
+    ExpectNoSiblingsOverlap(*f.IdeenSeite);
+    ExpectLabelsShowTheirText(*f.SeiteGliederung);
+}
+
+TEST_F(MainPageFitTest, IconBarToolsStayAboveThePages) {
+    TFenster& f = Shown();
+    const QRect pages = f.Registerkarten->geometry();
+    for (const QWidget* tool : ShownChildren(*f.IconLeiste)) {
+        const QRect inClient(f.IconLeiste->mapTo(f.Client, tool->pos()), tool->size());
+        EXPECT_FALSE(inClient.intersects(pages)) << Describe(tool);
+    }
+}
+
+TEST_F(MainPageFitTest, PagesEndInsideTheWindowBelowTheMenu) {
+    TFenster& f = Shown();
+    // The lowest line of the editor side, the keyword line above the links, stays in sight.
+    const QWidget* keywords =
+        test::FindNamed<QWidget>(*f.PanelFeldInhalt, "PanelVergebeneKeywords");
+    ASSERT_TRUE(keywords->isVisible());
+    const QPoint bottom = keywords->mapTo(f.Client, QPoint(0, keywords->height()));
+    EXPECT_LE(bottom.y(), f.Client->height());
+    const QPoint leftBottom =
+        f.PanelIdeenLinks->mapTo(f.Client, QPoint(0, f.PanelIdeenLinks->height()));
+    EXPECT_LE(leftBottom.y(), f.Client->height());
+}
+
+}  // namespace
+}  // namespace tq
