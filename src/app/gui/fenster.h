@@ -107,9 +107,8 @@ class TFenster : public QMainWindow {
     void NeueKarteClick();
     void MenuNeueNotizClick();
     NewNoteWindow& NewNoteSide();
-    // The cross-reference dialog, for links or for the outline; hidden again when it is shown.
+    // The cross-reference dialog for links; hidden again when it is shown.
     void VerweisErstellenClick();
-    void CaptionSeiteGliedernClick();
     CrossReferenceWindow& CrossReferenceSide();
     // Deletes the shown item after a question.
     void IconPapierkorbLoeschenClick();
@@ -121,9 +120,8 @@ class TFenster : public QMainWindow {
     void ShowReference(const std::string& idText);
     TitleFormWindow& TitleFormSide();
     // Printing: the print tab's choice written as "output.rtf" and opened with the desktop's
-    // program; the print options preset for the tab the main page shows.
+    // program.
     void IconDruckenClick();
-    void RegisterOptionenChanging();
 
     // The pages, the icon bar and the menu; on the main page the left panel with the search and
     // outline tabs, the splitter, the editor panel and the keyword picker over it.
@@ -164,8 +162,6 @@ class TFenster : public QMainWindow {
     void ConnectShortcuts();
     void ConnectFileDrops();
 
-    // The link goes in at the editor's caret, only into a record the editor may write.
-    void InsertCrossReferenceLink(const std::string& link);
     // A note just made is selected in the recent items and the editor takes the focus.
     void ShowCreatedNote(const std::string& title);
     // The deferred refresh's item of the selected row, and where the focus goes.

@@ -22,8 +22,11 @@ void TFenster::BuildMainPage() {
     RegisterSuche = Named(new QTabWidget(PanelIdeenLinks), "RegisterSuche");
     SeiteVolltextsuche = new SearchTab(state_, seams_, *partsMeeting_);
     SeiteGliederung = new OutlineTab(state_, seams_, *partsMeeting_);
-    connect(SeiteGliederung, &OutlineTab::CrossReferenceAsked, this,
-            [this] { CaptionSeiteGliedernClick(); });
+    connect(SeiteGliederung, &OutlineTab::CrossReferenceAsked, this, [this] {
+        if (forms_.QVerweis != nullptr) {
+            forms_.QVerweis->ToggleForOutline();
+        }
+    });
     RegisterSuche->addTab(SeiteVolltextsuche, QStringLiteral("Volltextsuche"));
     RegisterSuche->addTab(SeiteGliederung, QStringLiteral("Gliederung"));
     left->addWidget(RegisterSuche);

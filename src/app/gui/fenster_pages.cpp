@@ -52,8 +52,6 @@ void TFenster::ConnectPageSwitches() {
     connect(EinstellSeite, &SettingsPage::RecordsReplaced, this,
             [this] { PanelFeldInhalt->ShowSwitchedRecordText(); });
     connect(EinstellSeite, &SettingsPage::PrintRequested, this, [this] { IconDruckenClick(); });
-    connect(EinstellSeite, &SettingsPage::OptionTabChanged, this,
-            [this] { RegisterOptionenChanging(); });
 }
 
 void TFenster::IconVolltextSucheKleinClick() {

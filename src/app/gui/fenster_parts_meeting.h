@@ -153,7 +153,7 @@ class TFenster::PartsMeeting : public SearchTabWindow,
 
     // The cross-reference dialog.
     void InsertLinkAtEditorCaret(const std::string& link) override {
-        w_.InsertCrossReferenceLink(link);
+        w_.PanelFeldInhalt->InsertLinkAtCaret(QString::fromStdString(link));
     }
     void FocusEditor() override { w_.PanelFeldInhalt->Editor()->setFocus(); }
     void AddOutlineNode(const std::string& text) override {

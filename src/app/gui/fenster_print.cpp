@@ -45,12 +45,4 @@ void TFenster::IconDruckenClick() {
     Registerkarten->setCurrentWidget(IdeenSeite);
 }
 
-void TFenster::RegisterOptionenChanging() {
-    if (RegisterSuche->currentWidget() == SeiteGliederung) {
-        EinstellSeite->PresetPrintOptions(PrintContent::kOutline);
-    } else if (RegisterSuche->currentWidget() == SeiteVolltextsuche) {
-        EinstellSeite->PresetPrintOptions(PrintContent::kShownItem);
-    }
-}
-
 }  // namespace tq

@@ -85,8 +85,11 @@ SettingsPage::SettingsPage(ProgramState& state, Seams& seams, SettingsPageWindow
     RegisterOptionen->addTab(BuildUpdateTab(), QStringLiteral("Update"));
     RegisterOptionen->addTab(BuildSupportTab(), QStringLiteral("Support"));
     page->addWidget(RegisterOptionen, 1);
-    connect(RegisterOptionen, &QTabWidget::currentChanged, this,
-            [this] { Q_EMIT OptionTabChanged(); });
+    // Changing tabs presets the print options for what the main page shows.
+    connect(RegisterOptionen, &QTabWidget::currentChanged, this, [this] {
+        PresetPrintOptions(window_.OutlineTabShown() ? PrintContent::kOutline
+                                                     : PrintContent::kShownItem);
+    });
 }
 
 SettingsPage::~SettingsPage() {

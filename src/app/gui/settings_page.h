@@ -35,6 +35,8 @@ class SettingsPageWindow {
     virtual bool MayWrite() = 0;
     // Saves everything and ends the program, as at the end of the desktop session.
     virtual void SaveAllAndEnd() = 0;
+    // Whether the main page's left panel shows the outline rather than the search tab.
+    virtual bool OutlineTabShown() const = 0;
 
   protected:
     ~SettingsPageWindow() = default;
@@ -129,8 +131,6 @@ class SettingsPage : public QWidget {
     void RecordsReplaced();
     // The print tab's "Start".
     void PrintRequested();
-    // The page shows another of its tabs.
-    void OptionTabChanged();
 
   private:
     QWidget* BuildDisplayTab();

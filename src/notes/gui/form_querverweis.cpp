@@ -95,6 +95,23 @@ void TQVerweis::OpenForLinks() {
     QuerverweisAllesZeigenClick();
 }
 
+void TQVerweis::ToggleForLinks() {
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    window_.CommitEditedText();
+    OpenForLinks();
+}
+
+void TQVerweis::ToggleForOutline() {
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    OpenForOutline();
+}
+
 void TQVerweis::OpenForOutline() {
     mode_ = Mode::kOutline;
     setWindowTitle(QStringLiteral("Gliedern"));

@@ -23,6 +23,7 @@ class CrossReferenceWindow {
     // may not write), the item is stored and the editor's text rendered again; the caret ends
     // right after the link.
     virtual void InsertLinkAtEditorCaret(const std::string& link) = 0;
+    virtual void CommitEditedText() = 0;
     virtual void FocusEditor() = 0;
     // Whether the left panel shows the outline rather than the search tab.
     virtual bool OutlineTabShown() const = 0;
@@ -54,6 +55,10 @@ class TQVerweis : public QDialog {
     // Opened for links or for the outline, each time with the recent items.
     void OpenForLinks();
     void OpenForOutline();
+    // The link key and the outline's "Notiz gliedern": a shown dialog is hidden again, else it
+    // opens in that mode; for links the editor's text is stored first.
+    void ToggleForLinks();
+    void ToggleForOutline();
 
     void QSucheKeyUp();
     void QuerverweisAllesZeigenClick();

@@ -30,6 +30,18 @@ void NoteEditorPanel::InsertTextAtCaret(const QString& text) {
     StoreInsertedText(state_, RecordTextFromEditor(Feldinhalt->Text()));
 }
 
+void NoteEditorPanel::InsertLinkAtCaret(const QString& link) {
+    if (!EditorMayWrite()) {
+        return;
+    }
+    const int caret = Feldinhalt->CaretPosition();
+    InsertTextAtCaret(link);
+    state_.EditorTextChanged = true;
+    CommitEditorText();
+    FormatEditorRange(0, kWholeTextRenderLength, false);
+    Feldinhalt->SetCaretPosition(caret + static_cast<int>(link.size()));
+}
+
 void NoteEditorPanel::ButtonCutCopyClick() {
     const int start = Feldinhalt->SelectionStart();
     const int length = Feldinhalt->SelectionLength();

@@ -163,6 +163,9 @@ class NoteEditorPanel : public QFrame {
     // shows the record's text, so no commit of the old text can undo it.
     void ShowSwitchedRecordText();
     void InsertTextAtCaret(const QString& text);
+    // A link at the caret, only into a record the editor may write: stored, rendered again, and
+    // the caret after it.
+    void InsertLinkAtCaret(const QString& link);
     // Inserts the keyword and a blank at the caret and stamps the record; a keyword the text
     // already holds is only reported.
     void InsertKeywordAtCaret(const std::string& keyword);

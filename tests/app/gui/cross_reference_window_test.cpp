@@ -12,6 +12,7 @@
 
 #include "app/gui/fenster_fixture.h"
 #include "notes/gui/form_querverweis.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/rich_text_memo.h"
 
 namespace tq {
@@ -102,7 +103,7 @@ TEST_F(CrossReferenceWindowTest, NoLinkGoesIntoARecordTheEditorDoesNotShow) {
 TEST_F(CrossReferenceWindowTest, OutlineModeAsksForTheOutlineTab) {
     TFenster& f = StartWithDialog();
     f.RegisterSuche->setCurrentWidget(f.SeiteVolltextsuche);
-    f.CaptionSeiteGliedernClick();
+    Q_EMIT f.SeiteGliederung->CrossReferenceAsked();
     ASSERT_TRUE(dialog_->isVisible());
     EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Gliedern"));
     EXPECT_FALSE(Button("ButtonAnlegen")->isVisible());
@@ -111,7 +112,7 @@ TEST_F(CrossReferenceWindowTest, OutlineModeAsksForTheOutlineTab) {
     EXPECT_EQ(seams_.messages,
               std::vector<std::string>{"Oops... Bitte wechseln Sie in die Gliederungsansicht"});
 
-    f.CaptionSeiteGliedernClick();
+    Q_EMIT f.SeiteGliederung->CrossReferenceAsked();
     EXPECT_FALSE(dialog_->isVisible());
 }
 

@@ -12,11 +12,13 @@ struct FakeSettingsPageWindow : SettingsPageWindow {
     std::vector<bool> menuSwitches;
     bool mayWrite = true;
     int endsAsked = 0;
+    bool outlineShown = false;
 
     void PlaceIconBar(IconBarSide side) override { iconBarSides.push_back(side); }
     void ShowMainMenu(bool shown) override { menuSwitches.push_back(shown); }
     bool MayWrite() override { return mayWrite; }
     void SaveAllAndEnd() override { ++endsAsked; }
+    bool OutlineTabShown() const override { return outlineShown; }
 };
 
 }  // namespace tq::test

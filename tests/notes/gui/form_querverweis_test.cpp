@@ -22,6 +22,7 @@ namespace {
 class RecordingWindow : public CrossReferenceWindow {
   public:
     void InsertLinkAtEditorCaret(const std::string& link) override { links.push_back(link); }
+    void CommitEditedText() override {}
     void FocusEditor() override { ++editorFocused; }
     bool OutlineTabShown() const override { return outlineShown; }
     void AddOutlineNode(const std::string& text) override { nodes.push_back(text); }
