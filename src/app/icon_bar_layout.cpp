@@ -15,9 +15,8 @@ std::optional<IconBarLayout> IconBarLayoutFor(std::string_view position) {
     IconBarLayout layout;
     if (position == "links") {
         layout.side = IconBarSide::kLeft;
-        layout.thickness = 44;
-        layout.leftSpacing = 10;
-        layout.menuSpacerVisible = true;
+        layout.thickness = kLeftIconBarWidth;
+        layout.leftSpacing = kLeftIconBarSpacing;
         layout.savePanel = QPoint(0, 15);
         for (int i = 0; i < kIconBarTools; ++i) {
             layout.tools[i] = QPoint(0, kLeftBarTops[i]);

@@ -20,8 +20,6 @@ struct IconBarLayout {
     // Distance of the docked bar from the window's left and top edges.
     int leftSpacing = 0;
     int topSpacing = 0;
-    // The menu spacer keeps the menu clear of a bar on the left.
-    bool menuSpacerVisible = false;
     QPoint savePanel;
     std::array<QPoint, kIconBarTools> tools{};
 };

@@ -9,7 +9,10 @@ QRect PageAreaGeometry(IconBarSide side, QSize window) {
     if (side == IconBarSide::kTop) {
         return QRect(-3, 28, window.width() + 5, window.height() - 20);
     }
-    return QRect(45, -10, window.width() - 40, window.height() + 22);
+    // Beside the bar the pages start at the top of the client area, where the search tabs stay
+    // in sight, and right of the bar, so that no icon covers the search line.
+    constexpr int left = kLeftIconBarSpacing + kLeftIconBarWidth;
+    return QRect(left, 0, window.width() + 5 - left, window.height() + 8);
 }
 
 int LeftPanelWidthFor(int windowWidth, int panelWidth) {

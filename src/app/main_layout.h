@@ -10,8 +10,12 @@ namespace tq {
 
 enum class IconBarSide { kTop, kLeft };
 
-// The page control fills the window beside or below the icon bar; its tab row lies outside the
-// window, since its pages are switched only by icons, menus and keys.
+// The icon bar on the left: its distance from the window's edge and its width.
+inline constexpr int kLeftIconBarSpacing = 10;
+inline constexpr int kLeftIconBarWidth = 44;
+
+// The page control fills the window beside or below the icon bar and ends at the same place
+// either way. Its pages are switched only by icons, menus and keys, so it shows no tab row.
 QRect PageAreaGeometry(IconBarSide side, QSize window);
 
 // The left panel with the result list and the search: its width on a first start, and the width

@@ -12,7 +12,6 @@ TEST(IconBarLayoutTest, LeftBarStacksTheToolsInGroups) {
     EXPECT_EQ(layout->thickness, 44);
     EXPECT_EQ(layout->leftSpacing, 10);
     EXPECT_EQ(layout->topSpacing, 0);
-    EXPECT_TRUE(layout->menuSpacerVisible);
     EXPECT_EQ(layout->savePanel, QPoint(0, 15));
     const int tops[] = {45, 105, 135, 165, 225, 255, 315, 345};
     for (int i = 0; i < kIconBarTools; ++i) {
@@ -26,7 +25,6 @@ TEST(IconBarLayoutTest, TopBarLinesTheToolsUpInGroups) {
     EXPECT_EQ(layout->side, IconBarSide::kTop);
     EXPECT_EQ(layout->thickness, 40);
     EXPECT_EQ(layout->leftSpacing, 0);
-    EXPECT_FALSE(layout->menuSpacerVisible);
     EXPECT_EQ(layout->savePanel, kSavePanelStart);
     const int lefts[] = {48, 126, 174, 222, 300, 348, 426, 474};
     for (int i = 0; i < kIconBarTools; ++i) {

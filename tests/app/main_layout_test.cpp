@@ -7,7 +7,7 @@ namespace {
 
 TEST(MainLayoutTest, PageAreaSitsBesideOrBelowTheIconBar) {
     EXPECT_EQ(PageAreaGeometry(IconBarSide::kTop, QSize(1200, 700)), QRect(-3, 28, 1205, 680));
-    EXPECT_EQ(PageAreaGeometry(IconBarSide::kLeft, QSize(1200, 700)), QRect(45, -10, 1160, 722));
+    EXPECT_EQ(PageAreaGeometry(IconBarSide::kLeft, QSize(1200, 700)), QRect(54, 0, 1151, 708));
 }
 
 TEST(MainLayoutTest, LeftPanelLeavesTheEditorFiveHundredPixels) {

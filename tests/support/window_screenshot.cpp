@@ -1,12 +1,16 @@
 // Starts the main window on an empty temporary program folder, lets the start-up finish and saves
 // a picture of the window, so the layout can be looked at without installing the program.
-// Usage: tq_window_screenshot <picture.png> [haupt|styles|einstellungen] [oben|links] [beispiel]
-// "beispiel" puts a few notes and references into the tables, so the result list has rows and
-// the editor shows the newest note with its markup rendered.
+// Usage: tq_window_screenshot <picture.png> [haupt|gliederung|styles|einstellungen[:Tab]]
+//                             [oben|links] [beispiel]
+// "einstellungen:Datenaustausch" shows the settings page on the tab of that caption.
+// "beispiel" puts a few notes and references into the tables and an outline of them into the
+// folder, so the result list has rows, the editor shows the newest note with its markup rendered
+// and the outline tab has nodes.
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -14,6 +18,7 @@
 #include <cstdio>
 
 #include "app/gui/program_windows.h"
+#include "notes/outline_node_text.h"
 #include "storage/platform_paths.h"
 #include "storage/settings_file.h"
 
@@ -54,13 +59,35 @@ void AddSampleRecords(tq::ProgramState& state) {
     reference[tq::kRefChanged] = "202612051000";
 }
 
+// The outline of the sample notes, in the folder where the start-up looks for it.
+void WriteSampleOutline(const QString& folder) {
+    const std::string text = tq::NoteNodeText("Methode", "63") + "\r\n\t" +
+                             tq::NoteNodeText("Zettelkasten", "61") + "\r\n\t\t" +
+                             tq::NoteNodeText("Vernunft und Erfahrung", "60") + "\r\n" +
+                             tq::NoteNodeText("Über Wiederholung", "62") + "\r\n";
+    QFile file(folder + QStringLiteral("/ideen.tree"));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(text.data(), static_cast<qint64>(text.size()));
+    }
+}
+
+void ShowSettingsTab(QWidget& window, const QString& caption) {
+    QTabWidget* tabs = window.findChild<QTabWidget*>(QStringLiteral("RegisterOptionen"));
+    for (int i = 0; tabs != nullptr && i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == caption) {
+            tabs->setCurrentIndex(i);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(
             stderr,
-            "usage: %s <picture.png> [haupt|styles|einstellungen] [oben|links] [beispiel]\n",
+            "usage: %s <picture.png> [haupt|gliederung|styles|einstellungen[:Tab]] [oben|links] "
+            "[beispiel]\n",
             argv[0]);
         return 2;
     }
@@ -87,6 +114,9 @@ int main(int argc, char** argv) {
     const std::string computerId =
         tq::ComputerIdFromDriveSize(windows.seams.DriveSize(place.programFolder));
     tq::SaveSettings(settings, tq::SettingsFilePath(place.programFolder, computerId));
+    if (samples) {
+        WriteSampleOutline(folder.path());
+    }
     windows.Fenster.FormCreate();
     if (windows.seams.EndRequested()) {
         return 1;
@@ -97,8 +127,11 @@ int main(int argc, char** argv) {
     windows.Fenster.show();
     if (page == QLatin1String("styles")) {
         windows.Fenster.ImageQuelleClick();
-    } else if (page == QLatin1String("einstellungen")) {
+    } else if (page == QLatin1String("gliederung")) {
+        windows.Fenster.IconGliederungKleinClick();
+    } else if (page.startsWith(QLatin1String("einstellungen"))) {
         windows.Fenster.ImageEinstellungenClick();
+        ShowSettingsTab(windows.Fenster, page.section(QLatin1Char(':'), 1));
     }
     QEventLoop settle;
     QTimer::singleShot(800, &settle, &QEventLoop::quit);

@@ -36,7 +36,6 @@ bool TFenster::SetIconBarPosition(std::string_view position) {
     if (!layout) {
         return true;
     }
-    HauptMenu->ShowSpacer(layout->menuSpacerVisible);
     IconLeiste->Arrange(*layout);
     IconLeiste->Dock(Client->size());
     state_.Settings.SetSetting("iconleiste", position);

@@ -64,11 +64,13 @@ int TFenster::SearchPagesHeight() const {
 }
 
 int TFenster::ListReserve() const {
-    // The tab row and frame of the search pages: what the page control needs beyond its pages,
-    // known from the size hints before anything is shown.
+    // The tab row and frame of the search pages: what the page control takes beyond its pages.
+    // It is the same at every size once the control is laid out; before it is shown, the size
+    // hints tell it, a pixel or two too high.
     const QWidget* pages = RegisterSuche->findChild<QStackedWidget*>();
-    const int tabRow =
-        RegisterSuche->minimumSizeHint().height() - pages->minimumSizeHint().height();
+    const int tabRow = RegisterSuche->isVisible() ? RegisterSuche->height() - pages->height()
+                                                  : RegisterSuche->minimumSizeHint().height() -
+                                                        pages->minimumSizeHint().height();
     return tabRow + SeiteVolltextsuche->HeightBesideList();
 }
 

@@ -26,11 +26,6 @@ MainMenu::MainMenu(QWidget* parent) : QMenuBar(parent) {
         return action;
     };
 
-    MenuItemAbstandLinks = item("MenuItemAbstandLinks", "               ", nullptr);
-    MenuItemAbstandLinks->setEnabled(false);
-    MenuItemAbstandLinks->setVisible(false);
-    addAction(MenuItemAbstandLinks);
-
     QMenu* MenuDatei = MakeMenu(this, "MenuDatei", "Datei");
     MenuDatei->addAction(item("MenuSpeichern", "Speichern (F5)", &MainMenu::SaveTriggered));
     addMenu(MenuDatei);
@@ -56,10 +51,6 @@ MainMenu::MainMenu(QWidget* parent) : QMenuBar(parent) {
     addMenu(MenuAnsicht);
 
     addAction(item("MenuHilfe", "Hilfe", &MainMenu::HelpTriggered));
-}
-
-void MainMenu::ShowSpacer(bool shown) {
-    MenuItemAbstandLinks->setVisible(shown);
 }
 
 }  // namespace tq

@@ -2,8 +2,6 @@
 
 #include <QMenuBar>
 
-class QAction;
-
 namespace tq {
 
 // The main menu of the window: Datei, Bearbeiten, Ansicht and Hilfe. The window sets it as its
@@ -14,9 +12,6 @@ class MainMenu : public QMenuBar {
 
   public:
     explicit MainMenu(QWidget* parent = nullptr);
-
-    // The spacer before the first menu keeps the menu clear of an icon bar on the left.
-    void ShowSpacer(bool shown);
 
   Q_SIGNALS:
     void SaveTriggered();
@@ -32,9 +27,6 @@ class MainMenu : public QMenuBar {
     void BibliographyTriggered();
     // "Hilfe" acts itself instead of opening a menu.
     void HelpTriggered();
-
-  private:
-    QAction* MenuItemAbstandLinks = nullptr;
 };
 
 }  // namespace tq

@@ -29,26 +29,48 @@ namespace tq {
 
 namespace {
 
+// The tabs' controls stand in a column of this width at most, so that on a wide window a field
+// or a group does not run across the whole page.
+constexpr int kTabColumnWidth = 640;
+// Buttons keep their own width, at least this much, instead of stretching across the column.
+constexpr int kButtonMinimumWidth = 200;
+
+// Adds a control to a column; a button stands at its own width at the left.
+void AddToColumn(QVBoxLayout& column, QWidget* control) {
+    if (qobject_cast<QPushButton*>(control) != nullptr) {
+        control->setMinimumWidth(kButtonMinimumWidth);
+        column.addWidget(control, 0, Qt::AlignLeft);
+    } else {
+        column.addWidget(control);
+    }
+}
+
 // A titled group whose controls stand one below the other.
 QGroupBox* MakeGroup(QWidget* tab, const char* title, std::initializer_list<QWidget*> controls) {
     auto* group = new QGroupBox(QString::fromUtf8(title), tab);
     auto* column = new QVBoxLayout(group);
     for (QWidget* control : controls) {
         control->setParent(group);
-        column->addWidget(control);
+        AddToColumn(*column, control);
     }
     return group;
 }
 
 QWidget* MakeTab(const char* name, std::initializer_list<QWidget*> groups) {
     auto* tab = Named(new QWidget, name);
-    auto* column = new QVBoxLayout(tab);
-    column->setContentsMargins(16, 16, 16, 16);
+    auto* row = new QHBoxLayout(tab);
+    row->setContentsMargins(16, 16, 16, 16);
+    auto* content = new QWidget(tab);
+    content->setMaximumWidth(kTabColumnWidth);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
     for (QWidget* group : groups) {
-        group->setParent(tab);
-        column->addWidget(group);
+        group->setParent(content);
+        AddToColumn(*column, group);
     }
     column->addStretch();
+    row->addWidget(content, 1);
+    row->addStretch();
     return tab;
 }
 
@@ -251,6 +273,7 @@ QWidget* SettingsPage::BuildSupportTab() {
     Label2->setPalette(blue);
     OnClick(Label2, [this] { Label2Click(); });
     QLabel* donate = MakeImage(nullptr, "Image4", "donate", "", 48);
+    donate->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     OnClick(donate, [this] { Image4Click(); });
     return MakeTab("SeiteOptionenSupport", {Label2, donate});
 }

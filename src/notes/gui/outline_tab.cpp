@@ -70,6 +70,8 @@ OutlineTab::OutlineTab(ProgramState& state, Seams& seams, OutlineTabWindow& wind
     Gliederung = Named(new QTreeWidget(this), "Gliederung");
     Gliederung->setHeaderHidden(true);
     Gliederung->setIndentation(20);
+    // A node's key stands far to the right of its title; cut off, it leaves no "…" behind.
+    Gliederung->setTextElideMode(Qt::ElideNone);
     Gliederung->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QFont font = Gliederung->font();
     font.setFamily(QStringLiteral("Arial"));

@@ -216,15 +216,13 @@ TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
     EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(0, 345));
     // The pages are placed in the client area below the menu bar.
     const int H = f.height() - f.menuWidget()->sizeHint().height();
-    EXPECT_EQ(f.Registerkarten->geometry(), QRect(45, -10, 1160, H + 22));
-    EXPECT_TRUE(test::MenuItem(f, "MenuItemAbstandLinks")->isVisible());
+    EXPECT_EQ(f.Registerkarten->geometry(), QRect(54, 0, 1151, H + 8));
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "links");
 
     f.EinstellSeite->OptionLeisteObenClick();
     EXPECT_EQ(f.IconLeiste->height(), 40);
     EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(474, 4));
     EXPECT_EQ(f.Registerkarten->geometry(), QRect(-3, 28, 1205, H - 20));
-    EXPECT_FALSE(test::MenuItem(f, "MenuItemAbstandLinks")->isVisible());
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");
 
     IconBarPanel(f, "PanelIconSpeichern")->move(7, 7);

@@ -129,7 +129,6 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
              EXPECT_EQ(f.EinstellSeite->IconBarPosition(), IconBarSide::kLeft);
              EXPECT_EQ(f.IconLeiste->width(), 44);
              EXPECT_EQ(IconBarPanel(f, "PanelIconNeu")->pos(), QPoint(0, 45));
-             EXPECT_TRUE(test::MenuItem(f, "MenuItemAbstandLinks")->isVisible());
          }},
         {"iconleiste", "Oben",
          [](TFenster& f, const ProgramState& s) {

@@ -36,14 +36,21 @@ QStringList Captions(const QList<QAction*>& actions, const QString& indent = {})
 TEST_F(MainMenuTest, ShowsItsMenusAndItemsInTheirOrder) {
     EXPECT_EQ(menu_.objectName(), "HauptMenu");
     const QStringList expected = {
-        QStringLiteral("               "),         QStringLiteral("Datei"),
-        QStringLiteral("  Speichern (F5)"),        QStringLiteral("Bearbeiten"),
-        QStringLiteral("  neue Notiz (F2)"),       QStringLiteral("  neue Quelle (F3)"),
-        QStringLiteral("  Schlagwort (F6)"),       QStringLiteral("  Querverweis (F9)"),
-        QStringLiteral("  Dateiverweis"),          QStringLiteral("  Fußnote"),
-        QStringLiteral("  Programmeinstellungen"), QStringLiteral("Ansicht"),
-        QStringLiteral("  Volltextsuche"),         QStringLiteral("  Gliederung"),
-        QStringLiteral("  Literaturanhang"),       QStringLiteral("Hilfe"),
+        QStringLiteral("Datei"),
+        QStringLiteral("  Speichern (F5)"),
+        QStringLiteral("Bearbeiten"),
+        QStringLiteral("  neue Notiz (F2)"),
+        QStringLiteral("  neue Quelle (F3)"),
+        QStringLiteral("  Schlagwort (F6)"),
+        QStringLiteral("  Querverweis (F9)"),
+        QStringLiteral("  Dateiverweis"),
+        QStringLiteral("  Fußnote"),
+        QStringLiteral("  Programmeinstellungen"),
+        QStringLiteral("Ansicht"),
+        QStringLiteral("  Volltextsuche"),
+        QStringLiteral("  Gliederung"),
+        QStringLiteral("  Literaturanhang"),
+        QStringLiteral("Hilfe"),
     };
     EXPECT_EQ(Captions(menu_.actions()), expected);
     for (const char* name : {"MenuDatei", "MenuBearbeiten", "MenuAnsicht"}) {
@@ -53,17 +60,6 @@ TEST_F(MainMenuTest, ShowsItsMenusAndItemsInTheirOrder) {
     for (QAction* action : menu_.findChildren<QAction*>()) {
         EXPECT_TRUE(action->shortcut().isEmpty()) << action->objectName().toStdString();
     }
-}
-
-TEST_F(MainMenuTest, TheSpacerShowsOnlyWhenAsked) {
-    QAction* spacer = Item("MenuItemAbstandLinks");
-    ASSERT_NE(spacer, nullptr);
-    EXPECT_FALSE(spacer->isVisible());
-    EXPECT_FALSE(spacer->isEnabled());
-    menu_.ShowSpacer(true);
-    EXPECT_TRUE(spacer->isVisible());
-    menu_.ShowSpacer(false);
-    EXPECT_FALSE(spacer->isVisible());
 }
 
 TEST_F(MainMenuTest, EachItemTellsItsChoice) {

@@ -1,7 +1,9 @@
+#include <QAction>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTest>
 #include <string>
@@ -60,10 +62,13 @@ void ExpectLabelsShowTheirText(const QWidget& root) {
     }
 }
 
-class MainPageFitTest : public test::FensterFixture {
+// Each test runs with the icon bar on top and on the left.
+class MainPageFitTest : public test::FensterFixture,
+                        public testing::WithParamInterface<const char*> {
   protected:
     TFenster& Shown() {
         TFenster& f = StartEmpty();
+        f.SetIconBarPosition(GetParam());
         state_.KeywordList = {"#kant#"};
         AddNote(60, "Vernunft und Erfahrung", "Kant fragt nach Urteilen a priori. #kant#",
                 "202612101000");
@@ -83,13 +88,13 @@ class MainPageFitTest : public test::FensterFixture {
     }
 };
 
-TEST_F(MainPageFitTest, SearchTabWidgetsNeitherOverlapNorClipTheirText) {
+TEST_P(MainPageFitTest, SearchTabWidgetsNeitherOverlapNorClipTheirText) {
     TFenster& f = Shown();
     ExpectNoSiblingsOverlap(*f.IdeenSeite);
     ExpectLabelsShowTheirText(*f.IdeenSeite);
 }
 
-TEST_F(MainPageFitTest, ListLeavesLessThanARowBelowTheDetailsLine) {
+TEST_P(MainPageFitTest, ListLeavesLessThanARowBelowTheDetailsLine) {
     TFenster& f = Shown();
     const QWidget* details = test::FindNamed<QWidget>(*f.SeiteVolltextsuche, "OptionListeDetails");
     for (const bool shown : {false, true}) {
@@ -102,7 +107,7 @@ TEST_F(MainPageFitTest, ListLeavesLessThanARowBelowTheDetailsLine) {
     }
 }
 
-TEST_F(MainPageFitTest, OutlineTabWidgetsNeitherOverlapNorClipTheirText) {
+TEST_P(MainPageFitTest, OutlineTabWidgetsNeitherOverlapNorClipTheirText) {
     TFenster& f = Shown();
     f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
     Settle(f);
@@ -111,7 +116,7 @@ TEST_F(MainPageFitTest, OutlineTabWidgetsNeitherOverlapNorClipTheirText) {
     ExpectLabelsShowTheirText(*f.SeiteGliederung);
 }
 
-TEST_F(MainPageFitTest, IconBarToolsStayAboveThePages) {
+TEST_P(MainPageFitTest, IconBarToolsLeaveThePagesFree) {
     TFenster& f = Shown();
     const QRect pages = f.Registerkarten->geometry();
     for (const QWidget* tool : ShownChildren(*f.IconLeiste)) {
@@ -120,7 +125,7 @@ TEST_F(MainPageFitTest, IconBarToolsStayAboveThePages) {
     }
 }
 
-TEST_F(MainPageFitTest, PagesEndInsideTheWindowBelowTheMenu) {
+TEST_P(MainPageFitTest, PagesEndInsideTheWindowBelowTheMenu) {
     TFenster& f = Shown();
     // The lowest line of the editor side, the keyword line above the links, stays in sight.
     const QWidget* keywords =
@@ -132,6 +137,14 @@ TEST_F(MainPageFitTest, PagesEndInsideTheWindowBelowTheMenu) {
         f.PanelIdeenLinks->mapTo(f.Client, QPoint(0, f.PanelIdeenLinks->height()));
     EXPECT_LE(leftBottom.y(), f.Client->height());
 }
+
+TEST_P(MainPageFitTest, TheMenuBarStartsAtTheWindowsEdge) {
+    TFenster& f = Shown();
+    QAction* first = f.HauptMenu->actions().front();
+    EXPECT_LT(f.HauptMenu->actionGeometry(first).left(), 10) << first->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(IconBarPositions, MainPageFitTest, testing::Values("oben", "links"));
 
 }  // namespace
 }  // namespace tq

@@ -70,6 +70,26 @@ TEST_F(SettingsPageTest, ShowsItsTabsUnderTheirNames) {
     EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
+TEST_F(SettingsPageTest, OnAWideWindowTheButtonsKeepTheirWidthAndShowTheirCaption) {
+    page_.resize(1600, 900);
+    page_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page_));
+    QTabWidget* tabs = Find<QTabWidget>("RegisterOptionen");
+    ASSERT_NE(tabs, nullptr);
+    int buttons = 0;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        for (const QPushButton* button : tabs->widget(tab)->findChildren<QPushButton*>()) {
+            ++buttons;
+            EXPECT_LE(button->width(), 400) << button->objectName().toStdString();
+            EXPECT_GE(button->width(), button->sizeHint().width())
+                << button->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(buttons, 7);
+}
+
 TEST_F(SettingsPageTest, ShowsItsControlsUnderTheirNamesAndCaptions) {
     Find<QLabel>("VorschlagFensterWeg4");
     Find<QLabel>("Image4");
@@ -132,8 +152,7 @@ TEST_F(SettingsPageTest, ShowsItsControlsUnderTheirNamesAndCaptions) {
     QTabWidget* tabs = Find<QTabWidget>("RegisterOptionen");
     ASSERT_NE(tabs, nullptr);
     for (int tab = 0; tab < tabs->count(); ++tab) {
-        for (const QGroupBox* group :
-             tabs->widget(tab)->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        for (const QGroupBox* group : tabs->widget(tab)->findChildren<QGroupBox*>()) {
             groups << group->title();
         }
     }
