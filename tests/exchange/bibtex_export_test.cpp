@@ -14,6 +14,7 @@
 #include "exchange/format_importers.h"
 #include "references/bibtex_key.h"
 #include "storage/text_file.h"
+#include "support/hostile_reference_table.h"
 #include "support/run_program.h"
 #include "support/temp_folder.h"
 #include "support/unwritable_files.h"
@@ -21,18 +22,11 @@
 namespace tq {
 namespace {
 
+using test::ReferenceRow;
 using Cells = std::vector<std::pair<int, std::string>>;
 
-RecordRow Reference(const Cells& cells) {
-    RecordRow row(kReferenceColumns + 1);
-    for (const auto& [column, value] : cells) {
-        row[static_cast<size_t>(column)] = value;
-    }
-    return row;
-}
-
 std::string EntryOf(const Cells& cells) {
-    return BibTeXEntry(Reference(cells));
+    return BibTeXEntry(ReferenceRow(cells));
 }
 
 // The author line of an entry with these authors.
@@ -80,44 +74,44 @@ struct Folder {
 
 TEST(BibTeXExport, WritesEveryReferenceInRowOrderByteForByte) {
     const Folder data({
-        Reference({{kRefId, "12"},
-                   {kRefType, "Buch"},
-                   {kRefAuthors, "Kestrin, Harald A.; Ahn, Mira"},
-                   {kRefFirstAuthorLabel, "Kestrin/Ahn"},
-                   {kRefYear, "1999"},
-                   {kRefTitle, "Stille Wasser"},
-                   {kRefSubtitle, "Ein Versuch"},
-                   {kRefAnnotation, "Notiz"},
-                   {kRefPublisher, "Verlag Nord"},
-                   {kRefPlace, "Kiel"},
-                   {kRefEdition, "2"},
-                   {kRefIsbn, "978-3-16-148410-0"}}),
-        Reference({{kRefId, "13"},
-                   {kRefType, "Sammelband"},
-                   {kRefAuthors, "van der Berg, Jan"},
-                   {kRefFirstAuthorLabel, "van der Berg"},
-                   {kRefYear, "2001"},
-                   {kRefTitle, "Ufer"},
-                   {kRefVolume, "3"},
-                   {kRefEditors, "Ahn, Mira; Bolt, Otto"},
-                   {kRefEditedVolume, "Küstenstudien"}}),
-        Reference({}),  // a slot left free by a deletion
-        Reference({{kRefId, "14"},
-                   {kRefType, "Webseite"},
-                   {kRefFirstAuthorLabel, "o.V."},
-                   {kRefYear, "2020"},
-                   {kRefTitle, "Netz"}}),
-        Reference({{kRefId, "15"},
-                   {kRefType, "Artikel"},
-                   {kRefAuthors, "Ahn, Mira"},
-                   {kRefFirstAuthorLabel, "Ahn"},
-                   {kRefYear, "2005"},
-                   {kRefDate, "Mai"},
-                   {kRefTitle, "Wellen"},
-                   {kRefJournal, "Meer"},
-                   {kRefVolume, "7"},
-                   {kRefIssue, "2"},
-                   {kRefPages, "10-20"}}),
+        ReferenceRow({{kRefId, "12"},
+                      {kRefType, "Buch"},
+                      {kRefAuthors, "Kestrin, Harald A.; Ahn, Mira"},
+                      {kRefFirstAuthorLabel, "Kestrin/Ahn"},
+                      {kRefYear, "1999"},
+                      {kRefTitle, "Stille Wasser"},
+                      {kRefSubtitle, "Ein Versuch"},
+                      {kRefAnnotation, "Notiz"},
+                      {kRefPublisher, "Verlag Nord"},
+                      {kRefPlace, "Kiel"},
+                      {kRefEdition, "2"},
+                      {kRefIsbn, "978-3-16-148410-0"}}),
+        ReferenceRow({{kRefId, "13"},
+                      {kRefType, "Sammelband"},
+                      {kRefAuthors, "van der Berg, Jan"},
+                      {kRefFirstAuthorLabel, "van der Berg"},
+                      {kRefYear, "2001"},
+                      {kRefTitle, "Ufer"},
+                      {kRefVolume, "3"},
+                      {kRefEditors, "Ahn, Mira; Bolt, Otto"},
+                      {kRefEditedVolume, "Küstenstudien"}}),
+        ReferenceRow({}),  // a slot left free by a deletion
+        ReferenceRow({{kRefId, "14"},
+                      {kRefType, "Webseite"},
+                      {kRefFirstAuthorLabel, "o.V."},
+                      {kRefYear, "2020"},
+                      {kRefTitle, "Netz"}}),
+        ReferenceRow({{kRefId, "15"},
+                      {kRefType, "Artikel"},
+                      {kRefAuthors, "Ahn, Mira"},
+                      {kRefFirstAuthorLabel, "Ahn"},
+                      {kRefYear, "2005"},
+                      {kRefDate, "Mai"},
+                      {kRefTitle, "Wellen"},
+                      {kRefJournal, "Meer"},
+                      {kRefVolume, "7"},
+                      {kRefIssue, "2"},
+                      {kRefPages, "10-20"}}),
     });
     ExportBibTeX(data.state, "alle");
     EXPECT_EQ(data.Exported(),
@@ -170,7 +164,7 @@ TEST(BibTeXExport, AFailedWriteLeavesTheOldFileWhole) {
     std::vector<RecordRow> rows;
     for (int i = 1; i <= 200; ++i) {
         rows.push_back(
-            Reference({{kRefId, std::to_string(i)}, {kRefTitle, std::string(100, 'x')}}));
+            ReferenceRow({{kRefId, std::to_string(i)}, {kRefTitle, std::string(100, 'x')}}));
     }
     const Folder data(rows);
     WriteFileAtomically(data.folder.File("literatur.bib"), std::string_view("alt\r\n"));
@@ -265,47 +259,47 @@ std::vector<RecordRow> HostileReferences() {
         many += (i > 1 ? "; " : "") + ("Autor" + std::to_string(i)) + ", Vorname";
     }
     return {
-        Reference({{kRefId, "1"},
-                   {kRefType, "Buch"},
-                   {kRefAuthors, "Müller, Jürgen; Pérez, José"},
-                   {kRefFirstAuthorLabel, "Mueller/Perez"},
-                   {kRefYear, "1999"},
-                   {kRefTitle, "Ärger & Wut: 50% #1"},
-                   {kRefPublisher, "Łódź Press"},
-                   {kRefPlace, "Kraków"},
-                   {kRefEdition, "3"},
-                   {kRefIsbn, "978-3-16-148410-0"}}),
-        Reference({{kRefId, "2"},
-                   {kRefType, "Artikel"},
-                   {kRefAuthors, "Łukasiewicz, Jan"},
-                   {kRefFirstAuthorLabel, "Łukasiewicz"},
-                   {kRefYear, "1951"},
-                   {kRefDate, "Mai"},
-                   {kRefTitle, "Offen } und zu, note = {eingeschleust"},
-                   {kRefJournal, "Studia & Logica"},
-                   {kRefVolume, "1"},
-                   {kRefIssue, "2"},
-                   {kRefPages, "1-20"}}),
-        Reference({{kRefId, "3"},
-                   {kRefType, "Kapitel"},
-                   {kRefAuthors, "山田, 太郎"},
-                   {kRefFirstAuthorLabel, "山田"},
-                   {kRefYear, "2010"},
-                   {kRefTitle, "漢字の研究 }"},
-                   {kRefEditors, "Kestrin, Harald A.; Ahn, Mira"},
-                   {kRefEditedVolume, "Sammlung % Zeichen"}}),
-        Reference({{kRefId, "4"},
-                   {kRefType, "Webseite"},
-                   {kRefAuthors, many},
-                   {kRefFirstAuthorLabel, "Autor1 et al."},
-                   {kRefYear, "2020"},
-                   {kRefTitle, "Sechzig Leute\r\nund zwei Zeilen \\"}}),
-        Reference({{kRefId, "5"},
-                   {kRefType, "Sammelband"},
-                   {kRefAuthors, "Ahn, Mira"},
-                   {kRefFirstAuthorLabel, "Ahn"},
-                   {kRefYear, "2001"},
-                   {kRefTitle, "Café {Noir}"}}),
+        ReferenceRow({{kRefId, "1"},
+                      {kRefType, "Buch"},
+                      {kRefAuthors, "Müller, Jürgen; Pérez, José"},
+                      {kRefFirstAuthorLabel, "Mueller/Perez"},
+                      {kRefYear, "1999"},
+                      {kRefTitle, "Ärger & Wut: 50% #1"},
+                      {kRefPublisher, "Łódź Press"},
+                      {kRefPlace, "Kraków"},
+                      {kRefEdition, "3"},
+                      {kRefIsbn, "978-3-16-148410-0"}}),
+        ReferenceRow({{kRefId, "2"},
+                      {kRefType, "Artikel"},
+                      {kRefAuthors, "Łukasiewicz, Jan"},
+                      {kRefFirstAuthorLabel, "Łukasiewicz"},
+                      {kRefYear, "1951"},
+                      {kRefDate, "Mai"},
+                      {kRefTitle, "Offen } und zu, note = {eingeschleust"},
+                      {kRefJournal, "Studia & Logica"},
+                      {kRefVolume, "1"},
+                      {kRefIssue, "2"},
+                      {kRefPages, "1-20"}}),
+        ReferenceRow({{kRefId, "3"},
+                      {kRefType, "Kapitel"},
+                      {kRefAuthors, "山田, 太郎"},
+                      {kRefFirstAuthorLabel, "山田"},
+                      {kRefYear, "2010"},
+                      {kRefTitle, "漢字の研究 }"},
+                      {kRefEditors, "Kestrin, Harald A.; Ahn, Mira"},
+                      {kRefEditedVolume, "Sammlung % Zeichen"}}),
+        ReferenceRow({{kRefId, "4"},
+                      {kRefType, "Webseite"},
+                      {kRefAuthors, many},
+                      {kRefFirstAuthorLabel, "Autor1 et al."},
+                      {kRefYear, "2020"},
+                      {kRefTitle, "Sechzig Leute\r\nund zwei Zeilen \\"}}),
+        ReferenceRow({{kRefId, "5"},
+                      {kRefType, "Sammelband"},
+                      {kRefAuthors, "Ahn, Mira"},
+                      {kRefFirstAuthorLabel, "Ahn"},
+                      {kRefYear, "2001"},
+                      {kRefTitle, "Café {Noir}"}}),
     };
 }
 

@@ -5,12 +5,10 @@
 
 #include "base/program_error.h"
 #include "exchange/format_importers.h"
+#include "exchange/reference_export_fixture.h"
 #include "exchange/reference_exports.h"
 #include "storage/program_state.h"
 #include "storage/text_file.h"
-#include "support/hostile_reference_table.h"
-#include "support/mods_records.h"
-#include "support/temp_folder.h"
 #include "support/unwritable_files.h"
 
 namespace tq {
@@ -18,20 +16,12 @@ namespace {
 
 using test::ReferenceRow;
 
-class ReferExport : public ::testing::Test {
+class ReferExport : public test::ReferenceExportFixture {
   protected:
-    ReferExport() {
-        state_.DataFolder = folder_.Path();
-        state_.AllocateTables(20);
-    }
-    void PutRow(int row, const RecordRow& cells) { state_.ReferenceTable.Row(row) = cells; }
     std::string Exported() {
         ExportRefer(state_, "alle");
         return ReadWholeFile(folder_.File(kReferExportFile));
     }
-
-    test::TempFolder folder_;
-    ProgramState state_;
 };
 
 TEST_F(ReferExport, WritesTheTaggedLinesOfEveryReferenceInRowOrder) {
@@ -142,20 +132,13 @@ TEST_F(ReferExport, OurImporterReadsTheFieldsBack) {
 
 TEST_F(ReferExport, BibutilsReadsAuthorsTitlesAndYearsBack) {
     const auto references = test::HostileReferences();
-    for (size_t i = 0; i < references.size(); ++i) {
-        PutRow(static_cast<int>(i) + 1, references[i].first);
-    }
+    PutRows(references);
     ExportRefer(state_, "alle");
     std::string messages;
     const auto records =
         test::ReadWithBibutils("end2xml", folder_.File(kReferExportFile), &messages);
     ASSERT_EQ(records.size(), references.size()) << messages;
-    for (size_t i = 0; i < references.size(); ++i) {
-        const test::ExpectedReference& expected = references[i].second;
-        EXPECT_EQ(records[i].authors, expected.authors) << i;
-        EXPECT_EQ(records[i].title, expected.title) << i;
-        EXPECT_EQ(records[i].year, expected.year) << i;
-    }
+    test::ExpectReadBack(records, references);
     EXPECT_EQ(messages, "end2xml: Processed 3 references.\n");
 }
 

@@ -6,34 +6,24 @@
 
 #include "base/program_error.h"
 #include "exchange/format_importers.h"
+#include "exchange/reference_export_fixture.h"
 #include "exchange/reference_exports.h"
 #include "storage/program_state.h"
 #include "storage/reference_database.h"
 #include "storage/text_file.h"
-#include "support/hostile_reference_table.h"
-#include "support/mods_records.h"
-#include "support/temp_folder.h"
 
 namespace tq {
 namespace {
 
 using test::ReferenceRow;
 
-class RisExport : public ::testing::Test {
+class RisExport : public test::ReferenceExportFixture {
   protected:
-    RisExport() {
-        state_.DataFolder = folder_.Path();
-        state_.AllocateTables(20);
-    }
-    void PutRow(int row, const RecordRow& cells) { state_.ReferenceTable.Row(row) = cells; }
     void Save() { WriteFileAtomically(state_.ReferenceFilePath(), ReferenceDatabaseBytes(state_)); }
     std::string Exported() {
         ExportRis(state_);
         return ReadWholeFile(folder_.File(kRisExportFile));
     }
-
-    test::TempFolder folder_;
-    ProgramState state_;
 };
 
 TEST_F(RisExport, WritesTheSavedReferencesInTheOrderOfTheirElements) {
@@ -166,20 +156,13 @@ TEST_F(RisExport, OurImporterReadsTheFieldsBack) {
 
 TEST_F(RisExport, BibutilsReadsAuthorsTitlesAndYearsBack) {
     const auto references = test::HostileReferences();
-    for (size_t i = 0; i < references.size(); ++i) {
-        PutRow(static_cast<int>(i) + 1, references[i].first);
-    }
+    PutRows(references);
     Save();
     ExportRis(state_);
     std::string messages;
     const auto records = test::ReadWithBibutils("ris2xml", folder_.File(kRisExportFile), &messages);
     ASSERT_EQ(records.size(), references.size()) << messages;
-    for (size_t i = 0; i < references.size(); ++i) {
-        const test::ExpectedReference& expected = references[i].second;
-        EXPECT_EQ(records[i].authors, expected.authors) << i;
-        EXPECT_EQ(records[i].title, expected.title) << i;
-        EXPECT_EQ(records[i].year, expected.year) << i;
-    }
+    test::ExpectReadBack(records, references);
     // bibutils knows no "Sammelband" and reads it as a generic record; nothing else troubles it.
     EXPECT_EQ(messages,
               "ris2xml: Did not recognize type 'Sammelband' of refnum 3 ().\n"

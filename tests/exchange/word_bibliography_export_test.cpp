@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QString>
-#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "exchange/xml_text.h"
 #include "storage/reference_database.h"
 #include "storage/text_file.h"
+#include "support/hostile_reference_table.h"
 #include "support/mods_records.h"
 #include "support/run_program.h"
 #include "support/temp_folder.h"
@@ -22,15 +22,7 @@
 namespace tq {
 namespace {
 
-using Fields = std::initializer_list<std::pair<int, std::string>>;
-
-RecordRow Reference(Fields fields) {
-    RecordRow row(kReferenceColumns + 1);
-    for (const auto& [column, value] : fields) {
-        row[static_cast<size_t>(column)] = value;
-    }
-    return row;
-}
+using test::ReferenceRow;
 
 // Numbered GUIDs, so a file can be compared byte for byte.
 std::function<std::string()> CountingGuids() {
@@ -50,25 +42,26 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 
 TEST(WordBibliographyText, WritesSourcesInWordsFormat) {
     const std::vector<RecordRow> references = {
-        Reference({{kRefId, "12"},
-                   {kRefType, "Artikel"},
-                   {kRefAuthors, "Kestrin, Harald A.; Ahn, Mira"},
-                   {kRefYear, "2019"},
-                   {kRefTitle, "Wege & Irrwege <im> \"Archiv\""},
-                   {kRefSubtitle, "nicht exportiert"},
-                   {kRefJournal, "Zeitschrift für Ökologie"},
-                   {kRefVolume, "12"},
-                   {kRefIssue, "3"},
-                   {kRefPages, "45-67"},
-                   {kRefEditors, "Berg, Ute"},
-                   {kRefAnnotation, "Notiz"}}),
-        Reference({{kRefId, "3"},
-                   {kRefType, "Kapitel"},
-                   {kRefAuthors, "Lindqvist"},
-                   {kRefTitle, "Ohne Jahr"},
-                   {kRefPublisher, "Verlag O'Brien"},
-                   {kRefPlace, "Zürich"}}),
-        Reference({{kRefId, "40"}, {kRefType, "Buch"}, {kRefYear, "2001"}, {kRefTitle, "Anonym"}}),
+        ReferenceRow({{kRefId, "12"},
+                      {kRefType, "Artikel"},
+                      {kRefAuthors, "Kestrin, Harald A.; Ahn, Mira"},
+                      {kRefYear, "2019"},
+                      {kRefTitle, "Wege & Irrwege <im> \"Archiv\""},
+                      {kRefSubtitle, "nicht exportiert"},
+                      {kRefJournal, "Zeitschrift für Ökologie"},
+                      {kRefVolume, "12"},
+                      {kRefIssue, "3"},
+                      {kRefPages, "45-67"},
+                      {kRefEditors, "Berg, Ute"},
+                      {kRefAnnotation, "Notiz"}}),
+        ReferenceRow({{kRefId, "3"},
+                      {kRefType, "Kapitel"},
+                      {kRefAuthors, "Lindqvist"},
+                      {kRefTitle, "Ohne Jahr"},
+                      {kRefPublisher, "Verlag O'Brien"},
+                      {kRefPlace, "Zürich"}}),
+        ReferenceRow(
+            {{kRefId, "40"}, {kRefType, "Buch"}, {kRefYear, "2001"}, {kRefTitle, "Anonym"}}),
     };
     std::vector<const RecordRow*> rows;
     for (const RecordRow& reference : references) {
@@ -136,7 +129,7 @@ TEST(WordBibliographyText, OnlyArticlesAreJournalArticles) {
         {"", "Book"},
     };
     for (const auto& [type, sourceType] : cases) {
-        const RecordRow reference = Reference({{kRefId, "1"}, {kRefType, type}});
+        const RecordRow reference = ReferenceRow({{kRefId, "1"}, {kRefType, type}});
         EXPECT_NE(WordBibliographyText({&reference}, CountingGuids())
                       .find("<b:SourceType>" + sourceType + "</b:SourceType>\r\n"),
                   std::string::npos)
@@ -149,8 +142,8 @@ TEST(WordBibliographyText, KeepsValuesOnTheirLineAndEveryPerson) {
     for (int i = 1; i <= 300; ++i) {
         authors += "Autor" + std::to_string(i) + ", Vorname; ";
     }
-    const RecordRow reference =
-        Reference({{kRefId, "1"}, {kRefAuthors, authors}, {kRefTitle, "Erste\r\nZweite\nDritte"}});
+    const RecordRow reference = ReferenceRow(
+        {{kRefId, "1"}, {kRefAuthors, authors}, {kRefTitle, "Erste\r\nZweite\nDritte"}});
     const std::string text = WordBibliographyText({&reference}, CountingGuids());
     EXPECT_EQ(Occurrences(text, "<b:Person>"), 300U);
     EXPECT_NE(text.find("<b:Last>Autor300</b:Last>"), std::string::npos);
@@ -160,9 +153,9 @@ TEST(WordBibliographyText, KeepsValuesOnTheirLineAndEveryPerson) {
 TEST(WordBibliographyText, WritesAtMost200CompleteSources) {
     std::vector<RecordRow> references;
     for (int id = 1; id <= 250; ++id) {
-        references.push_back(Reference({{kRefId, std::to_string(id)},
-                                        {kRefType, "Buch"},
-                                        {kRefTitle, "Titel " + std::to_string(id)}}));
+        references.push_back(ReferenceRow({{kRefId, std::to_string(id)},
+                                           {kRefType, "Buch"},
+                                           {kRefTitle, "Titel " + std::to_string(id)}}));
     }
     std::vector<const RecordRow*> rows;
     for (const RecordRow& reference : references) {
@@ -252,9 +245,10 @@ class WordExportTest : public testing::Test {
 };
 
 TEST_F(WordExportTest, ExportsTheSavedDatabaseWithNewGuidsEachTime) {
-    Save({Reference({{kRefId, "1"}, {kRefType, "Buch"}, {kRefTitle, "Gespeichert"}}),
-          Reference({{kRefId, "2"}, {kRefType, "Artikel"}, {kRefTitle, "a </Titel> b\n<Quelle>"}}),
-          Reference({{kRefId, "3"}, {kRefType, "Buch"}, {kRefTitle, "Drei"}})});
+    Save({ReferenceRow({{kRefId, "1"}, {kRefType, "Buch"}, {kRefTitle, "Gespeichert"}}),
+          ReferenceRow(
+              {{kRefId, "2"}, {kRefType, "Artikel"}, {kRefTitle, "a </Titel> b\n<Quelle>"}}),
+          ReferenceRow({{kRefId, "3"}, {kRefType, "Buch"}, {kRefTitle, "Drei"}})});
     // Not saved, so not exported.
     state_.ReferenceTable.Cell(1, kRefTitle) = "Ungespeichert";
 
@@ -281,7 +275,7 @@ TEST_F(WordExportTest, ExportsTheSavedDatabaseWithNewGuidsEachTime) {
 }
 
 TEST_F(WordExportTest, MakesWordsFolderWhenMissing) {
-    Save({Reference({{kRefId, "1"}, {kRefType, "Buch"}, {kRefTitle, "Angekommen"}})});
+    Save({ReferenceRow({{kRefId, "1"}, {kRefType, "Buch"}, {kRefTitle, "Angekommen"}})});
     const std::string folder = folder_.File("Roaming/Microsoft/Bibliography/");
     const std::string path = ExportWordBibliographyInto(state_, folder);
     EXPECT_EQ(path, folder + kWordExportFile);
@@ -300,37 +294,32 @@ TEST_F(WordExportTest, OtherProgramsReadTheFileBack) {
         sixty += (i > 1 ? "; " : "") + std::string("Mitautor") + std::to_string(i) + ", Jo";
         sixtyRead.push_back("Mitautor" + std::to_string(i) + ", Jo");
     }
-    struct Expected {
-        std::vector<std::string> authors;
-        std::string title;
-        std::string year;
-    };
-    const std::vector<std::pair<RecordRow, Expected>> table = {
-        {Reference({{kRefId, "1"},
-                    {kRefType, "Artikel"},
-                    {kRefAuthors, "Müller & Söhne, Jörg"},
-                    {kRefYear, "1999"},
-                    {kRefTitle, "Kosten & Nutzen <i>"},
-                    {kRefJournal, "Blätter & Hefte"}}),
+    const std::vector<std::pair<RecordRow, test::ExpectedReference>> table = {
+        {ReferenceRow({{kRefId, "1"},
+                       {kRefType, "Artikel"},
+                       {kRefAuthors, "Müller & Söhne, Jörg"},
+                       {kRefYear, "1999"},
+                       {kRefTitle, "Kosten & Nutzen <i>"},
+                       {kRefJournal, "Blätter & Hefte"}}),
          {{"Müller & Söhne, Jörg"}, "Kosten & Nutzen <i>", "1999"}},
-        {Reference({{kRefId, "2"},
-                    {kRefType, "Buch"},
-                    {kRefAuthors, "Dupré, Élise; Wałęsa, Łucja"},
-                    {kRefYear, "2005"},
-                    {kRefTitle, "{Mengen} und 100 % Sicherheit"},
-                    {kRefPublisher, "Éditions \"Québec\""}}),
+        {ReferenceRow({{kRefId, "2"},
+                       {kRefType, "Buch"},
+                       {kRefAuthors, "Dupré, Élise; Wałęsa, Łucja"},
+                       {kRefYear, "2005"},
+                       {kRefTitle, "{Mengen} und 100 % Sicherheit"},
+                       {kRefPublisher, "Éditions \"Québec\""}}),
          {{"Dupré, Élise", "Wałęsa, Łucja"}, "{Mengen} und 100 % Sicherheit", "2005"}},
-        {Reference({{kRefId, "3"},
-                    {kRefType, "Kapitel"},
-                    {kRefAuthors, "山田, 太郎"},
-                    {kRefYear, "2020"},
-                    {kRefTitle, "東京の歴史"}}),
+        {ReferenceRow({{kRefId, "3"},
+                       {kRefType, "Kapitel"},
+                       {kRefAuthors, "山田, 太郎"},
+                       {kRefYear, "2020"},
+                       {kRefTitle, "東京の歴史"}}),
          {{"山田, 太郎"}, "東京の歴史", "2020"}},
-        {Reference({{kRefId, "4"},
-                    {kRefType, "Buch"},
-                    {kRefAuthors, sixty},
-                    {kRefYear, "2021"},
-                    {kRefTitle, "Sechzig"}}),
+        {ReferenceRow({{kRefId, "4"},
+                       {kRefType, "Buch"},
+                       {kRefAuthors, sixty},
+                       {kRefYear, "2021"},
+                       {kRefTitle, "Sechzig"}}),
          {sixtyRead, "Sechzig", "2021"}},
     };
     std::vector<RecordRow> references;
@@ -350,7 +339,7 @@ TEST_F(WordExportTest, OtherProgramsReadTheFileBack) {
     const std::vector<test::ModsRecord> read = test::ReadWithBibutils("wordbib2xml", path);
     ASSERT_EQ(read.size(), table.size());
     for (size_t i = 0; i < table.size(); ++i) {
-        const Expected& expected = table[i].second;
+        const test::ExpectedReference& expected = table[i].second;
         EXPECT_EQ(read[i].title, expected.title) << i;
         const std::string source = "//b:Source[" + std::to_string(i + 1) + "]";
         EXPECT_EQ(XPathValue(path, "string(" + source + "/b:Title)"), expected.title) << i;

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <initializer_list>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "storage/program_state.h"
 #include "storage/record_table.h"
+#include "support/mods_records.h"
 
 namespace tq::test {
 
 // A row of the reference table's columns with the given cells set.
-inline RecordRow ReferenceRow(std::initializer_list<std::pair<int, std::string>> cells) {
+inline RecordRow ReferenceRow(const std::vector<std::pair<int, std::string>>& cells) {
     RecordRow row(kReferenceColumns + 1);
     for (const auto& [column, value] : cells) {
         row[static_cast<size_t>(column)] = value;
@@ -59,6 +61,18 @@ inline std::vector<std::pair<RecordRow, ExpectedReference>> HostileReferences() 
                        {kRefTitle, "Sechzig Stimmen"}}),
          {sixtyBack, "Sechzig Stimmen", "2005"}},
     };
+}
+
+// Each record another program read back holds the authors, title and year of its reference.
+inline void ExpectReadBack(const std::vector<ModsRecord>& records,
+                           const std::vector<std::pair<RecordRow, ExpectedReference>>& references) {
+    ASSERT_EQ(records.size(), references.size());
+    for (size_t i = 0; i < references.size(); ++i) {
+        const ExpectedReference& expected = references[i].second;
+        EXPECT_EQ(records[i].authors, expected.authors) << i;
+        EXPECT_EQ(records[i].title, expected.title) << i;
+        EXPECT_EQ(records[i].year, expected.year) << i;
+    }
 }
 
 }  // namespace tq::test

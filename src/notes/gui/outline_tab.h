@@ -125,6 +125,8 @@ class OutlineTab : public QWidget {
     void RefillChooser();
     // Applies an operation of the arrow pad or a drag to the tree and the view.
     void ShowChange(const OutlineTree::Change& change, int selected);
+    // An arrow of the pad on the selected node, shown and saved; nothing without a selection.
+    void MoveSelectedNode(OutlineTree::Change (OutlineTree::*move)(int));
     void ExpandWithDescendants(int id);
     QTreeWidgetItem* ItemOf(int id) const;
     void SwitchToOutline(const std::string& fileName);

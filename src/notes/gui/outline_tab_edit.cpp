@@ -14,32 +14,27 @@ void OutlineTab::ShowChange(const OutlineTree::Change& change, int selected) {
     SelectNode(selected);
 }
 
-void OutlineTab::ImageNachObenClick() {
+void OutlineTab::MoveSelectedNode(OutlineTree::Change (OutlineTree::*move)(int)) {
     if (const int id = SelectedNodeId()) {
-        ShowChange(tree_.MoveUp(id), id);
+        ShowChange((tree_.*move)(id), id);
         Save();
     }
+}
+
+void OutlineTab::ImageNachObenClick() {
+    MoveSelectedNode(&OutlineTree::MoveUp);
 }
 
 void OutlineTab::ImageNachUntenClick() {
-    if (const int id = SelectedNodeId()) {
-        ShowChange(tree_.MoveDown(id), id);
-        Save();
-    }
+    MoveSelectedNode(&OutlineTree::MoveDown);
 }
 
 void OutlineTab::Image2Click() {
-    if (const int id = SelectedNodeId()) {
-        ShowChange(tree_.Outdent(id), id);
-        Save();
-    }
+    MoveSelectedNode(&OutlineTree::Outdent);
 }
 
 void OutlineTab::Image7Click() {
-    if (const int id = SelectedNodeId()) {
-        ShowChange(tree_.Indent(id), id);
-        Save();
-    }
+    MoveSelectedNode(&OutlineTree::Indent);
 }
 
 void OutlineTab::LabelHerausnehmenClick() {
