@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/gui/startup_report.h"
+#include "startup_report.h"
 #include "fresh_file_io.h"
 #include "generated_database.h"
 #include "medians.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/gui/startup_report.h"
+#include "startup_report.h"
 
 namespace tq::bench {
 

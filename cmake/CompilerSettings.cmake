@@ -16,3 +16,9 @@ if(TQ_SANITIZE)
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(tq_compiler_settings INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Test code is built for a short build, not for speed: the code under test keeps the build type's
+# optimisation, and every test runs in well under a second without it. The sanitizer tree keeps
+# line numbers for its reports.
+add_library(tq_test_settings INTERFACE)
+target_compile_options(tq_test_settings INTERFACE -O0 $<IF:$<CONFIG:Debug>,-g1,-g0>)

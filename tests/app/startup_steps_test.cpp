@@ -8,6 +8,7 @@
 #include "support/fake_seams.h"
 #include "support/sample_databases.h"
 #include "support/temp_folder.h"
+#include "test_paths.h"
 
 namespace tq {
 namespace {

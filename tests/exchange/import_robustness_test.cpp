@@ -14,6 +14,7 @@
 #include "exchange/import_records.h"
 #include "exchange/import_text.h"
 #include "support/import_samples.h"
+#include "test_paths.h"
 
 namespace tq {
 namespace {

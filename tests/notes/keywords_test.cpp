@@ -12,6 +12,7 @@
 #include "storage/text_file.h"
 #include "support/temp_folder.h"
 #include "support/unwritable_files.h"
+#include "test_paths.h"
 
 namespace tq {
 namespace {

@@ -8,6 +8,7 @@
 #include "references/style_file.h"
 #include "storage/text_file.h"
 #include "support/temp_folder.h"
+#include "test_paths.h"
 
 namespace tq {
 namespace {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "test_paths.h"
+
 namespace tq::test {
 
 // The records that other programs wrote, as the importers meet them: every file of the samples

@@ -5,7 +5,6 @@
 
 #include "app/gui/program_application.h"
 #include "app/gui/program_windows.h"
-#include "app/gui/startup_report.h"
 #include "app/quiet_messages.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signal.h"
@@ -13,7 +12,7 @@
 
 namespace tq {
 
-int ProgramMain(int argc, char** argv) {
+int ProgramMain(int argc, char** argv, const ProgramObserver& observer) {
     InstallQuietMessageHandler();
     // Qt scales forms to the screen's resolution by itself.
     ProgramApplication app(argc, argv);
@@ -29,7 +28,9 @@ int ProgramMain(int argc, char** argv) {
     ProgramWindows windows(state, place);
     app.SetErrorReport(
         [&windows](const std::string& message) { windows.seams.ShowMessageBubble(message); });
-    ReportStartupWhenAsked(windows.Fenster, state, windows.seams);
+    if (observer) {
+        observer(windows.Fenster, state, windows.seams);
+    }
 
     windows.Fenster.FormCreate();
     // An end asked for during the start-up comes before the loop runs: the loop never starts,

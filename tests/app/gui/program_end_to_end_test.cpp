@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/temp_folder.h"
+#include "test_paths.h"
 
 namespace tq {
 namespace {
@@ -74,14 +75,11 @@ class ProgramEndToEndTest : public ::testing::Test {
         }
     }
 
-    // `report`: the value of the start-up report's variable, none when empty.
-    void Start(const QString& report = {}) {
+    void Start() {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.remove(QStringLiteral("TQ_REPORT_STARTUP"));
-        if (!report.isEmpty()) {
-            environment.insert(QStringLiteral("TQ_REPORT_STARTUP"), report);
-        }
+        // The variable a measuring build of the program reads: the installed program ignores it.
+        environment.insert(QStringLiteral("TQ_REPORT_STARTUP"), QStringLiteral("1"));
         process_.setProcessEnvironment(environment);
         process_.setWorkingDirectory(QString::fromStdString(folder_.Path()));
         process_.start(QString::fromStdString(binary_), {});
@@ -148,25 +146,8 @@ TEST_F(ProgramEndToEndTest, SigtermSavesAsAtTheEndOfTheSessionAndEndsNormally) {
     // Nothing was changed, so nothing may come out different.
     EXPECT_TRUE(ReadBytes(folder_.File("ideen.xml")) == notes);
     EXPECT_TRUE(ReadBytes(folder_.File("literatur.xml")) == references);
-    // Unasked, the program reports nothing.
+    // The program reports nothing, whatever its environment says.
     EXPECT_TRUE(process_.readAllStandardOutput().isEmpty());
-}
-
-TEST_F(ProgramEndToEndTest, AskedForTheStartupReportItReportsAndLeavesWithoutSaving) {
-    ASSERT_NO_FATAL_FAILURE(Start(QStringLiteral("1")));
-    ASSERT_TRUE(process_.waitForFinished(kEndTimeoutMs)) << "did not end\n" << Errors();
-    const std::string errors = Errors();
-    ASSERT_EQ(process_.exitStatus(), QProcess::NormalExit) << errors;
-    EXPECT_EQ(process_.exitCode(), 0) << errors;
-
-    const QByteArray output = process_.readAllStandardOutput();
-    EXPECT_TRUE(output.startsWith("startup-report elapsed_ms=")) << output.toStdString();
-    EXPECT_TRUE(output.contains(" peak_rss_kib=")) << output.toStdString();
-    EXPECT_TRUE(output.endsWith(" notes=0 references=0\n")) << output.toStdString();
-    // The lock as a normal end leaves it, and neither window nor options were saved.
-    EXPECT_EQ(ReadBytes(folder_.File("sessionid.lock")), QByteArray("0\r\n")) << errors;
-    EXPECT_FALSE(
-        QFileInfo::exists(QString::fromStdString(folder_.File("tq_" + computerId_ + ".ini"))));
 }
 
 }  // namespace

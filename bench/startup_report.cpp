@@ -1,4 +1,4 @@
-#include "app/gui/startup_report.h"
+#include "startup_report.h"
 
 #include <QAbstractEventDispatcher>
 #include <QTimer>
