@@ -20,12 +20,12 @@
 #include <string_view>
 #include <vector>
 
-#include "startup_report.h"
 #include "fresh_file_io.h"
 #include "generated_database.h"
 #include "medians.h"
 #include "program_report.h"
 #include "program_run.h"
+#include "startup_report.h"
 #include "storage/notes_database.h"
 #include "storage/reference_database.h"
 #include "storage/stamp_sort.h"
