@@ -9,6 +9,8 @@ namespace tq::test {
 
 // Records and list rows for the result list tests, written straight into the tables.
 
+inline constexpr int kLastRow = kResultListRows - 1;
+
 struct NoteRecord {
     std::string number = {};
     std::string title = {};

@@ -17,13 +17,13 @@ namespace tq {
 namespace {
 
 using test::DefinedSearchText;
+using test::kLastRow;
 using test::ListedItems;
 
 // The search compared with its definition: a row is a hit when its search text, written out as
 // MakeSearchText makes it, holds every term and no exclusion, byte for byte.
 
 constexpr int kRows = 24;
-constexpr int kLastRow = kResultListRows - 1;
 
 // Pieces that the lower-casing and cleaning change or that UTF-8 cuts could split, and a few
 // plain ones so that terms recur.

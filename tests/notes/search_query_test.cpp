@@ -7,7 +7,7 @@
 namespace tq {
 namespace {
 
-struct QueryCase {
+struct ParsedQueryCase {
     const char* why;
     std::string query;
     std::array<std::string, 5> terms;
@@ -16,7 +16,7 @@ struct QueryCase {
     std::string lower = "";
 };
 
-void ExpectParsed(const QueryCase& c) {
+void ExpectParsed(const ParsedQueryCase& c) {
     const SearchQuery parsed = ParseSearchQuery(c.query);
     EXPECT_EQ(parsed.terms, c.terms) << c.why;
     EXPECT_EQ(parsed.exclusions, c.exclusions) << c.why;
@@ -25,7 +25,7 @@ void ExpectParsed(const QueryCase& c) {
 }
 
 TEST(ParseSearchQuery, SplitsIntoFiveTermsThatRepeatTheFirst) {
-    const QueryCase cases[] = {
+    const ParsedQueryCase cases[] = {
         {"one word", " Kant ", {"Kant", "Kant", "Kant", "Kant", "Kant"}, {}},
         {"case kept", "KaNT hegel", {"KaNT", "hegel", "KaNT", "KaNT", "KaNT"}, {}},
         {"five words", "a b c d e", {"a", "b", "c", "d", "e"}, {}},
@@ -38,7 +38,7 @@ TEST(ParseSearchQuery, SplitsIntoFiveTermsThatRepeatTheFirst) {
         {"_ after the trim", "_Kant", {" Kant", " Kant", " Kant", " Kant", " Kant"}, {}},
         {"empty query", "", {"", "", "", "", ""}, {}},
     };
-    for (const QueryCase& c : cases) {
+    for (const ParsedQueryCase& c : cases) {
         ExpectParsed(c);
     }
 }
@@ -47,18 +47,18 @@ TEST(ParseSearchQuery, ReadsAtMostAHundredBytesAfterASplit) {
     const std::string b99(99, 'b');
     const std::string b98(98, 'b');
     const std::string x120(120, 'x');
-    const QueryCase cases[] = {
+    const ParsedQueryCase cases[] = {
         {"the word after the window is lost", "a " + b99 + " c", {"a", b99, "a", "a", "a"}, {}},
         {"the word within the window is kept", "a " + b98 + " c", {"a", b98, "c", "a", "a"}, {}},
         {"a long word is cut", "a " + x120, {"a", std::string(100, 'x'), "a", "a", "a"}, {}},
     };
-    for (const QueryCase& c : cases) {
+    for (const ParsedQueryCase& c : cases) {
         ExpectParsed(c);
     }
 }
 
 TEST(ParseSearchQuery, TermsTwoToFourWithAHyphenAreExclusions) {
-    const QueryCase cases[] = {
+    const ParsedQueryCase cases[] = {
         {"two exclusions",
          "Kant -Hegel -Fichte",
          {"Kant", "Kant", "Kant", "Kant", "Kant"},
@@ -86,14 +86,14 @@ TEST(ParseSearchQuery, TermsTwoToFourWithAHyphenAreExclusions) {
          {"Selbst-Bild", "x-y", "Selbst-Bild", "Selbst-Bild", "Selbst-Bild"},
          {}},
     };
-    for (const QueryCase& c : cases) {
+    for (const ParsedQueryCase& c : cases) {
         ExpectParsed(c);
     }
 }
 
 TEST(ParseSearchQuery, TakesYearBoundsOutOfTheWholeQuery) {
     const std::string ones20(20, '1');
-    const QueryCase cases[] = {
+    const ParsedQueryCase cases[] = {
         {"both bounds",
          "Schule <2000 >1990",
          {"Schule", "Schule", "Schule", "Schule", "Schule"},
@@ -125,7 +125,7 @@ TEST(ParseSearchQuery, TakesYearBoundsOutOfTheWholeQuery) {
          {},
          std::string(100, '1')},
     };
-    for (const QueryCase& c : cases) {
+    for (const ParsedQueryCase& c : cases) {
         ExpectParsed(c);
     }
 }

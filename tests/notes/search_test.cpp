@@ -12,14 +12,13 @@
 namespace tq {
 namespace {
 
+using test::kLastRow;
 using test::ListedItems;
 using test::PutNote;
 using test::PutReference;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
-
-constexpr int kLastRow = kResultListRows - 1;
 
 // A query and the items it finds, as kind letter and key.
 struct QueryCase {

@@ -11,13 +11,14 @@
 #include "storage/reference_database.h"
 #include "storage/reference_fields.h"
 #include "storage/stored_text_escape.h"
+#include "support/escape_marker.h"
 #include "support/fake_seams.h"
 #include "support/read_back_escaped.h"
 
 namespace tq {
 namespace {
 
-const std::string M(kEscapeMarker);
+using test::M;
 
 // Pieces that the line-oriented files must carry through unchanged.
 const std::string kPieces[] = {

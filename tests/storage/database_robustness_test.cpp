@@ -13,12 +13,13 @@
 #include "storage/reference_fields.h"
 #include "storage/stored_record_count.h"
 #include "storage/stored_text_escape.h"
+#include "support/escape_marker.h"
 #include "support/fake_seams.h"
 
 namespace tq {
 namespace {
 
-const std::string M(kEscapeMarker);
+using test::M;
 
 // The three ways the program reads these files: the notes, the references, a pasted snippet.
 enum class Reader { kNotes, kReferences, kSnippet };

@@ -11,12 +11,13 @@
 #include "storage/text_file.h"
 #include "support/fake_seams.h"
 #include "support/temp_folder.h"
+#include "support/tiny_chunks.h"
 
 namespace tq {
 namespace {
 
 // Every chunk as small as the file allows, so that every record boundary is tried.
-constexpr ChunkPlan kTinyChunks{1, 64};
+using test::kTinyChunks;
 
 TEST(FileChunks, CutOnlyBeforeAcceptedLinesAndJoinToTheWhole) {
     const std::string bytes = "kopf\r\n<a>\r\n1\r\n<a>\n2\r\n<b>\r\n<a>\r\n3";

@@ -6,17 +6,18 @@
 #include "storage/notes_database.h"
 #include "storage/stored_text_escape.h"
 #include "storage/text_file.h"
+#include "support/escape_marker.h"
 #include "support/fake_seams.h"
 #include "support/sample_databases.h"
 #include "support/temp_folder.h"
+#include "support/tiny_chunks.h"
 
 namespace tq {
 namespace {
 
-const std::string M(kEscapeMarker);
+using test::M;
 
-// Every chunk as small as the file allows, so that every card boundary is tried.
-constexpr ChunkPlan kTinyChunks{1, 64};
+using test::kTinyChunks;
 
 // Two notes in rows 3 and 7: the first shows trimming and every escape, the second the defaults.
 const std::string kNotesFile =

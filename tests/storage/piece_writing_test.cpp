@@ -18,6 +18,7 @@
 #include "storage/reference_database.h"
 #include "storage/stored_text_escape.h"
 #include "storage/text_file.h"
+#include "support/escape_marker.h"
 #include "support/fake_seams.h"
 #include "support/temp_folder.h"
 #include "support/unwritable_files.h"
@@ -25,7 +26,7 @@
 namespace tq {
 namespace {
 
-const std::string M(kEscapeMarker);
+using test::M;
 
 // A record line of its own making, so that the order and completeness of the pieces show.
 void AppendRowLine(std::string& out, const RecordRow& row) {

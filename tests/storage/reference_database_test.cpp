@@ -6,13 +6,14 @@
 #include "storage/reference_database.h"
 #include "storage/stored_text_escape.h"
 #include "storage/text_file.h"
+#include "support/escape_marker.h"
 #include "support/fake_seams.h"
 #include "support/temp_folder.h"
 
 namespace tq {
 namespace {
 
-const std::string M(kEscapeMarker);
+using test::M;
 
 // Two references in rows 2 and 5: the first with the default type and an annotation of three
 // lines, the second with a title of two lines and an annotation that looks like elements.

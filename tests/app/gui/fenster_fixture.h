@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QFrame>
 #include <QLineEdit>
 #include <QUuid>
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "app/gui/fenster.h"
+#include "app/gui/icon_bar.h"
 #include "app/gui/main_menu.h"
 #include "platform/string_grid.h"
 #include "storage/platform_paths.h"
@@ -33,6 +35,11 @@ inline StringGrid* ListeOf(const TFenster& f) {
 
 inline QLineEdit* SuchEingabeOf(const TFenster& f) {
     return FindNamed<QLineEdit>(f, "SuchEingabe");
+}
+
+// The icon bar places its tools and draws the unsaved-changes bar; the window never moves them.
+inline QFrame* IconBarPanel(TFenster& f, const char* name) {
+    return f.IconLeiste->findChild<QFrame*>(QString::fromUtf8(name));
 }
 
 // A main window on a fresh temporary program folder, on a 1920 by 1080 screen, with a channel of

@@ -31,14 +31,11 @@
 namespace tq {
 namespace {
 
+using test::IconBarPanel;
+
 // The tabs of the settings page; the window only asks the page to open on its first.
 QTabWidget* SettingsTabs(TFenster& f) {
     return f.EinstellSeite->findChild<QTabWidget*>(QStringLiteral("RegisterOptionen"));
-}
-
-// The icon bar places its tools and draws the unsaved-changes bar; the window never reads them.
-QFrame* IconBarPanel(TFenster& f, const char* name) {
-    return f.IconLeiste->findChild<QFrame*>(QString::fromUtf8(name));
 }
 
 class FensterLayoutTest : public test::FensterFixture {

@@ -26,6 +26,7 @@ namespace tq {
 namespace {
 
 using test::FensterFixture;
+using test::IconBarPanel;
 
 // The style page shows the manuscript's name; the window itself has no call for reading it back.
 QLabel* ManuscriptLabel(TFenster& f) {
@@ -40,11 +41,6 @@ QLabel* SettingsLabel(TFenster& f, const char* name) {
 // The outline tab keeps its tree to itself; the window only sets its font.
 QTreeWidget* OutlineTree(TFenster& f) {
     return f.SeiteGliederung->findChild<QTreeWidget*>(QStringLiteral("Gliederung"));
-}
-
-// The icon bar places its tools; the window never moves them itself.
-QFrame* IconBarPanel(TFenster& f, const char* name) {
-    return f.IconLeiste->findChild<QFrame*>(QString::fromUtf8(name));
 }
 
 QStringList FilesIn(const std::string& folder) {

@@ -19,7 +19,7 @@ namespace tq {
 namespace {
 
 // Records what the dialog asks of the main window.
-class RecordingWindow : public NewNoteWindow {
+class RecordingNewNoteWindow : public NewNoteWindow {
   public:
     void InsertLinkIntoShownItem(const std::string& link) override { links.push_back(link); }
     void ShowCreatedNote(const std::string& title) override { shown.push_back(title); }
@@ -53,7 +53,7 @@ class FormNeuTest : public testing::Test {
 
     ProgramState state_;
     test::FakeSeams seams_;
-    RecordingWindow window_;
+    RecordingNewNoteWindow window_;
     TFormNeu form_{state_, seams_, window_, nullptr};
 };
 

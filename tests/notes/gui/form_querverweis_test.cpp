@@ -19,7 +19,7 @@ namespace tq {
 namespace {
 
 // Records what the dialog asks of the main window.
-class RecordingWindow : public CrossReferenceWindow {
+class RecordingCrossReferenceWindow : public CrossReferenceWindow {
   public:
     void InsertLinkAtEditorCaret(const std::string& link) override { links.push_back(link); }
     void CommitEditedText() override {}
@@ -77,7 +77,7 @@ class FormQuerverweisTest : public testing::Test {
 
     ProgramState state_;
     test::FakeSeams seams_;
-    RecordingWindow window_;
+    RecordingCrossReferenceWindow window_;
     TQVerweis dialog_{state_, seams_, window_, nullptr};
 };
 

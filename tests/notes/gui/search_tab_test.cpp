@@ -19,8 +19,6 @@ namespace {
 
 using test::FindNamed;
 
-constexpr int kTitleColumn = 3;
-
 using FakeWindow = test::FakeSearchTabWindow;
 
 class SearchTabTest : public testing::Test {
@@ -70,7 +68,7 @@ TEST_F(SearchTabTest, ReturnSearchesAndCountsTheHitsOnTheMainPage) {
     EXPECT_TRUE(seams_.timedMessages.empty());
     EXPECT_EQ(window_.focusTarget, FocusControl::kSuchEingabe);
     ASSERT_EQ(Grid()->RowCount(), 1);
-    EXPECT_EQ(Grid()->Cell(kTitleColumn, 0), "Kant");
+    EXPECT_EQ(Grid()->Cell(SearchTab::kTitleColumn, 0), "Kant");
     EXPECT_EQ(Grid()->Row(), 0);
     EXPECT_EQ(HitCount(), "1 Notizen");
 }
@@ -82,7 +80,7 @@ TEST_F(SearchTabTest, AwayFromTheMainPageTheSearchSaysSoAndLeavesTheCount) {
 
     EXPECT_EQ(seams_.timedMessages,
               std::vector<std::string>{"Suchanfrage --> Wechsel zur Registerkarte \"Start\""});
-    EXPECT_EQ(Grid()->Cell(kTitleColumn, 0), "Kant");
+    EXPECT_EQ(Grid()->Cell(SearchTab::kTitleColumn, 0), "Kant");
     EXPECT_EQ(HitCount(), "");
 }
 
