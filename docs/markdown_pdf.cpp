@@ -8,7 +8,10 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <cstdio>
 
 namespace {
@@ -16,6 +19,43 @@ namespace {
 int Fail(const QString& message) {
     std::fprintf(stderr, "markdown_pdf: %s\n", qPrintable(message));
     return 1;
+}
+
+// Markdown gives blocks no spacing of their own: each chapter starts a page, sections and
+// paragraphs get room above and below, and tables get padded cells with thin grey rules.
+void SpaceOut(QTextDocument& document) {
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        switch (format.headingLevel()) {
+            case 1:
+                format.setBottomMargin(14);
+                break;
+            case 2:
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                format.setBottomMargin(10);
+                break;
+            case 3:
+                format.setTopMargin(14);
+                format.setBottomMargin(4);
+                break;
+            default:
+                format.setBottomMargin(6);
+        }
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+        if (QTextTable* table = cursor.currentTable()) {
+            QTextTableFormat tableFormat = table->format();
+            tableFormat.setCellPadding(3);
+            tableFormat.setCellSpacing(0);
+            tableFormat.setBorder(1);
+            tableFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            tableFormat.setBorderBrush(Qt::gray);
+            tableFormat.setBorderCollapse(true);
+            tableFormat.setBottomMargin(8);
+            table->setFormat(tableFormat);
+        }
+    }
 }
 
 }  // namespace
@@ -37,6 +77,7 @@ int main(int argc, char** argv) {
     font.setStyleStrategy(QFont::PreferNoShaping);
     document.setDefaultFont(font);
     document.setMarkdown(QString::fromUtf8(input.readAll()), QTextDocument::MarkdownDialectGitHub);
+    SpaceOut(document);
 
     // Written whole or not at all: a half-written manual never replaces a good one.
     QSaveFile output(arguments[2]);
