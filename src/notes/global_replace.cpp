@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "notes/new_note.h"
 #include "notes/search_text.h"
 #include "storage/pascal_strings.h"
 #include "storage/record_accessors.h"
@@ -37,6 +38,8 @@ struct KeyKind {
     size_t longest;
 };
 constexpr KeyKind kKeyKinds[] = {
+    // A file link's key is its whole path: a changed one names a file that is not there.
+    {"file://", " \t\r\n", std::string_view::npos},
     {"note://", "_ \t\r\n", std::string_view::npos},
     {"ref://", "#-_ \t\r\n", 7},
     {"[=", "#-= \t\r\n", std::string_view::npos},
@@ -59,9 +62,10 @@ std::vector<ByteSpan> LinkKeySpans(std::string_view text) {
 }
 
 // Replaces in the row's columns; whether any of them changed. A cell without the search text is
-// left as it is, without a copy.
+// left as it is, without a copy, and so is one that `keep` refuses in its new form.
+template <typename Keep>
 bool ReplaceInRow(RecordTable& table, int row, std::span<const int> columns, std::string_view find,
-                  std::string_view replacement) {
+                  std::string_view replacement, Keep keep) {
     bool changed = false;
     for (const int column : columns) {
         std::string& cell = table.Cell(row, column);
@@ -70,7 +74,7 @@ bool ReplaceInRow(RecordTable& table, int row, std::span<const int> columns, std
         }
         // Found only in link keys, the cell stays as it was.
         std::string replaced = ReplaceOutsideLinkKeys(cell, find, replacement);
-        if (replaced != cell) {
+        if (replaced != cell && !keep(row, column, replaced)) {
             cell = std::move(replaced);
             changed = true;
         }
@@ -80,20 +84,24 @@ bool ReplaceInRow(RecordTable& table, int row, std::span<const int> columns, std
 
 // Free rows are passed over: a deleted record may keep some of its fields, and must not come
 // back with a changed one.
-template <typename RebuildSearchText>
+template <typename RebuildSearchText, typename Keep>
 int ReplaceInTable(ProgramState& state, RecordTable& table, std::span<const int> columns,
-                   const GlobalReplaceRequest& request, RebuildSearchText rebuild) {
+                   const GlobalReplaceRequest& request, RebuildSearchText rebuild, Keep keep) {
     int changed = 0;
     for (int row = 1; row <= state.TableCapacity && row < table.RowCount(); ++row) {
         if (!table.HasCells(row) || !table.IsUsed(row)) {
             continue;
         }
-        if (ReplaceInRow(table, row, columns, request.find, request.replacement)) {
+        if (ReplaceInRow(table, row, columns, request.find, request.replacement, keep)) {
             rebuild(state, row);
             ++changed;
         }
     }
     return changed;
+}
+
+bool KeepNothing(int /*row*/, int /*column*/, const std::string& /*replaced*/) {
+    return false;
 }
 
 }  // namespace
@@ -160,15 +168,34 @@ GlobalReplaceCount GlobalReplace(ProgramState& state, const GlobalReplaceRequest
     if (request.inReferences) {
         count.references = ReplaceInTable(
             state, state.ReferenceTable, ReplacedReferenceColumns(request.field), request,
-            [](ProgramState& s, int row) { BuildReferenceSearchText(s, row); });
+            [](ProgramState& s, int row) { BuildReferenceSearchText(s, row); }, KeepNothing);
         MarkModified(state, "l");
     }
     if (request.inNotes) {
-        count.notes = ReplaceInTable(state, state.NoteTable, ReplacedNoteColumns(), request,
-                                     [](ProgramState& s, int row) { BuildNoteSearchText(s, row); });
+        // A note is found by its title; a second note of a title would hide one of the two.
+        const auto keepTakenTitle = [&state, &count](int row, int column,
+                                                     const std::string& replaced) {
+            const bool kept = column == kNoteTitle && NoteTitleTaken(state, replaced, row);
+            count.titlesKept += kept ? 1 : 0;
+            return kept;
+        };
+        count.notes = ReplaceInTable(
+            state, state.NoteTable, ReplacedNoteColumns(), request,
+            [](ProgramState& s, int row) { BuildNoteSearchText(s, row); }, keepTakenTitle);
         MarkModified(state, "i");
     }
     return count;
+}
+
+std::optional<std::string> ReplaceClosingMessage(const GlobalReplaceCount& count) {
+    if (count.titlesKept == 0) {
+        return std::nullopt;
+    }
+    if (count.titlesKept == 1) {
+        return "Ein Titel blieb, wie er war: Eine Notiz mit dem neuen Titel gibt es schon";
+    }
+    return std::to_string(count.titlesKept) +
+           " Titel blieben, wie sie waren: Notizen mit den neuen Titeln gibt es schon";
 }
 
 }  // namespace tq

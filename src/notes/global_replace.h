@@ -30,6 +30,8 @@ struct GlobalReplaceRequest {
 struct GlobalReplaceCount {
     int references = 0;
     int notes = 0;
+    // Note titles left as they were, because another note has the title they would get.
+    int titlesKept = 0;
 };
 
 // The message that refuses the texts, or none when they can be used. An empty replacement would
@@ -44,15 +46,20 @@ std::span<const int> ReplacedNoteColumns();
 
 // Replaces every occurrence of `find` in `text`, left to right, without rescanning what was
 // inserted, except where it touches the key of a link or citation mark ("note://" and the number,
-// "ref://" and the id, "[=" and the id): the key is how they find their record, and a replaced
-// one would point at another record or at none.
+// "ref://" and the id, "[=" and the id, "file://" and the whole path): the key is how they find
+// their record or file, and a replaced one would point at another one or at none.
 std::string ReplaceOutsideLinkKeys(std::string_view text, std::string_view find,
                                    std::string_view replacement);
 
 // Replaces every occurrence of the search text, case-sensitive and as ReplaceOutsideLinkKeys
 // does, in the chosen columns of every record in use. A changed record gets its search text anew,
-// so the search finds the new word at once; each table searched is marked to be saved. Nothing
-// changes when the texts are refused.
+// so the search finds the new word at once; each table searched is marked to be saved. A note's
+// title that would become another note's title (ignoring case and outer blanks) stays as it was.
+// Nothing changes when the texts are refused.
 GlobalReplaceCount GlobalReplace(ProgramState& state, const GlobalReplaceRequest& request);
+
+// What the user is told when the replace is done: which titles it left alone; none when it left
+// none.
+std::optional<std::string> ReplaceClosingMessage(const GlobalReplaceCount& count);
 
 }  // namespace tq

@@ -5,6 +5,7 @@
 #include "notes/editor_record.h"
 #include "notes/link_formats.h"
 #include "storage/change_stamp.h"
+#include "storage/pascal_strings.h"
 #include "storage/record_accessors.h"
 #include "storage/stamp_sort.h"
 #include "storage/utf8.h"
@@ -19,15 +20,15 @@ std::string LinkToShownItem(ProgramState& state) {
     return record.isReference ? ReferenceLink(state, record.row) : NoteLink(state, record.row);
 }
 
-bool NoteTitleTaken(const ProgramState& state, std::string_view title) {
-    const std::string lowerTitle = Utf8Lower(title);
+bool NoteTitleTaken(const ProgramState& state, std::string_view title, int exceptRow) {
+    const std::string lowerTitle = Utf8Lower(TrimView(title));
     const RecordTable& notes = state.NoteTable;
     const int last = std::min(state.TableCapacity, notes.RowCount() - 1);
     // One buffer for every title, so the scan allocates nothing per row.
     std::string lowerCandidate;
     for (int row = 1; row <= last; ++row) {
-        const std::string& candidate = notes.Cell(row, kNoteTitle);
-        if (candidate.empty()) {
+        const std::string_view candidate = TrimView(notes.Cell(row, kNoteTitle));
+        if (candidate.empty() || row == exceptRow) {
             continue;
         }
         lowerCandidate.clear();
@@ -39,9 +40,12 @@ bool NoteTitleTaken(const ProgramState& state, std::string_view title) {
     return false;
 }
 
-NewNote CreateNote(ProgramState& state, Seams& seams, std::string_view title, bool withLink,
+NewNote CreateNote(ProgramState& state, Seams& seams, std::string_view typedTitle, bool withLink,
                    const QDateTime& now) {
     NewNote note;
+    // The notes file keeps titles trimmed; a blank more must neither make a second title nor
+    // a title of nothing.
+    const std::string_view title = TrimView(typedTitle);
     if (title.empty()) {
         return note;
     }

@@ -28,14 +28,16 @@ struct NewNote {
 // the editor shows no record it may write into, so that no link names an empty or free row.
 std::string LinkToShownItem(ProgramState& state);
 
-// Whether a note among the table's rows has this title, ignoring case.
-bool NoteTitleTaken(const ProgramState& state, std::string_view title);
+// Whether a note among the table's rows, other than the one in row `exceptRow`, has this title,
+// ignoring case and outer blanks.
+bool NoteTitleTaken(const ProgramState& state, std::string_view title, int exceptRow = 0);
 
-// Makes a note of this title in the first free row (a full table grows): the next number, the
-// same stamp as created and changed, with `withLink` the link to the shown item as its text,
-// and its search text. An empty title makes nothing; a title that is taken makes nothing and
-// says so once. Each note made counts 100 changes.
-NewNote CreateNote(ProgramState& state, Seams& seams, std::string_view title, bool withLink,
+// Makes a note of this title, trimmed as the notes file keeps it, in the first free row (a full
+// table grows): the next number, the same stamp as created and changed, with `withLink` the link
+// to the shown item as its text, and its search text. A title empty after trimming makes
+// nothing; a title that is taken makes nothing and says so once. Each note made counts 100
+// changes.
+NewNote CreateNote(ProgramState& state, Seams& seams, std::string_view typedTitle, bool withLink,
                    const QDateTime& now);
 
 // After the note (and the link in the shown item) is in place: the notes are to be saved and

@@ -7,21 +7,19 @@
 
 namespace tq {
 
-bool MakeNoteCurrent(ProgramState& state, std::string_view title) {
-    if (title.empty()) {
-        return false;
-    }
+namespace {
+
+void MakeNoteRowCurrent(ProgramState& state, int row) {
     ClearBacklinkTable(state);
     // An unstamped insertion belongs to the record shown so far.
     state.CurrentRecordUnstamped = false;
     state.ViewMode = ViewKind::kNote;
-    const int row = FindNoteRowByTitle(state, title);
     state.CurrentNoteRow = row;
     if (row == 0) {
-        // No note bears the title: the view is empty, and nothing may be written.
+        // No such note: the view is empty, and nothing may be written.
         state.CurrentItemKey.clear();
         state.CurrentItemTitle.clear();
-        return true;
+        return;
     }
     RecordTable& notes = state.NoteTable;
     state.CurrentItemKey = notes.Cell(row, kNoteNumber);
@@ -29,6 +27,23 @@ bool MakeNoteCurrent(ProgramState& state, std::string_view title) {
     CollectNoteBacklinks(state, state.CurrentItemKey);
     std::string& sessions = notes.Cell(row, kNoteEditSessions);
     sessions = ValidEditSessions(sessions);
+}
+
+}  // namespace
+
+bool MakeNoteCurrent(ProgramState& state, std::string_view title) {
+    if (title.empty()) {
+        return false;
+    }
+    MakeNoteRowCurrent(state, FindNoteRowByTitle(state, title));
+    return true;
+}
+
+bool MakeNoteCurrentByNumber(ProgramState& state, std::string_view number) {
+    if (number.empty()) {
+        return false;
+    }
+    MakeNoteRowCurrent(state, FindNoteRowByNumber(state, number));
     return true;
 }
 

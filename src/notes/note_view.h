@@ -12,6 +12,8 @@ namespace tq {
 // the title), key and title, its back links, and a valid edit-session count. False for an empty
 // title, which changes nothing.
 bool MakeNoteCurrent(ProgramState& state, std::string_view title);
+// The same for the note with this number, which names one note even where two share a title.
+bool MakeNoteCurrentByNumber(ProgramState& state, std::string_view number);
 
 // The date of the last change with how long ago it was: "dd.mm.yyyy (vor drei Tagen)".
 std::string ChangedDateLabel(std::string_view changeStamp, const QDateTime& now);

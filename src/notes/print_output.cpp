@@ -98,8 +98,13 @@ std::string ReferenceIdOfNode(std::string_view text) {
 void AddOutlineNode(std::vector<std::string>& lines, const ProgramState& state,
                     const std::string& text, int depth) {
     if (const std::size_t at = text.find("(#"); at != std::string::npos) {
-        // A title no note bears gives the empty row: an empty heading and no text.
-        const int row = FindNoteRowByTitle(state, TrimView(std::string_view(text).substr(0, at)));
+        // The number names the note even after a rename; only a node without one goes by its
+        // title. A note that is gone gives the empty row: an empty heading and no text.
+        const RecognisedNode node = RecogniseNode(text);
+        const int row =
+            node.kind == RecognisedNode::kNote && !node.key.empty()
+                ? FindNoteRowByNumber(state, node.key)
+                : FindNoteRowByTitle(state, TrimView(std::string_view(text).substr(0, at)));
         const RecordTable& notes = state.NoteTable;
         lines.push_back(OutlineHeading(depth, EscapeRtfText(notes.Cell(row, kNoteTitle))));
         AddOutlineBody(lines, notes.Cell(row, kNoteText));
@@ -150,7 +155,7 @@ std::vector<std::string> ListedItemsDocument(const ProgramState& state, int list
     for (int listRow = 0; listRow < listRows && listRow < kResultListRows; ++listRow) {
         const std::string& kind = state.ResultList.Cell(listRow, kListKind);
         if (kind == "N" && choice.notes) {
-            const int row = FindNoteRowByTitle(state, state.ResultList.Cell(listRow, kListTitle));
+            const int row = FindNoteRowByNumber(state, state.ResultList.Cell(listRow, kListKey));
             AddNote(lines, state.NoteTable.Cell(row, kNoteTitle),
                     state.NoteTable.Cell(row, kNoteText));
         } else if (kind == "L" && choice.references) {

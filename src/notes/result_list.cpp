@@ -30,7 +30,7 @@ std::optional<std::string> TakeResultRow(ProgramState& state, int row) {
     const std::string& kind = state.ResultList.Cell(row, kListKind);
     if (kind == "N") {
         state.ViewMode = ViewKind::kNote;
-        return state.ResultList.Cell(row, kListTitle);
+        return state.ResultList.Cell(row, kListKey);
     }
     if (kind == "L") {
         state.ViewMode = ViewKind::kReference;

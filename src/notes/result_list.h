@@ -19,7 +19,7 @@ bool ResultRowInUse(const ProgramState& state, int row);
 // Empties every cell of rows first..last, both included (clamped to the list).
 void ClearResultRows(ProgramState& state, int first, int last);
 
-// Takes the item of a result row: a note's title to show, or a reference id made current with
+// Takes the item of a result row: a note's number to show, or a reference id made current with
 // the reference view. A row not in use changes nothing.
 std::optional<std::string> TakeResultRow(ProgramState& state, int row);
 

@@ -160,7 +160,8 @@ int FindNoteRowByTitle(const RecordState& state, std::string_view title) {
 }
 
 int FindNoteRowByNumber(const RecordState& state, std::string_view number) {
-    return FindRow(state, state.NoteTable, kNoteNumber, number);
+    // A free row has no number either; it is no note.
+    return number.empty() ? 0 : FindRow(state, state.NoteTable, kNoteNumber, number);
 }
 
 int FindReferenceRowById(const RecordState& state, std::string_view id) {

@@ -37,6 +37,7 @@ bool AllocateNextId(RecordState& state, std::string_view name);
 // Lookups scan the rows in ascending order and return the first match, 0 when there is none.
 std::string NoteTitleByNumber(const RecordState& state, int number);
 int FindNoteRowByTitle(const RecordState& state, std::string_view title);
+// The row of the note of this number; 0 for an empty number, which no note has.
 int FindNoteRowByNumber(const RecordState& state, std::string_view number);
 int FindReferenceRowById(const RecordState& state, std::string_view id);
 std::string NoteNumberByTitle(const RecordState& state, std::string_view title);

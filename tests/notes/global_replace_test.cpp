@@ -69,6 +69,10 @@ TEST(ReplaceOutsideLinkKeysTest, KeepsTheKeysOfLinksAndCitationMarks) {
         // A key at the very end of the text.
         {"12", "13", "12 [=12", "13 [=12"},
         {"aa", "b", "aaa note://1_aaa", "ba note://1_ba"},
+        // A file link's whole path is its key.
+        {"Ethik", "Moral", "Ethik: file://Ethik/Ethik.pdf Ethik",
+         "Moral: file://Ethik/Ethik.pdf Moral"},
+        {"pdf", "txt", "file://a.pdf\r\nein pdf", "file://a.pdf\r\nein txt"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReplaceOutsideLinkKeys(c.before, c.find, c.replacement), c.after) << c.before;
@@ -148,6 +152,39 @@ TEST_F(GlobalReplaceTest, ChangesOnlyTheChosenContentColumns) {
         EXPECT_EQ(state.ReferencesModified, c.inReferences);
         EXPECT_EQ(state.NotesModified, c.inNotes);
     }
+}
+
+TEST_F(GlobalReplaceTest, ATitleThatAnotherNoteHasStaysAndIsCounted) {
+    PutNote(state_, 1, {"1", "Dritte Notiz", "202401010000", "Linktest neu"});
+    PutNote(state_, 2, {"2", "Linktest neu", "202401010000", "Text"});
+    PutNote(state_, 3, {"3", "Linktest neu zwei", "202401010000", "Text"});
+    PutNote(state_, 4, {"4", "dritte notiz ", "202401010000", "Text"});
+    // Only another note's title counts, whatever its case and outer blanks.
+    const GlobalReplaceCount count =
+        GlobalReplace(state_, Request("Linktest neu", "Dritte Notiz", true, false));
+    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Dritte Notiz");
+    EXPECT_EQ(state_.NoteTable.Cell(2, kNoteTitle), "Linktest neu");
+    EXPECT_EQ(state_.NoteTable.Cell(3, kNoteTitle), "Dritte Notiz zwei");
+    EXPECT_EQ(count.notes, 2);
+    EXPECT_EQ(count.titlesKept, 1);
+    EXPECT_EQ(ReplaceClosingMessage(count),
+              "Ein Titel blieb, wie er war: Eine Notiz mit dem neuen Titel gibt es schon");
+
+    // A title the replace itself gave one note is taken for the next.
+    ProgramState fresh;
+    fresh.AllocateTables(3);
+    PutNote(fresh, 1, {"1", "a-a", "202401010000", ""});
+    PutNote(fresh, 2, {"2", "a-b", "202401010000", ""});
+    PutNote(fresh, 3, {"3", "Ohne", "202401010000", ""});
+    const GlobalReplaceCount same = GlobalReplace(fresh, Request("a", "b", true, false));
+    EXPECT_EQ(fresh.NoteTable.Cell(1, kNoteTitle), "b-b");
+    EXPECT_EQ(fresh.NoteTable.Cell(2, kNoteTitle), "a-b");
+    EXPECT_EQ(same.titlesKept, 1);
+    const GlobalReplaceCount none = GlobalReplace(fresh, Request("Ohne", "Mit", true, false));
+    EXPECT_EQ(none.titlesKept, 0);
+    EXPECT_EQ(ReplaceClosingMessage(none), std::nullopt);
+    EXPECT_EQ(ReplaceClosingMessage({.titlesKept = 3}),
+              "3 Titel blieben, wie sie waren: Notizen mit den neuen Titeln gibt es schon");
 }
 
 TEST_F(GlobalReplaceTest, ReplacesCaseSensitivelyLeftToRightWithoutRescanning) {

@@ -55,7 +55,7 @@ TEST_F(NewNoteTest, MakesTheNextNumberInTheFirstFreeRowWithOneStamp) {
     EXPECT_EQ(note.row, 2);
     const RecordRow& row = state_.NoteTable.Row(2);
     EXPECT_EQ(row[kNoteNumber], "13");
-    EXPECT_EQ(row[kNoteTitle], "Neue Idee ");  // as typed
+    EXPECT_EQ(row[kNoteTitle], "Neue Idee");  // trimmed, as the notes file keeps it
     EXPECT_EQ(row[kNoteText], "");
     EXPECT_EQ(row[kNoteCreated], kNowStamp);
     EXPECT_EQ(row[kNoteChanged], kNowStamp);

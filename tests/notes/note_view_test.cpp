@@ -42,6 +42,24 @@ TEST(MakeNoteCurrent, AnUnknownTitleShowsNothingAndKeepsRowZeroEmpty) {
     }
 }
 
+TEST(MakeNoteCurrent, ByNumberTheNoteIsFoundWhereTwoShareATitle) {
+    ProgramState state;
+    state.AllocateTables(3);
+    PutNote(state, 1, {"4", "Doppelt", "", "erste"});
+    PutNote(state, 2, {"9", "Doppelt", "", "zweite"});
+    ASSERT_TRUE(MakeNoteCurrentByNumber(state, "9"));
+    EXPECT_EQ(state.ViewMode, ViewKind::kNote);
+    EXPECT_EQ(state.CurrentNoteRow, 2);
+    EXPECT_EQ(state.CurrentItemKey, "9");
+    // A number no note has shows nothing; an empty one changes nothing.
+    ASSERT_TRUE(MakeNoteCurrentByNumber(state, "5"));
+    EXPECT_EQ(state.CurrentNoteRow, 0);
+    EXPECT_TRUE(state.CurrentItemKey.empty());
+    state.CurrentNoteRow = 1;
+    EXPECT_FALSE(MakeNoteCurrentByNumber(state, ""));
+    EXPECT_EQ(state.CurrentNoteRow, 1);
+}
+
 TEST(MakeNoteCurrent, AnEmptyTitleChangesNothing) {
     ProgramState state;
     state.AllocateTables(2);

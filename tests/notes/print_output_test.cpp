@@ -202,6 +202,22 @@ TEST_F(PrintOutputTest, TheOutlineIsPrintedInDocumentOrderWithHeadingsByDepth) {
     EXPECT_EQ(OutlineDocument(state_, OutlineTree()), (Lines{"{\\rtf1\\ansi ", "\\par }"}));
 }
 
+TEST_F(PrintOutputTest, AnOutlineNodePrintsTheNoteOfItsNumberAfterARename) {
+    OutlineTree outline;
+    outline.Add(0, NoteNodeText("Alter Titel", "2"));
+    // A node without a number still goes by its title.
+    outline.Add(0, "Zweite (#");
+    const Lines second = {"\\par \\fs36 \\outlinelevel0 {\\b Zweite}", "\\par \\outlinelevel9",
+                          "\\par \\fs24 \\outlinelevel9 eine Zeile", "\\par \\outlinelevel9",
+                          "\\par \\outlinelevel9"};
+    Lines expected = {"{\\rtf1\\ansi "};
+    for (int node = 0; node < 2; ++node) {
+        expected.insert(expected.end(), second.begin(), second.end());
+    }
+    expected.emplace_back("\\par }");
+    EXPECT_EQ(OutlineDocument(state_, outline), expected);
+}
+
 // Every document, read by a real RTF reader, gives the record texts back as they were.
 TEST_F(PrintOutputTest, AnRtfReaderGetsTheTextsBack) {
     if (test::UnrtfMissing()) {

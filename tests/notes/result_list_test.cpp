@@ -105,7 +105,7 @@ TEST_F(ResultListTest, TakesTheItemOfTheSelectedRow) {
     state.ResultList.Cell(1, kListKey) = "17";
     state.ResultList.Cell(1, kListTitle) = "Autor (2020) Titel";
 
-    EXPECT_EQ(TakeResultRow(state, 0), std::optional<std::string>("Eine Notiz"));
+    EXPECT_EQ(TakeResultRow(state, 0), std::optional<std::string>("4"));
     EXPECT_EQ(state.ViewMode, ViewKind::kNote);
 
     EXPECT_EQ(TakeResultRow(state, 1), std::nullopt);

@@ -163,9 +163,9 @@ class TFenster : public QMainWindow {
     void ConnectFileDrops();
 
     // A note just made is selected in the recent items and the editor takes the focus.
-    void ShowCreatedNote(const std::string& title);
+    void ShowCreatedNote(const std::string& number);
     // The deferred refresh's item of the selected row, and where the focus goes.
-    void ShowItemOfRefresh(const std::optional<std::string>& noteTitle);
+    void ShowItemOfRefresh(const std::optional<std::string>& noteNumber);
     void FocusAfterRefresh(bool outlineTab);
 
     // The session lock of this computer in the data folder.

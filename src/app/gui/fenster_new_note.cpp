@@ -38,11 +38,12 @@ NewNoteWindow& TFenster::NewNoteSide() {
     return *partsMeeting_;
 }
 
-void TFenster::ShowCreatedNote(const std::string& title) {
+void TFenster::ShowCreatedNote(const std::string& number) {
     PanelFeldInhalt->UpdateEditorWritable();
     SeiteVolltextsuche->AlleAnzeigenClick();
     for (int row = 0; row < kResultListRows && ResultRowInUse(state_, row); ++row) {
-        if (state_.ResultList.Cell(row, kListTitle) == title) {
+        if (state_.ResultList.Cell(row, kListKind) == "N" &&
+            state_.ResultList.Cell(row, kListKey) == number) {
             SeiteVolltextsuche->SetCurrentRow(row);
             break;
         }

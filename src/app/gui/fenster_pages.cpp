@@ -49,8 +49,11 @@ void TFenster::ConnectPageSwitches() {
             [this] { ButtonDialogAbbruchClick(); });
     connect(EinstellSeite, &SettingsPage::ReplaceStarting, this,
             [this] { PanelFeldInhalt->CommitEditorText(); });
-    connect(EinstellSeite, &SettingsPage::RecordsReplaced, this,
-            [this] { PanelFeldInhalt->ShowSwitchedRecordText(); });
+    // The list is built anew, so that no row names a title or an excerpt the replace changed.
+    connect(EinstellSeite, &SettingsPage::RecordsReplaced, this, [this] {
+        PanelFeldInhalt->ShowSwitchedRecordText();
+        SeiteVolltextsuche->AlleAnzeigenClick();
+    });
     connect(EinstellSeite, &SettingsPage::PrintRequested, this, [this] { IconDruckenClick(); });
 }
 

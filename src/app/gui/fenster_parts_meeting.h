@@ -68,7 +68,9 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     void SaveAllAndEnd() override { w_.ApplicationSessionEnded(); }
 
     // The editor, for the list.
-    void ShowNoteTitled(const std::string& title) override { w_.PanelFeldInhalt->ShowNote(title); }
+    void ShowNoteNumbered(const std::string& number) override {
+        w_.PanelFeldInhalt->ShowNoteNumbered(number);
+    }
     void LinkItems(const std::string& first, const std::string& second) override {
         w_.PanelFeldInhalt->LinkItemsMutually(first, second);
     }
@@ -148,7 +150,7 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.PanelFeldInhalt->InsertTextAtCaret(QString::fromStdString(link));
         w_.PanelFeldInhalt->CommitEditorText();
     }
-    void ShowCreatedNote(const std::string& title) override { w_.ShowCreatedNote(title); }
+    void ShowCreatedNote(const std::string& number) override { w_.ShowCreatedNote(number); }
     void OpenNewReference() override { w_.IconNeueQuelleClick(); }
 
     // The cross-reference dialog.

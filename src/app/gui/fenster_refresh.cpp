@@ -56,19 +56,19 @@ void TFenster::TimerTimer() {
     }
 
     const bool outlineTab = RegisterSuche->currentWidget() == SeiteGliederung;
-    std::optional<std::string> noteTitle;
+    std::optional<std::string> noteNumber;
     if (!outlineTab) {
         if (SeiteVolltextsuche->ListWidth() -
                 SeiteVolltextsuche->ListColumnWidth(SearchTab::kTitleColumn) >
             kTitleColumnSlack) {
             FormResize();
         }
-        noteTitle = TakeResultRow(state_, SeiteVolltextsuche->CurrentRow());
+        noteNumber = TakeResultRow(state_, SeiteVolltextsuche->CurrentRow());
     }
 
     if (Registerkarten->currentWidget() == IdeenSeite) {
         PanelFeldInhalt->BeginRefresh();
-        ShowItemOfRefresh(noteTitle);
+        ShowItemOfRefresh(noteNumber);
     }
     PanelFeldInhalt->EndRefresh(Registerkarten->currentWidget() == IdeenSeite, markerPictures_,
                                 kShortTextCaretPosition);
@@ -84,9 +84,9 @@ void TFenster::TimerTimer() {
     }
 }
 
-void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteTitle) {
+void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteNumber) {
     if (state_.ViewMode == ViewKind::kNote) {
-        PanelFeldInhalt->ShowNoteOfRefresh(noteTitle, kNoteViewBorderSpacing);
+        PanelFeldInhalt->ShowNoteOfRefresh(noteNumber, kNoteViewBorderSpacing);
     } else if (state_.ViewMode == ViewKind::kReference && !state_.CurrentReferenceId.empty()) {
         ShowReference(state_.CurrentReferenceId);
         const std::string citation = FormatFullCitationPlain(state_);

@@ -363,14 +363,18 @@ void SettingsPage::Button1Click() {
         return;
     }
     Q_EMIT ReplaceStarting();
+    GlobalReplaceCount count;
     {
         const BusyCursor busy(seams_);
-        GlobalReplace(state_, request);
+        count = GlobalReplace(state_, request);
     }
     Q_EMIT RecordsReplaced();
     FeldSuchText->clear();
     ErsatzText->clear();
     Q_EMIT CloseRequested();
+    if (const std::optional<std::string> closing = ReplaceClosingMessage(count)) {
+        seams_.ShowMessageBubble(*closing);
+    }
 }
 
 PrintChoice SettingsPage::PrintOptions() const {

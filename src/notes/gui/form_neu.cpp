@@ -122,7 +122,7 @@ void TFormNeu::ButtonDialogNeueNotizClick() {
         window_.InsertLinkIntoShownItem(note.linkForShownItem);
     }
     FinishNewNote(state_, note);
-    window_.ShowCreatedNote(title);
+    window_.ShowCreatedNote(note.number);
 }
 
 void TFormNeu::RegisterNeuChange() {

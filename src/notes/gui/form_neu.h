@@ -21,9 +21,9 @@ class NewNoteWindow {
     // The link to a new note goes into the shown item at the editor's caret, and the item is
     // stored with it.
     virtual void InsertLinkIntoShownItem(const std::string& link) = 0;
-    // After a note is made: the recent items are listed with the note of this title selected,
+    // After a note is made: the recent items are listed with the note of this number selected,
     // and the editor takes the focus.
-    virtual void ShowCreatedNote(const std::string& title) = 0;
+    virtual void ShowCreatedNote(const std::string& number) = 0;
     // The title-data form for a new reference instead.
     virtual void OpenNewReference() = 0;
 

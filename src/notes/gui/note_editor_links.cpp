@@ -43,7 +43,7 @@ bool NoteEditorPanel::FollowLink(const std::string& text) {
         case LinkKind::kNote:
             if (target.row != 0) {
                 state_.CurrentNoteNumber = target.key;
-                ShowNote(target.noteTitle);
+                ShowNoteNumbered(target.key);
                 window_.BringCurrentItemToTop(target.noteTitle);
             }
             break;

@@ -109,6 +109,8 @@ class NoteEditorPanel : public QFrame {
 
     // The note view: the note of this title with its title and dates.
     bool ShowNote(const std::string& title);
+    // The same for the note of this number; where the number is known, it is the one to use.
+    bool ShowNoteNumbered(const std::string& number);
     // An empty editor and title, read-only.
     void ShowNothing();
     // The reference view: what it shows of the current reference. The citation goes into the
@@ -141,7 +143,7 @@ class NoteEditorPanel : public QFrame {
     void BeginRefresh();
     void EndRefresh(bool mainPageShown, const MarkerPictures& pictures, int shortTextCaret);
     // The note view keeps this border; the reference view shows its citation over the editor.
-    void ShowNoteOfRefresh(const std::optional<std::string>& noteTitle, int borderSpacing);
+    void ShowNoteOfRefresh(const std::optional<std::string>& noteNumber, int borderSpacing);
     void ShowCitation(const std::string& citation, const QString& fontFamily, int panelHeight,
                       int editorTopSpacing);
     // The editor text as the refresh last showed it, for the undo icon.
@@ -219,6 +221,8 @@ class NoteEditorPanel : public QFrame {
     bool BaumVerweiseDragOver(const QObject* source) const;
 
   private:
+    // Shows the current note row (MakeNoteCurrent...): its text, title and dates.
+    void ShowCurrentNote();
     // Each adds its area below the ones before it.
     void BuildIconRow(QVBoxLayout* column);
     void BuildTitleAndDates(QVBoxLayout* column);

@@ -25,9 +25,20 @@ void ShowPicture(QLabel* marker, bool on, const QPixmap& onPicture, const QPixma
 }  // namespace
 
 bool NoteEditorPanel::ShowNote(const std::string& title) {
-    if (!MakeNoteCurrent(state_, title)) {
-        return true;
+    if (MakeNoteCurrent(state_, title)) {
+        ShowCurrentNote();
     }
+    return true;
+}
+
+bool NoteEditorPanel::ShowNoteNumbered(const std::string& number) {
+    if (MakeNoteCurrentByNumber(state_, number)) {
+        ShowCurrentNote();
+    }
+    return true;
+}
+
+void NoteEditorPanel::ShowCurrentNote() {
     static const RecordTable kNoRecord(1, kNoteColumns + 1);
     const bool known = state_.CurrentNoteRow != 0;
     const RecordTable& notes = known ? state_.NoteTable : kNoRecord;
@@ -42,7 +53,6 @@ bool NoteEditorPanel::ShowNote(const std::string& title) {
     LabelErstelltAm->setText(QString::fromStdString(
         tq::CreatedDateLabel(notes.Cell(row, kNoteCreated), notes.Cell(row, kNoteEditSessions),
                              Feldinhalt->width() > kEditorWidthForSessions)));
-    return true;
 }
 
 void NoteEditorPanel::ShowNothing() {
@@ -67,11 +77,12 @@ void NoteEditorPanel::BeginRefresh() {
     refreshPaintingPaused_ = true;
 }
 
-void NoteEditorPanel::ShowNoteOfRefresh(const std::optional<std::string>& noteTitle,
+void NoteEditorPanel::ShowNoteOfRefresh(const std::optional<std::string>& noteNumber,
                                         int borderSpacing) {
-    if (noteTitle) {
-        ShowNote(*noteTitle);
-        state_.CurrentNoteNumber = NoteNumberByTitle(state_, *noteTitle);
+    if (noteNumber) {
+        ShowNoteNumbered(*noteNumber);
+        const bool found = !noteNumber->empty() && state_.CurrentNoteRow != 0;
+        state_.CurrentNoteNumber = found ? *noteNumber : "-1";
     }
     SetEditorBorderSpacing(borderSpacing, borderSpacing);
     PanelVollzitat2->hide();

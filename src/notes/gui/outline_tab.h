@@ -29,8 +29,8 @@ class OutlineTabWindow {
     // Whether the left panel shows this tab rather than the search tab.
     virtual bool OutlineTabShown() const = 0;
     virtual void ShowMainPage() = 0;
-    // Shows the note of this title in the editor.
-    virtual void ShowNoteTitled(const std::string& title) = 0;
+    // Shows the note of this number in the editor.
+    virtual void ShowNoteNumbered(const std::string& number) = 0;
     // Makes the reference with this id current and shows it.
     virtual void ShowReference(const std::string& idText) = 0;
     // Where a drag from the result list comes from; a drop of it adds the current item.

@@ -67,7 +67,7 @@ void OutlineTab::ShowNoteOfNode(int id, const std::string& title, const std::str
     tree_.SetText(id, NoteNodeText(currentTitle, number));
     item->setText(0, QString::fromStdString(tree_.Find(id)->text));
     state_.ViewMode = ViewKind::kNote;
-    window_.ShowNoteTitled(currentTitle);
+    window_.ShowNoteNumbered(number);
     RedrawTree();
     Save();
     state_.CurrentNoteNumber = number;

@@ -41,8 +41,8 @@ class SearchTabWindow {
     virtual bool OutlineTabShown() const = 0;
     // A click in the list leaves the outline's selection grey.
     virtual void GreyOutlineSelection() = 0;
-    // Shows the note of this title in the editor.
-    virtual void ShowNoteTitled(const std::string& title) = 0;
+    // Shows the note of this number in the editor.
+    virtual void ShowNoteNumbered(const std::string& number) = 0;
     // Links two items both ways; each is a kind letter followed by its table row.
     virtual void LinkItems(const std::string& first, const std::string& second) = 0;
     // Writes what was typed into the editor into its record.

@@ -76,9 +76,9 @@ ResultListLook SearchTab::CurrentResultListLook() const {
 bool SearchTab::ListRecentItems() {
     const int listed = tq::ListRecentItems(state_, OnlyStarredShown());
     ShowResultRows(listed + 2);
-    // Only a note is shown by its title; a reference in row 0 waits for the refresh.
+    // Only a note is shown at once; a reference in row 0 waits for the refresh.
     if (!Liste->Cell(kTitleColumn, 0).isEmpty() && state_.ResultList.Cell(0, kListKind) == "N") {
-        window_.ShowNoteTitled(state_.ResultList.Cell(0, kListTitle));
+        window_.ShowNoteNumbered(state_.ResultList.Cell(0, kListKey));
     }
     TrimEmptyTrailingGridRows();
     return true;

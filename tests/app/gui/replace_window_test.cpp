@@ -1,8 +1,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
+#include <string>
+#include <vector>
 
 #include "app/gui/fenster_fixture.h"
 #include "app/gui/settings_page.h"
+#include "notes/result_list.h"
 #include "platform/rich_text_memo.h"
 #include "support/find_named.h"
 
@@ -36,6 +39,48 @@ TEST_F(ReplaceWindowTest, TheShownNoteKeepsWhatWasTypedAndTakesTheReplacement) {
     // Whatever the editor commits later writes the replaced text, not the old one.
     f.PanelFeldInhalt->CommitEditorText();
     EXPECT_EQ(state_.NoteTable.Cell(kNoteRow, kNoteText), "Neuer Satz und neu getippt");
+}
+
+// After a replace the list is built anew, every row opens its own note, and a title that another
+// note has already is left as it was, with a word on it.
+TEST_F(ReplaceWindowTest, EveryRowOpensItsNoteAndNoTitleIsTakenTwice) {
+    TFenster& f = StartEmpty();
+    AddNote(1, "Linktest neu", "erste", "202401010101");
+    AddNote(2, "Dritte Notiz", "zweite", "202401020101");
+    AddNote(3, "Linktest alt", "dritte", "202401030101");
+    ShowListed(f, "Linktest neu");
+    const auto replace = [&](const char* find, const char* replacement) {
+        f.ImageEinstellungenClick();
+        test::FindNamed<QLineEdit>(*f.EinstellSeite, "FeldSuchText")->setText(find);
+        test::FindNamed<QLineEdit>(*f.EinstellSeite, "ErsatzText")->setText(replacement);
+        test::FindNamed<QCheckBox>(*f.EinstellSeite, "OptionSucheNotizen")->setChecked(true);
+        seams_.answers = {true};
+        seams_.messages.clear();
+        f.EinstellSeite->Button1Click();
+        f.TimerTimer();
+    };
+    const auto expectRowsOpenTheirNotes = [&](const std::vector<std::string>& titles) {
+        std::vector<std::string> listed;
+        for (int row = 0; row < kResultListRows && ResultRowInUse(state_, row); ++row) {
+            listed.push_back(state_.ResultList.Cell(row, kListTitle));
+            test::ListeOf(f)->SetRow(row);
+            f.TimerTimer();
+            EXPECT_EQ(state_.CurrentItemTitle, listed.back());
+            EXPECT_EQ(state_.CurrentItemKey, state_.ResultList.Cell(row, kListKey));
+        }
+        EXPECT_EQ(listed, titles);
+    };
+
+    replace("Linktest", "Probe");
+    EXPECT_TRUE(seams_.messages.empty());
+    expectRowsOpenTheirNotes({"Probe alt", "Dritte Notiz", "Probe neu"});
+
+    replace("Probe neu", "Dritte Notiz");
+    EXPECT_EQ(seams_.messages,
+              std::vector<std::string>{
+                  "Ein Titel blieb, wie er war: Eine Notiz mit dem neuen Titel gibt es schon"});
+    EXPECT_EQ(state_.NoteTable.Cell(1, kNoteTitle), "Probe neu");
+    expectRowsOpenTheirNotes({"Probe alt", "Dritte Notiz", "Probe neu"});
 }
 
 }  // namespace

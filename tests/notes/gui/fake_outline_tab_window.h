@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "notes/gui/outline_tab.h"
+#include "storage/record_accessors.h"
 
 namespace tq::test {
 
@@ -21,7 +22,7 @@ struct FakeOutlineTabWindow : OutlineTabWindow {
     int printOptions = 0;
     int popups = 0;
     FocusControl focusTarget = FocusControl::kSuchEingabe;
-    std::vector<std::string> shownNotes;
+    std::vector<std::string> shownNotes;  // by number
     std::vector<std::string> shownReferences;
     // Stands for the result list as the source of a drag.
     QObject resultList;
@@ -31,9 +32,10 @@ struct FakeOutlineTabWindow : OutlineTabWindow {
     void EnableRefresh() override { ++enables; }
     bool OutlineTabShown() const override { return outlineTabShown; }
     void ShowMainPage() override { ++mainPageShown; }
-    void ShowNoteTitled(const std::string& title) override {
-        shownNotes.push_back(title);
-        state_.CurrentItemTitle = title;
+    void ShowNoteNumbered(const std::string& number) override {
+        shownNotes.push_back(number);
+        state_.CurrentItemTitle =
+            state_.NoteTable.Cell(FindNoteRowByNumber(state_, number), kNoteTitle);
     }
     void ShowReference(const std::string& idText) override { shownReferences.push_back(idText); }
     const QObject* ResultList() const override { return &resultList; }

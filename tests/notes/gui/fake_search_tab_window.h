@@ -24,7 +24,7 @@ struct FakeSearchTabWindow : SearchTabWindow {
     int lockSwitches = 0;
     FocusControl focusTarget = FocusControl::kSuchEingabe;
     std::vector<int> fontSizes;
-    std::vector<std::string> shownNotes;
+    std::vector<std::string> shownNotes;  // by number
     std::vector<std::pair<std::string, std::string>> links;
 
     bool MainPageShown() const override { return mainPageShown; }
@@ -36,7 +36,7 @@ struct FakeSearchTabWindow : SearchTabWindow {
     bool SearchTabShown() const override { return searchTabShown; }
     bool OutlineTabShown() const override { return outlineTabShown; }
     void GreyOutlineSelection() override { ++greyed; }
-    void ShowNoteTitled(const std::string& title) override { shownNotes.push_back(title); }
+    void ShowNoteNumbered(const std::string& number) override { shownNotes.push_back(number); }
     void LinkItems(const std::string& first, const std::string& second) override {
         links.emplace_back(first, second);
     }

@@ -22,11 +22,11 @@ namespace {
 class RecordingNewNoteWindow : public NewNoteWindow {
   public:
     void InsertLinkIntoShownItem(const std::string& link) override { links.push_back(link); }
-    void ShowCreatedNote(const std::string& title) override { shown.push_back(title); }
+    void ShowCreatedNote(const std::string& number) override { shown.push_back(number); }
     void OpenNewReference() override { ++newReferences; }
 
     std::vector<std::string> links;
-    std::vector<std::string> shown;
+    std::vector<std::string> shown;  // by number
     int newReferences = 0;
 };
 
@@ -80,7 +80,7 @@ TEST_F(FormNeuTest, TitleAndEnterMakesTheNoteAndShowsIt) {
     TypeTitleAndEnter("Neue Idee");
 
     EXPECT_FALSE(form_.isVisible());
-    EXPECT_EQ(window_.shown, std::vector<std::string>{"Neue Idee"});
+    EXPECT_EQ(window_.shown, std::vector<std::string>{"4"});
     EXPECT_EQ(window_.links, std::vector<std::string>{" note://4_Neue_Idee "});
     EXPECT_EQ(state_.NoteTable.Cell(2, kNoteNumber), "4");
     EXPECT_EQ(state_.NoteTable.Cell(2, kNoteTitle), "Neue Idee");
@@ -97,6 +97,32 @@ TEST_F(FormNeuTest, TakenTitleIsRefusedOnceAndMakesNothing) {
     EXPECT_TRUE(window_.shown.empty());
     EXPECT_TRUE(state_.NoteTable.Cell(2, kNoteNumber).empty());
     EXPECT_EQ(state_.MaxNoteNumber, 3);
+}
+
+TEST_F(FormNeuTest, TheTitleCountsTrimmedAsTheNotesFileKeepsIt) {
+    const struct {
+        const char* typed;
+        const char* message;  // empty: none
+        const char* made;     // the new note's title; empty: no note
+    } cases[] = {
+        {"Erste Idee ", "Eine Notiz mit diesem Titel gibt es schon", ""},
+        {" erste idee", "Eine Notiz mit diesem Titel gibt es schon", ""},
+        {"   ", "", ""},
+        {"  Neue Idee  ", "", "Neue Idee"},
+    };
+    for (const auto& c : cases) {
+        seams_.messages.clear();
+        window_.shown.clear();
+        form_.OpenAt(QPoint(150, 150));
+
+        TypeTitleAndEnter(c.typed);
+
+        EXPECT_EQ(seams_.messages, *c.message == '\0' ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{c.message})
+            << c.typed;
+        EXPECT_EQ(state_.NoteTable.Cell(2, kNoteTitle), c.made) << c.typed;
+        EXPECT_EQ(window_.shown.size(), *c.made == '\0' ? 0u : 1u) << c.typed;
+    }
 }
 
 TEST_F(FormNeuTest, CancelAndEscapeCloseWithoutANote) {

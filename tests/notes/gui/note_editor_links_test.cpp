@@ -13,6 +13,18 @@ namespace {
 
 using NoteEditorLinksTest = test::NoteEditorFixture;
 
+TEST_F(NoteEditorLinksTest, ANoteLinkShowsTheNoteOfItsNumberWhereTwoShareATitle) {
+    AddNote(1, "Kant", "Vernunft", "202401010101");
+    AddNote(2, "Kant", "Urteilskraft", "202401010101");
+    ShowPanel();
+    panel_.ShowNote("Kant");
+    ASSERT_EQ(Editor()->Text(), "Vernunft");
+    panel_.FollowLink("note://2_Kant");
+    EXPECT_EQ(Editor()->Text(), "Urteilskraft");
+    EXPECT_EQ(state_.CurrentNoteRow, 2);
+    EXPECT_EQ(state_.CurrentItemKey, "2");
+}
+
 TEST_F(NoteEditorLinksTest, ALinkToNothingLeavesTheShownNoteWithItsMessage) {
     AddNote(1, "Kant", "Vernunft", "202401010101");
     test::PutReference(state_, 5, {"5", "1971", "202301010101", "", "Rawls", "Theory"});

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QTreeWidget>
 #include <string>
+#include <utility>
 
 #include "notes/gui/note_editor_fixture.h"
 #include "notes/gui/note_editor_panel.h"
@@ -99,11 +100,27 @@ TEST_F(NoteEditorRefreshTest, TheNoteViewHidesTheCitationThatTheReferenceViewSho
     EXPECT_EQ(citationPanel->size(), QSize(Editor()->width(), 70));
     EXPECT_EQ(panel_.EditorBorderSpacing().top(), 85);
 
-    panel_.ShowNoteOfRefresh("Kant", 30);
+    panel_.ShowNoteOfRefresh("1", 30);
     EXPECT_TRUE(citationPanel->isHidden());
     EXPECT_EQ(panel_.EditorBorderSpacing(), QMargins(0, 30, 30, 0));
     EXPECT_EQ(Editor()->Text(), "Vernunft");
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
+}
+
+TEST_F(NoteEditorRefreshTest, TheRefreshShowsTheNoteOfTheListRowsNumber) {
+    // Two notes of one title, as an older notes file may hold them: each row opens its own.
+    AddNote(1, "Kant", "Vernunft", "202401010101");
+    AddNote(2, "Kant", "Urteilskraft", "202401010101");
+    ShowPanel();
+    for (const auto& [number, text] : {std::pair{"2", "Urteilskraft"}, {"1", "Vernunft"}}) {
+        panel_.ShowNoteOfRefresh(std::string(number), 30);
+        EXPECT_EQ(Editor()->Text(), text);
+        EXPECT_EQ(state_.CurrentNoteNumber, number);
+        EXPECT_EQ(state_.CurrentItemKey, number);
+    }
+    panel_.ShowNoteOfRefresh(std::string("7"), 30);
+    EXPECT_TRUE(Editor()->Text().isEmpty());
+    EXPECT_EQ(state_.CurrentNoteNumber, "-1");
 }
 
 }  // namespace

@@ -369,7 +369,7 @@ TEST_F(OutlineTabTest, ClickingANodeShowsItsItem) {
     const std::string gone = NoteNodeText("Weg", "99");
     const Case cases[] = {
         // A note renamed since: the node takes the new title, and the file too.
-        {moved, {"Neuer Titel"}, {}, "", NoteNodeText("Neuer Titel", "7"), ViewKind::kNote},
+        {moved, {"7"}, {}, "", NoteNodeText("Neuer Titel", "7"), ViewKind::kNote},
         // A deleted note makes nothing current.
         {gone, {}, {}, "Die Notiz existiert nicht (mehr)", gone, ViewKind::kReference},
         {ReferenceNodeText("Autor (2020) Titel", "12"),

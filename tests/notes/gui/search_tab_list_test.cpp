@@ -147,7 +147,7 @@ TEST_F(SearchTabListTest, ShowAllListsRecentItemsShowsTheFirstNoteAndFocusesOnly
         EXPECT_EQ(window.commits, c.editorChanged ? 1 : 0);
         EXPECT_TRUE(FindNamed<QLineEdit>(tab, "SuchEingabe")->text().isEmpty());
         EXPECT_TRUE(FindNamed<QFrame>(tab, "PanelKombinierterSchlagwoerter")->isHidden());
-        EXPECT_EQ(window.shownNotes, std::vector<std::string>{"Eins"});
+        EXPECT_EQ(window.shownNotes, std::vector<std::string>{"1"});
         EXPECT_EQ(FindNamed<StringGrid>(tab, "Liste")->RowCount(), 2);
         EXPECT_EQ(window.focusTarget,
                   c.focused ? FocusControl::kSuchEingabe : FocusControl::kFeldInhalt);
