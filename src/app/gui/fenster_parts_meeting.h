@@ -140,6 +140,9 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     // The outline tab.
     void OpenPrintOptions() override {
         w_.EinstellSeite->ShowPrintTab();
+        // Set here too: the page presets its options only when its tab changes, and it may
+        // still stand on the print options.
+        w_.EinstellSeite->PresetPrintOptions(PrintContent::kOutline);
         w_.Registerkarten->setCurrentWidget(w_.EinstellSeite);
     }
 

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +106,23 @@ TEST_F(OutlineWindowTest, PrintOpensTheSettingsOnTheirPrintOptions) {
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
     auto* options = test::FindNamed<QTabWidget>(*f.EinstellSeite, "RegisterOptionen");
     EXPECT_EQ(options->currentWidget()->objectName(), "SeiteOptionenDrucken");
+}
+
+TEST_F(OutlineWindowTest, PrintPresetsTheOutlineAlsoWhenThePrintOptionsWereLeftOpen) {
+    TFenster& f = StartWithOutline();
+    // The settings were left on their print options with the whole list chosen.
+    f.Registerkarten->setCurrentWidget(f.EinstellSeite);
+    f.EinstellSeite->ShowPrintTab();
+    test::FindNamed<QRadioButton>(*f.EinstellSeite, "OptionAlleSeiten")->setChecked(true);
+    f.IconGliederungKleinClick();
+    ASSERT_NE(f.Registerkarten->currentWidget(), f.EinstellSeite);
+
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.SeiteGliederung, "LabelHerausnehmen1"),
+                      Qt::LeftButton);
+
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
+    EXPECT_TRUE(
+        test::FindNamed<QRadioButton>(*f.EinstellSeite, "OptionGliederungDrucken")->isChecked());
 }
 
 TEST_F(OutlineWindowTest, NotizGliedernAddsTheChosenHitBelowTheSelectedNode) {
