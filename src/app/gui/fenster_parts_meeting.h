@@ -53,6 +53,7 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     void StopRefresh() override { w_.Timer->stop(); }
     void RestartRefresh() override { w_.RestartRefreshTimer(); }
     void EnableRefresh() override { w_.EnableRefreshTimer(); }
+    void RefreshNow() override { w_.TimerTimer(); }
     void ArrangeForListLook() override { w_.ArrangeMainLayout(); }
     void ChangeListFontSize(int size) override { w_.SetListFontSize(size); }
     void ShowUnsavedChanges() override { w_.UpdateUnsavedChangesBar(); }
