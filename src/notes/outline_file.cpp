@@ -82,7 +82,7 @@ std::string OutlineName(std::string_view path) {
 
 std::string OutlineLargeChangeQuestion(std::string_view name, long long fileLines,
                                        long long nodes) {
-    return "Die Gliederung \"" + std::string(name) + "\" wurde nicht gespeichert: Ihre Datei hat " +
+    return "Die Gliederung \"" + std::string(name) + "\" wurde nicht gespeichert: Die Datei hat " +
            std::to_string(fileLines) + " Zeilen, die Gliederung jetzt " + std::to_string(nodes) +
            ". So große Änderungen geschehen oft aus Versehen." + MessageLineBreak +
            "Trotzdem speichern? Mit \"Nein\" bleibt die Datei, wie sie ist, und weitere " +
