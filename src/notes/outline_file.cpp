@@ -68,7 +68,26 @@ void AppendLines(const std::vector<OutlineNode>& list, std::size_t depth, std::s
     }
 }
 
+// The file name of the path without ".tree".
+std::string OutlineName(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (name.ends_with(kOutlineFileExtension)) {
+        name.remove_suffix(std::string_view(kOutlineFileExtension).size());
+    }
+    return std::string(name);
+}
+
 }  // namespace
+
+std::string OutlineLargeChangeQuestion(std::string_view name, long long fileLines,
+                                       long long nodes) {
+    return "Die Gliederung \"" + std::string(name) + "\" wurde nicht gespeichert: Die Datei hat " +
+           std::to_string(fileLines) + " Zeilen, die Gliederung jetzt " + std::to_string(nodes) +
+           ". So große Änderungen geschehen oft aus Versehen." + MessageLineBreak +
+           "Trotzdem speichern? Mit \"Nein\" bleibt die Datei, wie sie ist, und weitere " +
+           "Änderungen dieser Gliederung werden bis zum nächsten Laden nicht gespeichert.";
+}
 
 OutlineRead ParseOutline(std::string_view bytes) {
     OutlineRead read;
@@ -159,11 +178,16 @@ OutlineSaveResult SaveOutline(Seams& seams, const std::string& path, const Outli
         }
         return OutlineSaveResult::kRefusedPartialTree;
     }
-    // A change this large is more likely a slip than the user's intent.
+    // A change this large may be a slip, so the user decides; the answer "Nein" holds for this
+    // outline, so that the question does not come with every later change.
     if (FileExists(path)) {
         const auto lines = static_cast<long long>(OutlineLines(ReadWholeFile(path)).size());
         if (std::llabs(lines - tree.NodeCount()) >= kOutlineLargeChangeLines) {
-            return OutlineSaveResult::kSkippedLargeChange;
+            if (guard.largeChangeKept || !seams.ConfirmDefaultNo(OutlineLargeChangeQuestion(
+                                             OutlineName(path), lines, tree.NodeCount()))) {
+                guard.largeChangeKept = true;
+                return OutlineSaveResult::kSkippedLargeChange;
+            }
         }
     }
     const std::string bytes = OutlineFileBytes(tree);

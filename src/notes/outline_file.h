@@ -49,6 +49,9 @@ struct OutlineSaveGuard {
     bool loadedCompletely = true;
     // The refusal is told once.
     bool refusalTold = false;
+    // The user chose to keep the file after a large change: later saves of this outline are
+    // skipped without asking again, until it is loaded anew.
+    bool largeChangeKept = false;
 };
 
 enum class OutlineSaveResult { kWritten, kSkippedLargeChange, kRefusedPartialTree };
@@ -58,9 +61,14 @@ inline constexpr const char* kOutlinePartialTreeNotice =
     "Die Gliederung wurde nicht vollständig gelesen und wird daher nicht gespeichert, damit die "
     "Datei erhalten bleibt.";
 
-// The one save of an outline. Refuses a tree not loaded completely (telling so the first time),
-// skips silently a change of 50 lines or more against the existing file, and writes atomically,
-// after a failure once more following the slow-system pause. A second failure throws FileError.
+// The question before a change of 50 lines or more replaces the file of the outline `name`.
+std::string OutlineLargeChangeQuestion(std::string_view name, long long fileLines, long long nodes);
+
+// The one save of an outline. Refuses a tree not loaded completely (telling so the first time).
+// A change of 50 lines or more against the existing file is written only when the user says "Ja"
+// to the question; after a "Nein" the file is kept and so are the later saves skipped. Writes
+// atomically, after a failure once more following the slow-system pause. A second failure throws
+// FileError.
 OutlineSaveResult SaveOutline(Seams& seams, const std::string& path, const OutlineTree& tree,
                               OutlineSaveGuard& guard);
 

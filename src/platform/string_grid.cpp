@@ -159,6 +159,11 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+void StringGrid::startDrag(Qt::DropActions supportedActions) {
+    Q_EMIT DragStarting();
+    QTableView::startDrag(supportedActions);
+}
+
 void StringGrid::keyReleaseEvent(QKeyEvent* event) {
     QTableView::keyReleaseEvent(event);
     Q_EMIT KeyUp(event->key());

@@ -73,6 +73,8 @@ class StringGrid : public QTableView {
     void Entered();
     // `handled` is set by a receiver that used the wheel for something other than scrolling.
     void Wheel(int delta, Qt::KeyboardModifiers modifiers, bool* handled);
+    // The selected row is about to be dragged away.
+    void DragStarting();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -80,6 +82,7 @@ class StringGrid : public QTableView {
     void keyReleaseEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
 
   private:
     StringGridModel* model_;

@@ -169,6 +169,38 @@ TEST(OutlineFileTest, SkipsAChangeOfFiftyLinesOrMore) {
         EXPECT_EQ(ReadWholeFile(path),
                   c.result == OutlineSaveResult::kWritten ? OutlineFileBytes(tree) : before);
         EXPECT_TRUE(seams.messages.empty());
+        // The user was asked, and "Nein" (the default) kept the file.
+        EXPECT_EQ(seams.questions.size(), c.result == OutlineSaveResult::kWritten ? 0U : 1U);
+    }
+}
+
+TEST(OutlineFileTest, ALargeChangeAsksOnceNamingTheOutline) {
+    test::TempFolder folder;
+    const std::string path = folder.File("Buch.tree");
+    const std::string before = OutlineFileBytes(FlatTree(100));
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Ja" : "Nein");
+        WriteFileAtomically(path, before);
+        test::FakeSeams seams;
+        seams.answers = {yes};
+        OutlineSaveGuard guard;
+        OutlineTree tree = FlatTree(40);
+        EXPECT_EQ(SaveOutline(seams, path, tree, guard),
+                  yes ? OutlineSaveResult::kWritten : OutlineSaveResult::kSkippedLargeChange);
+        ASSERT_EQ(seams.questions.size(), 1U);
+        EXPECT_EQ(seams.questions[0].text, OutlineLargeChangeQuestion("Buch", 100, 40));
+        EXPECT_NE(seams.questions[0].text.find("\"Buch\" wurde nicht gespeichert"),
+                  std::string::npos);
+        EXPECT_FALSE(seams.questions[0].defaultYes);
+
+        // A later change: saved after "Ja", kept out of the file without a second question
+        // after "Nein".
+        tree.Add(0, "neu");
+        EXPECT_EQ(SaveOutline(seams, path, tree, guard),
+                  yes ? OutlineSaveResult::kWritten : OutlineSaveResult::kSkippedLargeChange);
+        EXPECT_EQ(ReadWholeFile(path), yes ? OutlineFileBytes(tree) : before);
+        EXPECT_EQ(seams.questions.size(), 1U);
+        EXPECT_TRUE(seams.messages.empty());
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QBoxLayout>
 #include <QFrame>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "app/gui/fenster.h"
@@ -29,6 +30,9 @@ void TFenster::BuildMainPage() {
     });
     RegisterSuche->addTab(SeiteVolltextsuche, QStringLiteral("Volltextsuche"));
     RegisterSuche->addTab(SeiteGliederung, QStringLiteral("Gliederung"));
+    // A row dragged out of the list reaches the outline: holding it over the tab opens the tab.
+    RegisterSuche->tabBar()->setChangeCurrentOnDrag(true);
+    RegisterSuche->tabBar()->setAcceptDrops(true);
     left->addWidget(RegisterSuche);
 
     PanelSizer = MakePanel(IdeenSeite, "PanelSizer");

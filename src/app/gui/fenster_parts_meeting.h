@@ -53,6 +53,7 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     void StopRefresh() override { w_.Timer->stop(); }
     void RestartRefresh() override { w_.RestartRefreshTimer(); }
     void EnableRefresh() override { w_.EnableRefreshTimer(); }
+    void RefreshNow() override { w_.TimerTimer(); }
     void ArrangeForListLook() override { w_.ArrangeMainLayout(); }
     void ChangeListFontSize(int size) override { w_.SetListFontSize(size); }
     void ShowUnsavedChanges() override { w_.UpdateUnsavedChangesBar(); }
@@ -142,6 +143,9 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     // The outline tab.
     void OpenPrintOptions() override {
         w_.EinstellSeite->ShowPrintTab();
+        // Set here too: the page presets its options only when its tab changes, and it may
+        // still stand on the print options.
+        w_.EinstellSeite->PresetPrintOptions(PrintContent::kOutline);
         w_.Registerkarten->setCurrentWidget(w_.EinstellSeite);
     }
 

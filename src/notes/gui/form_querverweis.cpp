@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/form_building.h"
+#include "platform/one_line_label.h"
 #include "platform/widget_events.h"
 
 namespace tq {
@@ -40,11 +41,11 @@ TQVerweis::TQVerweis(ProgramState& state, Seams& seams, CrossReferenceWindow& wi
     QuerverweisAllesZeigen =
         MakeImage(this, "QuerverweisAllesZeigen", "close", "Suche löschen (alle anzeigen)", 16);
     LabelTrefferzahl = MakeLabel(this, "LabelTrefferzahl", "");
-    AnzeigeTitel = MakeLabel(this, "AnzeigeTitel", "");
+    // One line, so that the list never moves under the pointer between two clicks.
+    AnzeigeTitel = Named(new OneLineLabel(this), "AnzeigeTitel");
     QFont bold = AnzeigeTitel->font();
     bold.setBold(true);
     AnzeigeTitel->setFont(bold);
-    AnzeigeTitel->setWordWrap(true);
     QListe = Named(new QListWidget(this), "QListe");
     QListe->setFont(QFont(QStringLiteral("Arial")));
     ButtonAnlegen = MakeButton(this, "ButtonAnlegen", "Querverweis anlegen");
@@ -82,6 +83,7 @@ TQVerweis::~TQVerweis() {
 void TQVerweis::ClearForOpening() {
     QSuche->clear();
     LabelTrefferzahl->clear();
+    AnzeigeTitel->SetFullText(QString());
     QListe->clear();
 }
 
@@ -182,7 +184,7 @@ const CrossReferenceHit* TQVerweis::SelectedHit() const {
 void TQVerweis::QListeClick() {
     const int line = QListe->currentRow();
     if (line >= 0 && line < static_cast<int>(hits_.size())) {
-        AnzeigeTitel->setText(QString::fromStdString(hits_[static_cast<size_t>(line)].title));
+        AnzeigeTitel->SetFullText(QString::fromStdString(hits_[static_cast<size_t>(line)].title));
     }
 }
 

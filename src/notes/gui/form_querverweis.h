@@ -15,6 +15,10 @@ class QListWidget;
 class QPushButton;
 
 namespace tq {
+class OneLineLabel;
+}
+
+namespace tq {
 
 // What the cross-reference dialog asks of the main window.
 class CrossReferenceWindow {
@@ -92,7 +96,7 @@ class TQVerweis : public QDialog {
     QLineEdit* QSuche = nullptr;
     QLabel* LabelTrefferzahl = nullptr;
     QLabel* QuerverweisAllesZeigen = nullptr;
-    QLabel* AnzeigeTitel = nullptr;
+    OneLineLabel* AnzeigeTitel = nullptr;
     QListWidget* QListe = nullptr;
     QPushButton* ButtonAnlegen = nullptr;
     QPushButton* ButtonGliedern = nullptr;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 
+#include "notes/gui/result_row_drag.h"
 #include "platform/form_building.h"
 #include "platform/hover_highlight.h"
 #include "platform/widget_events.h"
@@ -317,7 +318,12 @@ bool OutlineTab::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             case QEvent::Drop: {
                 auto* drop = static_cast<QDropEvent*>(event);
-                GliederungDragDrop(drop->source(), drop->position().toPoint());
+                // A row of the result list is known by its data: the platform does not name the
+                // source of every drag.
+                const QObject* source = IsResultRowOfThisProgram(drop->mimeData())
+                                            ? window_.ResultList()
+                                            : drop->source();
+                GliederungDragDrop(source, drop->position().toPoint());
                 drop->setDropAction(Qt::CopyAction);
                 drop->accept();
                 return true;

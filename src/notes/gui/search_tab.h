@@ -55,6 +55,8 @@ class SearchTabWindow {
 
     // The control the refresh gives the focus back to.
     virtual void SetFocusTarget(FocusControl target) = 0;
+    // The deferred refresh, at once.
+    virtual void RefreshNow() = 0;
 
   protected:
     ~SearchTabWindow() = default;
@@ -109,6 +111,9 @@ class SearchTab : public QWidget {
     void AlleAnzeigenClick();
     void ListeClick(Qt::KeyboardModifiers modifiers);
     void ListeMouseDown(Qt::MouseButton button, QPoint position);
+    // A row dragged away is the clicked row: its item is shown before the drag goes on, since a
+    // drop on the outline adds the current item.
+    void ListeDragStart();
     void ListeMouseUp(Qt::MouseButton button, QPoint position);
     // Opens the list's popup menu; its copy and paste items belong to the editor, so they show
     // only where it is opened on something other than the list.

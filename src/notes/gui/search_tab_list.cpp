@@ -3,12 +3,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPalette>
 #include <algorithm>
 
 #include "notes/gui/marker_pictures.h"
 #include "notes/gui/result_list_delegate.h"
+#include "notes/gui/result_row_drag.h"
 #include "notes/gui/search_tab.h"
 #include "notes/result_list.h"
 #include "notes/search_text.h"
@@ -20,9 +20,6 @@ namespace tq {
 
 namespace {
 
-// What a row dragged out of the list carries: its row number. The outline takes the current
-// item on a drop, so the row only tells where the drag came from.
-const QString kResultRowMimeType = QStringLiteral("application/x-tarvelinquist-result-row");
 // Past the end of any query: the caret goes behind the last character.
 constexpr int kSearchBoxEnd = 1000;
 
@@ -43,17 +40,15 @@ void SearchTab::ConnectResultList() {
     Liste->setItemDelegate(new ResultListDelegate(
         state_, [this] { return CurrentResultListLook(); }, Liste));
     StringGridModel* cells = Liste->Cells();
-    cells->dragTypes = {kResultRowMimeType};
-    cells->dragData = [](int row) {
-        auto* data = new QMimeData;
-        data->setData(kResultRowMimeType, QByteArray::number(row));
-        return data;
-    };
+    // The outline takes the current item on a drop, so the row only tells where it came from.
+    cells->dragTypes = {QString::fromLatin1(ResultRowMimeType())};
+    cells->dragData = [](int row) { return ResultRowDragData(row); };
 
     connect(Liste, &StringGrid::Clicked, this,
             [this](Qt::KeyboardModifiers modifiers) { ListeClick(modifiers); });
     connect(Liste, &StringGrid::MouseDown, this,
             [this](Qt::MouseButton button, QPoint position) { ListeMouseDown(button, position); });
+    connect(Liste, &StringGrid::DragStarting, this, [this] { ListeDragStart(); });
     connect(Liste, &StringGrid::MouseUp, this,
             [this](Qt::MouseButton button, QPoint position) { ListeMouseUp(button, position); });
     connect(MenuPopupKopieren, &QAction::triggered, this, [this] { window_.CopyFromEditor(); });
@@ -143,6 +138,11 @@ void SearchTab::ListeMouseDown(Qt::MouseButton button, QPoint position) {
     }
     // The grid itself starts dragging the row once the mouse moves with the button held.
     window_.StopRefresh();
+}
+
+void SearchTab::ListeDragStart() {
+    ListeClick({});
+    window_.RefreshNow();
 }
 
 void SearchTab::ListeMouseUp(Qt::MouseButton button, QPoint position) {

@@ -1,11 +1,18 @@
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <memory>
 
 #include "app/gui/fenster_fixture.h"
 #include "app/gui/settings_page.h"
@@ -13,6 +20,7 @@
 #include "notes/gui/outline_tab.h"
 #include "notes/outline_node_text.h"
 #include "platform/rich_text_memo.h"
+#include "platform/string_grid.h"
 
 namespace tq {
 namespace {
@@ -98,6 +106,60 @@ TEST_F(OutlineWindowTest, AListRowDroppedOnANodeJoinsTheOutlineFile) {
                   "\r\n\t" + NoteNodeText("Dritte Idee", "3") + "\r\n");
 }
 
+// The drag starts as a user's does, with the mouse pressed on a row and moved, not after a click
+// on it. The offscreen platform then ends the drag at once, so the test goes on with the events
+// the platform would deliver, carrying the data the list's model makes for the dragged row.
+TEST_F(OutlineWindowTest, AListRowDraggedOverTheOutlineTabIsDroppedOnANode) {
+    TFenster& f = StartWithOutline();
+    AddNote(3, "Dritte Idee", "Text drei", "202612140902");
+    f.IconVolltextSucheKleinClick();
+    ShowListed(f, "Erste Idee");
+    StringGrid* list = test::ListeOf(f);
+    int dragged = 0;
+    while (state_.ResultList.Cell(dragged, kListTitle) != "Dritte Idee") {
+        ASSERT_LT(++dragged, kResultListRows);
+    }
+    const QPoint onRow = list->visualRect(list->model()->index(dragged, 0)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, onRow);
+    QTest::mouseMove(list->viewport(), onRow + QPoint(0, -5));
+    QTest::mouseMove(list->viewport(), onRow + QPoint(0, -40));
+    // The dragged row is the current item, as the drop adds that.
+    EXPECT_EQ(state_.CurrentItemTitle, "Dritte Idee");
+    const std::unique_ptr<QMimeData> row(
+        list->model()->mimeData({list->model()->index(dragged, 0)}));
+    ASSERT_NE(row, nullptr);
+    QTabBar* tabs = f.RegisterSuche->tabBar();
+    // Without this the platform delivers no drag to the tab bar at all.
+    EXPECT_TRUE(tabs->acceptDrops());
+
+    const QPoint overOutlineTab = tabs->tabRect(1).center();
+    QDragEnterEvent enter(overOutlineTab, Qt::CopyAction, row.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(tabs, &enter);
+    QDragMoveEvent move(overOutlineTab, Qt::CopyAction, row.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(tabs, &move);
+    // Not at once: a drag that only passes over the tab leaves the list in place.
+    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return f.RegisterSuche->currentWidget() == f.SeiteGliederung; }, 2000));
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(tabs, &leave);
+
+    QTreeWidget* tree = Tree(f);
+    QWidget* viewport = tree->viewport();
+    const QPoint onSecond = tree->visualItemRect(tree->topLevelItem(0)->child(0)).center();
+    QDragEnterEvent enterTree(onSecond, Qt::CopyAction, row.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport, &enterTree);
+    EXPECT_TRUE(enterTree.isAccepted());
+    QDropEvent drop(QPointF(onSecond), Qt::CopyAction, row.get(), Qt::LeftButton, {});
+    QCoreApplication::sendEvent(viewport, &drop);
+
+    EXPECT_EQ(ReadWholeFile(folder_.File("ideen.tree")),
+              NoteNodeText("Erste Idee", "1") + "\r\n\t" + NoteNodeText("Zweite Idee", "2") +
+                  "\r\n\t\t" + NoteNodeText("Dritte Idee", "3") + "\r\n");
+    // The drag took the release; only the test's own record of the button is ended here.
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, onRow);
+}
+
 TEST_F(OutlineWindowTest, PrintOpensTheSettingsOnTheirPrintOptions) {
     TFenster& f = StartWithOutline();
     QTest::mouseClick(test::FindNamed<QLabel>(*f.SeiteGliederung, "LabelHerausnehmen1"),
@@ -105,6 +167,23 @@ TEST_F(OutlineWindowTest, PrintOpensTheSettingsOnTheirPrintOptions) {
     EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
     auto* options = test::FindNamed<QTabWidget>(*f.EinstellSeite, "RegisterOptionen");
     EXPECT_EQ(options->currentWidget()->objectName(), "SeiteOptionenDrucken");
+}
+
+TEST_F(OutlineWindowTest, PrintPresetsTheOutlineAlsoWhenThePrintOptionsWereLeftOpen) {
+    TFenster& f = StartWithOutline();
+    // The settings were left on their print options with the whole list chosen.
+    f.Registerkarten->setCurrentWidget(f.EinstellSeite);
+    f.EinstellSeite->ShowPrintTab();
+    test::FindNamed<QRadioButton>(*f.EinstellSeite, "OptionAlleSeiten")->setChecked(true);
+    f.IconGliederungKleinClick();
+    ASSERT_NE(f.Registerkarten->currentWidget(), f.EinstellSeite);
+
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.SeiteGliederung, "LabelHerausnehmen1"),
+                      Qt::LeftButton);
+
+    EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
+    EXPECT_TRUE(
+        test::FindNamed<QRadioButton>(*f.EinstellSeite, "OptionGliederungDrucken")->isChecked());
 }
 
 TEST_F(OutlineWindowTest, NotizGliedernAddsTheChosenHitBelowTheSelectedNode) {

@@ -18,6 +18,7 @@ struct FakeSearchTabWindow : SearchTabWindow {
     int enables = 0;
     int arranged = 0;
     int greyed = 0;
+    int refreshesNow = 0;
     int commits = 0;
     int copies = 0;
     int pastes = 0;
@@ -31,6 +32,7 @@ struct FakeSearchTabWindow : SearchTabWindow {
     void StopRefresh() override { ++stops; }
     void RestartRefresh() override { ++restarts; }
     void EnableRefresh() override { ++enables; }
+    void RefreshNow() override { ++refreshesNow; }
     void ArrangeForListLook() override { ++arranged; }
     void ChangeListFontSize(int size) override { fontSizes.push_back(size); }
     bool SearchTabShown() const override { return searchTabShown; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -174,6 +175,35 @@ TEST_F(FormQuerverweisTest, OutlineModeAddsNodesOnlyWhileTheOutlineIsShown) {
     Button("ButtonGliedern")->click();
     EXPECT_EQ(window_.nodes,
               std::vector<std::string>{"Erste Ideen" + std::string(108, ' ') + "(#12"});
+}
+
+TEST_F(FormQuerverweisTest, TheChosenTitleNeitherStaysNorMovesTheList) {
+    const std::string longTitle =
+        "Eine Notiz mit einem sehr langen Titel, der in keiner Zeile Platz hat, weil er von den "
+        "Medien, ihrer Geschichte und ihren Theorien und noch vielem mehr handelt";
+    test::PutNote(state_, 4, {"14", longTitle, "202601150000", "Medien"});
+    QLabel* chosen = test::FindNamed<QLabel>(dialog_, "AnzeigeTitel");
+    const std::pair<const char*, void (TQVerweis::*)()> modes[] = {
+        {"links", &TQVerweis::OpenForLinks}, {"outline", &TQVerweis::OpenForOutline}};
+    for (const auto& [name, open] : modes) {
+        SCOPED_TRACE(name);
+        (dialog_.*open)();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(chosen->text().isEmpty());
+        ASSERT_EQ(Lines()[2], longTitle);
+        const QPoint listTop = List()->mapTo(&dialog_, QPoint(0, 0));
+        const QPoint onLong = List()->visualItemRect(List()->item(2)).center();
+
+        // The two clicks of a double click, with the window's events between them.
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, onLong);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(chosen->text().startsWith(QStringLiteral("Eine Notiz mit")));
+        EXPECT_EQ(List()->mapTo(&dialog_, QPoint(0, 0)), listTop);
+        QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, onLong);
+        EXPECT_EQ(List()->currentRow(), 2);
+        dialog_.hide();
+    }
+    EXPECT_EQ(window_.links, std::vector<std::string>{CrossReferenceLink(dialog_.Hits()[2])});
 }
 
 TEST_F(FormQuerverweisTest, EscapeAndCloseHideTheDialog) {

@@ -331,6 +331,39 @@ TEST_F(OutlineTabTest, RemovingDownToNoNodeEmptiesTheFile) {
     EXPECT_EQ(window_.enables, 2);
 }
 
+TEST_F(OutlineTabTest, RemovingALargeBranchAsksWhetherToSave) {
+    // 100 lines: the branch "Ast" of 60 nodes and 40 more top-level nodes.
+    std::string hundred = "Ast\r\n";
+    for (int i = 1; i < 60; ++i) {
+        hundred += "\tZweig" + std::to_string(i) + "\r\n";
+    }
+    for (int i = 0; i < 40; ++i) {
+        hundred += "N" + std::to_string(i) + "\r\n";
+    }
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Ja" : "Nein");
+        Load(hundred);
+        seams_.questions.clear();
+        seams_.answers = {yes};
+        Select("Ast");
+        tab_.LabelHerausnehmenClick();
+        ASSERT_EQ(seams_.questions.size(), 1u);
+        EXPECT_NE(seams_.questions[0].text.find("\"ideen\""), std::string::npos);
+        Select("N0");
+        tab_.LabelHerausnehmenClick();
+
+        // "Ja" saves the removal and the change after it; "Nein" keeps the file, without a
+        // second question.
+        EXPECT_EQ(seams_.questions.size(), 1u);
+        EXPECT_EQ(OutlineBytes(), yes ? hundred.substr(hundred.find("N1")) : hundred);
+    }
+    // Loaded anew after a "Nein", the outline saves its changes as ever.
+    Load(hundred);
+    Select("N39");
+    tab_.LabelHerausnehmenClick();
+    EXPECT_EQ(OutlineBytes(), hundred.substr(0, hundred.find("N39")));
+}
+
 TEST_F(OutlineTabTest, APartlyReadOutlineNeverReplacesItsFile) {
     const std::string jumping = "A\r\nB\r\n\t\t\tX\r\n";
     Load(jumping);
