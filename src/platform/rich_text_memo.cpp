@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -69,6 +70,9 @@ void RichTextMemo::MirrorChange(int position, int removed, int added) {
         // Raw characters, unlike toPlainText(), which turns non-breaking spaces into spaces.
         stretch = reader.selectedText();
         BreaksToNewlines(stretch);
+    }
+    if (handlingKeyPress_ && QStringView(text_).mid(position, removed) != stretch) {
+        keysChangedText_ = true;
     }
     text_.replace(position, removed, stretch);
 }
@@ -340,6 +344,7 @@ void RichTextMemo::ResetZoom(int fontSize) {
 }
 
 void RichTextMemo::keyPressEvent(QKeyEvent* event) {
+    const QScopedValueRollback handling(handlingKeyPress_, true);
     heldKeys_.insert(event->key());
     Q_EMIT KeyDown(event->key(), event->modifiers());
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -361,6 +366,7 @@ void RichTextMemo::keyReleaseEvent(QKeyEvent* event) {
     }
     heldKeys_.remove(event->key());
     Q_EMIT KeyUp(event->key(), event->modifiers());
+    keysChangedText_ = false;
 }
 
 void RichTextMemo::mousePressEvent(QMouseEvent* event) {
