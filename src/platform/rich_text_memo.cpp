@@ -6,6 +6,7 @@
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -357,6 +358,11 @@ void RichTextMemo::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+void RichTextMemo::inputMethodEvent(QInputMethodEvent* event) {
+    const QScopedValueRollback handling(handlingKeyPress_, true);
+    QTextEdit::inputMethodEvent(event);
 }
 
 void RichTextMemo::keyReleaseEvent(QKeyEvent* event) {

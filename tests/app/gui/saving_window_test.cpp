@@ -1,7 +1,9 @@
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -192,6 +194,14 @@ TEST_F(SavingWindowTest, EveryKeyThatChangesTheTextCountsAndMarksTheNotes) {
     // Typing, deleting, cutting and pasting changed the text; Home and the selection did not.
     EXPECT_EQ(expected, 6);
     EXPECT_TRUE(state_.EditorTextChanged);
+
+    // A letter that an input method composes arrives as its text, then the key is released.
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("ä"));
+    QCoreApplication::sendEvent(editor, &composed);
+    QTest::keyRelease(editor, Qt::Key_Adiaeresis);
+    EXPECT_TRUE(editor->Text().contains(u'ä'));
+    EXPECT_EQ(state_.ChangeCounter, expected + 1);
 }
 
 TEST_F(SavingWindowTest, ClosingMaximisedKeepsTheStoredGeometry) {
