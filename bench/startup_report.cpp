@@ -1,6 +1,8 @@
 #include "startup_report.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -64,9 +66,17 @@ void ChangeNote(TFenster& window, ProgramState& state, Seams& seams, const std::
         return;
     }
     RichTextMemo* editor = window.PanelFeldInhalt->Editor();
-    editor->SetText(editor->Text() + QString::fromUtf8(kReportChangedNoteSuffix));
-    // As after typing the last letter and leaving the editor.
-    window.PanelFeldInhalt->FeldInhaltKeyUp(Qt::Key_G);
+    // The suffix but its last letter is put in at once; the last letter is typed, as a key that
+    // changes the text is what marks the note to be saved. Then the editor is left.
+    QString suffix = QString::fromUtf8(kReportChangedNoteSuffix);
+    const QString lastLetter = suffix.right(1);
+    suffix.chop(1);
+    editor->SetText(editor->Text() + suffix);
+    editor->SetCaretPosition(editor->TextLength());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_G, Qt::NoModifier, lastLetter);
+    QCoreApplication::sendEvent(editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_G, Qt::NoModifier, lastLetter);
+    QCoreApplication::sendEvent(editor, &release);
     window.PanelFeldInhalt->CommitEditorText();
     // Told once what the change set off is done, so that the timed end starts on an idle program.
     OnceIdle(&window, [title] {

@@ -25,6 +25,9 @@ CitationPanelSize CitationPanelFor(std::string_view citation) {
 }
 
 RefreshFocus ChooseRefreshFocus(const FocusSituation& s) {
+    if (s.newNoteMade) {
+        return RefreshFocus::kEditor;
+    }
     const bool searchWanted =
         s.mainPageShown || s.searchBoxActive || s.focusTarget == FocusControl::kListe;
     const bool searchRuledOut = s.searchBoxHidden || s.newNoteDialogVisible || s.listActive ||

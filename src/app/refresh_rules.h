@@ -38,6 +38,8 @@ struct FocusSituation {
     bool listActive = false;
     bool outlineTabShown = false;
     bool editorEmpty = false;
+    // The first refresh after a new note was made: the user writes on in the editor.
+    bool newNoteMade = false;
     FocusControl focusTarget = FocusControl::kSuchEingabe;
 };
 RefreshFocus ChooseRefreshFocus(const FocusSituation& situation);

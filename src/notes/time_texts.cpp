@@ -15,7 +15,8 @@ namespace tq {
 namespace {
 
 constexpr std::string_view kEmptyStampReading = "200001010101";
-constexpr int kLowestShownYear = 2000;
+// The year of the stamp that stands for a missing time.
+constexpr int kMissingTimeYear = 1900;
 constexpr std::string_view kMissingYearShown = "2010";
 // Rest of an old date text after its day, as far as it is looked at.
 constexpr long long kDateRestLimit = 100;
@@ -222,11 +223,18 @@ DateParts SplitStampOrDate(std::string_view stampOrDate) {
     return parts;
 }
 
+// Only a missing time or an empty date lacks a year; any other stored year, even an old or
+// short one, is what the user wrote.
+bool IsMissingYear(std::string_view year) {
+    const int value = SafeStrToInt(year);
+    return value == 0 || value == kMissingTimeYear;
+}
+
 }  // namespace
 
 std::string FormatStampAsDate(std::string_view stampOrDate) {
     DateParts parts = SplitStampOrDate(stampOrDate);
-    if (SafeStrToInt(parts.year) < kLowestShownYear) {
+    if (IsMissingYear(parts.year)) {
         parts.year = kMissingYearShown;
     }
     return parts.day + "." + parts.month + "." + parts.year;
@@ -239,7 +247,7 @@ std::string FormatKnownDate(std::string_view stampOrDate) {
     }
     // Without day or month only a real year says anything; the stand-in year of a missing date
     // would pretend to know one.
-    return SafeStrToInt(parts.year) >= kLowestShownYear ? parts.year : std::string();
+    return IsMissingYear(parts.year) ? std::string() : parts.year;
 }
 
 std::string RelativeTimeOfDateText(std::string_view text, const QDateTime& now) {

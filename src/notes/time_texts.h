@@ -7,7 +7,8 @@
 namespace tq {
 
 // "dd.mm.yyyy" of a stamp "yyyymmddhhnn" or of a creation text ("vor/am dd.mm.yyyy" or "-").
-// A year before 2000 (a missing time) shows as 2010.
+// A missing year (the missing-time stamp "190001010101", an empty date) shows as 2010; any
+// other year shows as stored.
 std::string FormatStampAsDate(std::string_view stampOrDate);
 // The same for a label that shows only what is known: a date without day or month shows its
 // year alone, and a missing date ("", "-", no real year) shows nothing at all.

@@ -6,9 +6,11 @@
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -69,6 +71,9 @@ void RichTextMemo::MirrorChange(int position, int removed, int added) {
         // Raw characters, unlike toPlainText(), which turns non-breaking spaces into spaces.
         stretch = reader.selectedText();
         BreaksToNewlines(stretch);
+    }
+    if (handlingKeyPress_ && QStringView(text_).mid(position, removed) != stretch) {
+        keysChangedText_ = true;
     }
     text_.replace(position, removed, stretch);
 }
@@ -340,6 +345,7 @@ void RichTextMemo::ResetZoom(int fontSize) {
 }
 
 void RichTextMemo::keyPressEvent(QKeyEvent* event) {
+    const QScopedValueRollback handling(handlingKeyPress_, true);
     heldKeys_.insert(event->key());
     Q_EMIT KeyDown(event->key(), event->modifiers());
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -354,6 +360,11 @@ void RichTextMemo::keyPressEvent(QKeyEvent* event) {
     QTextEdit::keyPressEvent(event);
 }
 
+void RichTextMemo::inputMethodEvent(QInputMethodEvent* event) {
+    const QScopedValueRollback handling(handlingKeyPress_, true);
+    QTextEdit::inputMethodEvent(event);
+}
+
 void RichTextMemo::keyReleaseEvent(QKeyEvent* event) {
     QTextEdit::keyReleaseEvent(event);
     if (event->isAutoRepeat()) {
@@ -361,6 +372,7 @@ void RichTextMemo::keyReleaseEvent(QKeyEvent* event) {
     }
     heldKeys_.remove(event->key());
     Q_EMIT KeyUp(event->key(), event->modifiers());
+    keysChangedText_ = false;
 }
 
 void RichTextMemo::mousePressEvent(QMouseEvent* event) {

@@ -119,6 +119,9 @@ class RichTextMemo : public QTextEdit {
 
     // Whether a key is held down at the moment (keys seen by this control).
     bool IsKeyHeld(int key) const { return heldKeys_.contains(key); }
+    // Whether the keys pressed since the last reported release changed the text (not only its
+    // formatting, the caret or the selection); read it while KeyUp is handled.
+    bool KeysChangedText() const { return keysChangedText_; }
 
   Q_SIGNALS:
     // Before the control handles the key.
@@ -141,6 +144,8 @@ class RichTextMemo : public QTextEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Text an input method composed counts as typed by the key that finished it.
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -162,6 +167,8 @@ class RichTextMemo : public QTextEdit {
 
     QString text_;
     QSet<int> heldKeys_;
+    bool handlingKeyPress_ = false;
+    bool keysChangedText_ = false;
     unsigned readOnlyReasons_ = 0;
     int formattingDepth_ = 0;
     std::vector<CharacterFormatRequest> pendingCharacters_;

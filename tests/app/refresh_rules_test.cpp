@@ -71,6 +71,13 @@ TEST(RefreshRulesTest, FocusGoesToTheSearchBoxUnlessSomethingSpeaksAgainstIt) {
         vetoed.focusTarget = FocusControl::kFeldInhalt;
         EXPECT_EQ(ChooseRefreshFocus(vetoed), RefreshFocus::kEditor);
     }
+
+    // After a new note the editor keeps the focus, whatever else holds.
+    FocusSituation afterNewNote = onMainPage;
+    afterNewNote.newNoteMade = true;
+    afterNewNote.searchBoxActive = true;
+    afterNewNote.focusTarget = FocusControl::kListe;
+    EXPECT_EQ(ChooseRefreshFocus(afterNewNote), RefreshFocus::kEditor);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 using test::PutNote;
 using test::PutReference;
 
-const QDateTime kNow(QDate(2026, 12, 14), QTime(10, 42));
+const QDateTime kLinkTime(QDate(2026, 12, 14), QTime(10, 42));
 const QDateTime kLater(QDate(2027, 1, 2), QTime(8, 5));
 constexpr const char* kOld = "202401010000";
 
@@ -56,7 +56,7 @@ class MutualLinkTest : public testing::Test {
 };
 
 TEST_F(MutualLinkTest, ANoteAndAReferenceLinkEachOther) {
-    ASSERT_TRUE(LinkItemsMutually(state_, "N3", "L2", kNow));
+    ASSERT_TRUE(LinkItemsMutually(state_, "N3", "L2", kLinkTime));
 
     const RecordTable& notes = state_.NoteTable;
     const RecordTable& references = state_.ReferenceTable;
@@ -84,7 +84,7 @@ TEST_F(MutualLinkTest, ANoteAndAReferenceLinkEachOther) {
 }
 
 TEST_F(MutualLinkTest, ASecondCallAddsNothingAndKeepsTheStamps) {
-    ASSERT_TRUE(LinkItemsMutually(state_, "L1", "L2", kNow));
+    ASSERT_TRUE(LinkItemsMutually(state_, "L1", "L2", kLinkTime));
     const std::string first = state_.ReferenceTable.Cell(1, kRefAnnotation);
     const std::string second = state_.ReferenceTable.Cell(2, kRefAnnotation);
     EXPECT_EQ(first, "Anmerkung eins\n\rref://8_Müller_(2000)_Eine_sehr_lange_Geschichte");
@@ -104,7 +104,7 @@ TEST_F(MutualLinkTest, ASecondCallAddsNothingAndKeepsTheStamps) {
 
 TEST_F(MutualLinkTest, OnlyTheItemLackingTheLinkChanges) {
     state_.NoteTable.Cell(1, kNoteText) = "Siehe note://12_Methode dort";
-    ASSERT_TRUE(LinkItemsMutually(state_, "N1", "N3", kNow));
+    ASSERT_TRUE(LinkItemsMutually(state_, "N1", "N3", kLinkTime));
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Siehe note://12_Methode dort");
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteChanged), kOld);
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteSearchText), "veraltet");
@@ -121,9 +121,9 @@ TEST_F(MutualLinkTest, AnItemNamingNoUsedRowChangesNothing) {
     const char* const invalid[] = {"N0", "N2", "N6", "N7", "L3", "X1", "N", "Nabc", "n1", ""};
     for (const char* item : invalid) {
         SCOPED_TRACE(item);
-        EXPECT_FALSE(LinkItemsMutually(state_, item, "L1", kNow));
-        EXPECT_FALSE(LinkItemsMutually(state_, "N1", item, kNow));
-        EXPECT_FALSE(LinkItemsMutually(state_, item, item, kNow));
+        EXPECT_FALSE(LinkItemsMutually(state_, item, "L1", kLinkTime));
+        EXPECT_FALSE(LinkItemsMutually(state_, "N1", item, kLinkTime));
+        EXPECT_FALSE(LinkItemsMutually(state_, item, item, kLinkTime));
         EXPECT_TRUE(Rows(state_.NoteTable) == notesBefore);
         EXPECT_TRUE(Rows(state_.ReferenceTable) == referencesBefore);
         EXPECT_FALSE(state_.NotesModified);

@@ -149,18 +149,22 @@ TEST(TimeTexts, FormatStampAsDateShowsDayMonthAndYear) {
     } cases[] = {
         {"202403151050", "15.03.2024"},
         {"190001010101", "01.01.2010"},  // a missing time
-        {"199912312359", "31.12.2010"},
+        // Any other year, however old, is shown as stored.
+        {"199901011200", "01.01.1999"},
+        {"199912312359", "31.12.1999"},
+        {"000001011200", "01.01.2010"},  // no year at all
         {"", "..2010"},
         {"-", "..2010"},
         {"vor/am 03.04.2015", "03.04.2015"},
-        {"am 03.04.1999", "03.04.2010"},
+        {"am 03.04.1999", "03.04.1999"},
+        {"01.01.1900", "01.01.2010"},  // the missing time as an old date text
         {"03.04.2015", "03.04.2015"},
         {"3.4.2015", "3.4.2015"},
         {"03.2015", "03..2015"},  // a part without its "." is empty
         {"2015", "..2015"},
         {"201503", "..2015"},
         {"20240315", "..2024"},
-        {"03.04.15", "03.04.2010"},
+        {"03.04.15", "03.04.15"},
         // A damaged stamp shows no piece of a character.
         {"20231\xC3\xA4"
          "2\xC3\xB6"
@@ -186,7 +190,9 @@ TEST(TimeTexts, FormatKnownDateShowsNoDotsForWhatIsMissing) {
         {"03.2015", "2015"},
         {"2015", "2015"},
         {"20240315", "2024"},
-        {"..1999", ""},
+        {"..1999", "1999"},
+        {"..1900", ""},
+        {"199901011200", "01.01.1999"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(FormatKnownDate(text), expected) << '"' << text << '"';

@@ -204,6 +204,8 @@ class TFenster : public QMainWindow {
     std::unique_ptr<SingleInstance> singleInstance_;
     StartupLock startupLock_{seams_};
     FocusControl focusTarget_ = FocusControl::kSuchEingabe;
+    // The next refresh shows a note just made; it keeps the focus in the editor.
+    bool newNoteFocusPending_ = false;
     // The page shown last, so that leaving the style page is noticed.
     QWidget* shownPage_ = nullptr;
     int searchPagesBottomSpacing_ = 46;

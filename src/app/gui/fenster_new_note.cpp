@@ -50,6 +50,10 @@ void TFenster::ShowCreatedNote(const std::string& number) {
     }
     RichTextMemo* editor = PanelFeldInhalt->Editor();
     if (editor->isVisible()) {
+        // The refresh that shows the new note would otherwise put the focus into the search
+        // box, and what the user types next would land there.
+        focusTarget_ = FocusControl::kFeldInhalt;
+        newNoteFocusPending_ = true;
         editor->setFocus();
         editor->SetCaretPosition(kCaretAtEnd);
         PanelFeldInhalt->FormatEditorRange(0, kRenderedStart, false);

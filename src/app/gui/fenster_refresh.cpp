@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <utility>
+
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
 #include "app/refresh_rules.h"
@@ -106,6 +108,7 @@ void TFenster::FocusAfterRefresh(bool outlineTab) {
     situation.outlineTabShown = outlineTab;
     situation.editorEmpty = PanelFeldInhalt->Editor()->Text().isEmpty();
     situation.focusTarget = focusTarget_;
+    situation.newNoteMade = std::exchange(newNoteFocusPending_, false);
     switch (ChooseRefreshFocus(situation)) {
         case RefreshFocus::kSearchBox:
             SeiteVolltextsuche->FocusSearchBoxAtEnd();

@@ -27,7 +27,11 @@ void NoteEditorPanel::FeldinhaltKeyDown(int key, Qt::KeyboardModifiers modifiers
 }
 
 void NoteEditorPanel::FeldInhaltKeyUp(int key) {
-    CountEditorKey(state_);
+    // Caret keys, Ctrl, Shift and the like leave the record as it is: a note only read must not
+    // be written back or count towards the autosave.
+    if (Feldinhalt->KeysChangedText()) {
+        CountEditorKey(state_);
+    }
     bool rendered = false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // The paragraph just ended, then the one the caret starts.

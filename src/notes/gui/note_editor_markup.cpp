@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "notes/emphasis_marks.h"
 #include "notes/gui/markup_applier.h"
 #include "notes/gui/note_editor_panel.h"
 #include "notes/markup_render_plan.h"
@@ -40,7 +41,9 @@ namespace {
 // Wraps the selection in the marks, or puts both down empty with the caret between them.
 void WrapSelectionOrInsertMarks(NoteEditorPanel& panel, RichTextMemo& editor, const QString& mark) {
     if (editor.SelectionLength() > 0) {
-        panel.InsertTextAtCaret(mark + editor.SelectedText().trimmed() + mark + u' ');
+        const QStringView textAfter =
+            QStringView(editor.Text()).mid(editor.SelectionStart() + editor.SelectionLength());
+        panel.InsertTextAtCaret(WrapSelectionInMarks(editor.SelectedText(), mark, textAfter));
         panel.FormatEditorParagraphAt(editor.CaretPosition());
     } else {
         panel.InsertTextAtCaret(mark + mark);

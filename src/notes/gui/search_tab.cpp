@@ -140,7 +140,12 @@ void SearchTab::SetAlphabeticalSort(bool alphabetical) {
 }
 
 void SearchTab::HideCombinedKeywords() {
+    if (PanelKombinierterSchlagwoerter->isHidden()) {
+        return;
+    }
     PanelKombinierterSchlagwoerter->hide();
+    // The result list takes back the room of the panel.
+    window_.ArrangeForListLook();
 }
 
 void SearchTab::SuchEingabeClick() {

@@ -32,7 +32,8 @@ class SearchTabWindow {
     virtual void StopRefresh() = 0;
     virtual void RestartRefresh() = 0;
     virtual void EnableRefresh() = 0;
-    // The list's rows changed their height: the window lays the list out again.
+    // The list's rows changed their height, or the room the tab leaves it: the window lays the
+    // list out again.
     virtual void ArrangeForListLook() = 0;
     // The list (and whatever follows its font) takes this font size.
     virtual void ChangeListFontSize(int size) = 0;

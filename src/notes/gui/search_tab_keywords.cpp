@@ -36,7 +36,7 @@ void SearchTab::Image5Click() {
     ListeKombinierterSchlagwoerter->clear();
     ListeKombinierterSchlagwoerter->setSortingEnabled(false);
     if (!PanelKombinierterSchlagwoerter->isHidden()) {
-        PanelKombinierterSchlagwoerter->hide();
+        HideCombinedKeywords();
         return;
     }
     const std::string query = SuchEingabe->text().toStdString();
@@ -51,6 +51,8 @@ void SearchTab::Image5Click() {
     PanelKombinierterSchlagwoerter->setFixedHeight(
         CombinedKeywordPanelHeight(ListeKombinierterSchlagwoerter->count()));
     PanelKombinierterSchlagwoerter->show();
+    // The result list makes room for the panel instead of running under the options below it.
+    window_.ArrangeForListLook();
 }
 
 void SearchTab::ListeKombinierterSchlagwoerterClick() {
@@ -59,7 +61,7 @@ void SearchTab::ListeKombinierterSchlagwoerterClick() {
         SuchEingabe->setText(SuchEingabe->text() + u' ' + item->text());
         SuchEingabeClick();
     }
-    PanelKombinierterSchlagwoerter->hide();
+    HideCombinedKeywords();
 }
 
 void SearchTab::OfferKeywordsForLetter() {
@@ -68,8 +70,17 @@ void SearchTab::OfferKeywordsForLetter() {
     if (query.size() == 1) {
         FillList(ListeKombinierterSchlagwoerter, KeywordsBeginningWith(state_.KeywordList, query));
     }
-    ListeKombinierterSchlagwoerter->setFixedHeight(CombinedKeywordListHeight(
-        ListeKombinierterSchlagwoerter->count(), kCombinedKeywordItemHeight));
+    // The list fills its panel, so the panel takes the height that fits the offered keywords;
+    // a hidden panel gets its height when it is shown.
+    if (PanelKombinierterSchlagwoerter->isHidden()) {
+        return;
+    }
+    const int height = CombinedKeywordListHeight(ListeKombinierterSchlagwoerter->count(),
+                                                 kCombinedKeywordItemHeight);
+    if (height != PanelKombinierterSchlagwoerter->maximumHeight()) {
+        PanelKombinierterSchlagwoerter->setFixedHeight(height);
+        window_.ArrangeForListLook();
+    }
 }
 
 }  // namespace tq

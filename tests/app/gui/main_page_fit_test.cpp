@@ -107,6 +107,44 @@ TEST_P(MainPageFitTest, ListLeavesLessThanARowBelowTheDetailsLine) {
     }
 }
 
+TEST_P(MainPageFitTest, TheCombinedKeywordsFillTheirPanelAndLeaveTheListRoom) {
+    TFenster& f = Shown();
+    state_.KeywordList = {"Alltag"};
+    for (int i = 0; i < 20; ++i) {
+        state_.KeywordList.push_back("Wort" + std::to_string(i));
+    }
+    SearchTab& tab = *f.SeiteVolltextsuche;
+    // Only the events the program would see: no resize lays the window out again.
+    auto* box = test::SuchEingabeOf(f);
+    const auto* panel = test::FindNamed<QWidget>(tab, "PanelKombinierterSchlagwoerter");
+    const auto* list = test::FindNamed<QWidget>(tab, "ListeKombinierterSchlagwoerter");
+    const QWidget* details = test::FindNamed<QWidget>(tab, "OptionListeDetails");
+    // A letter typed while the panel is hidden offers one keyword; then the panel opens on all.
+    QTest::keyClick(box, Qt::Key_A);
+    box->clear();
+    tab.Image5Click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->height(), 350);
+    EXPECT_EQ(list->geometry(), panel->contentsRect());
+    EXPECT_LE(test::ListeOf(f)->geometry().bottom(), details->geometry().top());
+    ExpectNoSiblingsOverlap(*f.IdeenSeite);
+
+    // A letter typed while it is shown: the panel fits the offered keywords, the list fills it.
+    QTest::keyClick(box, Qt::Key_W);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->geometry(), panel->contentsRect());
+    EXPECT_LE(test::ListeOf(f)->geometry().bottom(), details->geometry().top());
+    ExpectNoSiblingsOverlap(*f.IdeenSeite);
+
+    // Closed again, the list takes the room back.
+    const int shorter = test::ListeOf(f)->height();
+    tab.Image5Click();
+    QCoreApplication::processEvents();
+    EXPECT_GT(test::ListeOf(f)->height(), shorter);
+    EXPECT_LE(test::ListeOf(f)->geometry().bottom(), details->geometry().top());
+}
+
 TEST_P(MainPageFitTest, OutlineTabWidgetsNeitherOverlapNorClipTheirText) {
     TFenster& f = Shown();
     f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/gui/fenster_fixture.h"
 #include "notes/gui/form_neu.h"
@@ -86,6 +87,35 @@ TEST_F(NewNoteWindowTest, ANoteMadeWithALinkIsLinkedFromTheShownNoteAndSelected)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), " note://2_Hegel ");
     EXPECT_EQ(state_.ResultList.Cell(f.SeiteVolltextsuche->CurrentRow(), kListTitle), "Hegel");
     EXPECT_TRUE(f.Timer->isActive());
+}
+
+TEST_F(NewNoteWindowTest, AfterANewNoteTheRefreshLeavesTheFocusInTheEditor) {
+    TFenster& f = StartWithDialog();
+    AddNote(1, "Kant", "Vernunft", "202401010101");
+    state_.MaxNoteNumber = 1;
+    for (const auto& [withLink, title] : {std::pair{true, "Hegel"}, std::pair{false, "Fichte"}}) {
+        ShowListed(f, "Kant");
+        f.RegisterSuche->setCurrentWidget(f.SeiteVolltextsuche);
+        test::SuchEingabeOf(f)->setFocus();
+        Press(f, Qt::Key_F2);
+        ASSERT_TRUE(form_->isVisible());
+        test::FindNamed<QCheckBox>(*form_, "OptionMitVerweis")->setChecked(withLink);
+        QTest::keyClicks(TitleBox(), QString::fromUtf8(title));
+        QTest::keyClick(TitleBox(), Qt::Key_Return);
+        f.activateWindow();
+
+        f.TimerTimer();
+
+        EXPECT_EQ(state_.CurrentItemTitle, title);
+        EXPECT_EQ(f.focusWidget(), f.PanelFeldInhalt->Editor()) << title;
+        // Typing goes into the new note, not into the search box.
+        QTest::keyClicks(f.focusWidget(), QStringLiteral("Geist"));
+        EXPECT_TRUE(test::SuchEingabeOf(f)->text().isEmpty()) << title;
+        EXPECT_TRUE(f.PanelFeldInhalt->Editor()->Text().contains(QStringLiteral("Geist"))) << title;
+        // Later refreshes follow the usual rule again.
+        f.TimerTimer();
+        EXPECT_EQ(f.focusWidget(), test::SuchEingabeOf(f)) << title;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "app/gui/fenster_fixture.h"
@@ -143,6 +146,62 @@ TEST_F(SavingWindowTest, ClosingWritesDatabaseSettingsInOrderAndGivesTheLockBack
     EXPECT_FALSE(f.PanelFeldInhalt->Editor()->isEnabled());
     EXPECT_EQ(f.windowTitle(), "... Programmeinstellungen speichern ...");
     EXPECT_TRUE(seams_.messages.empty());
+}
+
+TEST_F(SavingWindowTest, ReadingANoteWithCaretKeysLeavesTheNotesFileAsItIs) {
+    TFenster& f = StartWithNote();
+    f.show();
+    RichTextMemo* editor = f.PanelFeldInhalt->Editor();
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    for (const int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown,
+                          Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) {
+        QTest::keyClick(editor, static_cast<Qt::Key>(key));
+    }
+    QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+
+    EXPECT_EQ(state_.ChangeCounter, 0);
+    EXPECT_FALSE(state_.NotesModified);
+    EXPECT_FALSE(state_.EditorTextChanged);
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(ReadWholeFile(state_.NotesFilePath()), notesBefore_);
+}
+
+TEST_F(SavingWindowTest, EveryKeyThatChangesTheTextCountsAndMarksTheNotes) {
+    TFenster& f = StartWithNote();
+    f.show();
+    RichTextMemo* editor = f.PanelFeldInhalt->Editor();
+    editor->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } changingKeys[] = {
+        {Qt::Key_A, Qt::NoModifier},      {Qt::Key_Backspace, Qt::NoModifier},
+        {Qt::Key_Home, Qt::NoModifier},   {Qt::Key_Delete, Qt::NoModifier},
+        {Qt::Key_X, Qt::ShiftModifier},   {Qt::Key_Left, Qt::ShiftModifier},
+        {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
+    };
+    int expected = 0;
+    for (const auto& [key, modifiers] : changingKeys) {
+        const QString before = editor->Text();
+        state_.NotesModified = false;
+        QTest::keyClick(editor, key, modifiers);
+        const bool changed = editor->Text() != before;
+        expected += changed ? 1 : 0;
+        EXPECT_EQ(state_.ChangeCounter, expected) << key;
+        EXPECT_EQ(state_.NotesModified, changed) << key;
+    }
+    // Typing, deleting, cutting and pasting changed the text; Home and the selection did not.
+    EXPECT_EQ(expected, 6);
+    EXPECT_TRUE(state_.EditorTextChanged);
+
+    // A letter that an input method composes arrives as its text, then the key is released.
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("ä"));
+    QCoreApplication::sendEvent(editor, &composed);
+    QTest::keyRelease(editor, Qt::Key_Adiaeresis);
+    EXPECT_TRUE(editor->Text().contains(u'ä'));
+    EXPECT_EQ(state_.ChangeCounter, expected + 1);
 }
 
 TEST_F(SavingWindowTest, ClosingMaximisedKeepsTheStoredGeometry) {

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QWheelEvent>
+#include <utility>
 #include <vector>
 
 #include "notes/gui/note_editor_fixture.h"
@@ -100,6 +102,22 @@ TEST_F(NoteEditorTest, BoldButtonWrapsTheSelectionThroughTheClipboard) {
     Find<QPushButton>("ButtonKursiv")->click();
     EXPECT_EQ(Editor()->Text().left(2), "**");
     EXPECT_EQ(Editor()->CaretPosition(), 1);
+}
+
+TEST_F(NoteEditorTest, MarksAroundADoubleClickedWordLeaveOneBlankAfterIt) {
+    StartWithNotes();
+    for (const auto& [button, expected] :
+         {std::pair{"ButtonKursiv", "die *Studierenden* im Fach"},
+          std::pair{"ButtonFett", "die **Studierenden** im Fach"}}) {
+        Editor()->SetText(QStringLiteral("die Studierenden im Fach"));
+        QTextCursor inWord(Editor()->document());
+        inWord.setPosition(8);
+        QTest::mouseDClick(Editor()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           Editor()->cursorRect(inWord).center());
+        ASSERT_EQ(Editor()->SelectedText().trimmed(), "Studierenden");
+        Find<QPushButton>(button)->click();
+        EXPECT_EQ(Editor()->Text(), expected);
+    }
 }
 
 TEST_F(NoteEditorTest, HeadingAndBulletTogglesKeepTheTextAfterTheMark) {

@@ -83,7 +83,9 @@ TEST_F(CombinedKeywordsTabTest, OneTypedLetterOffersTheKeywordsBeginningWithIt) 
     Box()->setText("m");
     tab_.SuchEingabeKeyUp();
     EXPECT_EQ(Listed(), (Words{"Macht", "Markt"}));
-    EXPECT_EQ(List()->maximumHeight(), 2 * 17 + 20);
+    // The list never gets a height of its own: it fills its panel, whenever that is shown.
+    EXPECT_EQ(List()->maximumHeight(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(window_.arranged, 0);
     EXPECT_EQ(window_.stops, 1);
     EXPECT_EQ(window_.restarts, 1);
 
@@ -96,7 +98,25 @@ TEST_F(CombinedKeywordsTabTest, OneTypedLetterOffersTheKeywordsBeginningWithIt) 
     Box()->setText("S");
     tab_.SuchEingabeKeyUp();
     EXPECT_EQ(Listed(), (Words{"Staat"}));
-    EXPECT_EQ(List()->maximumHeight(), 37);
+    EXPECT_EQ(List()->maximumHeight(), QWIDGETSIZE_MAX);
+}
+
+TEST_F(CombinedKeywordsTabTest, WhileThePanelIsShownALetterFitsThePanelToTheOfferedKeywords) {
+    tab_.Image5Click();
+    EXPECT_EQ(window_.arranged, 1);
+    Box()->setText("m");
+    tab_.SuchEingabeKeyUp();
+    EXPECT_EQ(Listed(), (Words{"Macht", "Markt"}));
+    EXPECT_EQ(Panel()->maximumHeight(), 2 * 17 + 20);
+    EXPECT_EQ(List()->maximumHeight(), QWIDGETSIZE_MAX);
+    EXPECT_EQ(window_.arranged, 2);
+    // The same height again asks for no new layout; closing the panel does.
+    Box()->setText("ma");
+    tab_.SuchEingabeKeyUp();
+    EXPECT_EQ(window_.arranged, 2);
+    tab_.Image5Click();
+    EXPECT_TRUE(Panel()->isHidden());
+    EXPECT_EQ(window_.arranged, 3);
 }
 
 }  // namespace
