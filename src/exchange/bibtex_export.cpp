@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "exchange/bibtex_persons.h"
 #include "exchange/bibtex_value_escape.h"
 #include "exchange/reference_exports.h"
 #include "exchange/reference_type_codes.h"
 #include "exchange/saved_references.h"
-#include "references/author_names.h"
 #include "references/bibtex_key.h"
 #include "storage/text_file.h"
 
@@ -15,9 +15,6 @@ namespace tq {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-// FormatNameList keeps every person up to this many, with its all-names switch on.
-constexpr int kPersonsPerList = 993;
-
 struct Field {
     std::string_view key;  // padded to 10 characters
     int column;
@@ -25,51 +22,18 @@ struct Field {
 };
 
 constexpr Field kFields[] = {
-    {"year      ", kRefYear},         {"month     ", kRefDate},
-    {"title     ", kRefTitle},        {"journal   ", kRefJournal},
-    {"volume    ", kRefVolume},       {"number    ", kRefIssue},
-    {"pages     ", kRefPages},        {"editor    ", kRefEditors, true},
-    {"series    ", kRefEditedVolume}, {"publisher ", kRefPublisher},
-    {"address   ", kRefPlace},        {"edition   ", kRefEdition},
-    {"isbn      ", kRefIsbn},
+    {"year      ", kRefYear},          {"month     ", kRefDate},
+    {"title     ", kRefTitle},         {"subtitle  ", kRefSubtitle},
+    {"journal   ", kRefJournal},       {"volume    ", kRefVolume},
+    {"number    ", kRefIssue},         {"pages     ", kRefPages},
+    {"editor    ", kRefEditors, true}, {"series    ", kRefEditedVolume},
+    {"publisher ", kRefPublisher},     {"address   ", kRefPlace},
+    {"edition   ", kRefEdition},       {"isbn      ", kRefIsbn},
 };
 
 std::string_view CellOf(const RecordRow& reference, int column) {
     const auto index = static_cast<size_t>(column);
     return index < reference.size() ? std::string_view(reference[index]) : std::string_view();
-}
-
-std::string FormatPersons(std::string_view list) {
-    return FormatNameList(list, "Harald A. Kestrin", " and ", " and ", "false", "", "true");
-}
-
-// Every person given name first, joined by " and ". A list longer than FormatNameList keeps is
-// formatted in parts of that size, so a very long list loses nobody; an open list ("...") keeps
-// its own meaning.
-std::string BibTeXPersons(std::string_view list) {
-    if (CountAuthors(list) <= kPersonsPerList || list.find("...") != std::string_view::npos ||
-        list.find(',') == std::string_view::npos) {
-        return FormatPersons(list);
-    }
-    std::string joined;
-    while (!list.empty()) {
-        // The end of this part: its last person's ';', or the end of the list.
-        size_t end = std::string_view::npos;
-        size_t from = 0;
-        for (int person = 0; person < kPersonsPerList; ++person) {
-            end = list.find(';', from);
-            if (end == std::string_view::npos) {
-                break;
-            }
-            from = end + 1;
-        }
-        if (!joined.empty()) {
-            joined += " and ";
-        }
-        joined += FormatPersons(list.substr(0, end));
-        list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
-    }
-    return joined;
 }
 
 // The header of the type table, with only what an entry type may hold: a type typed by the user
@@ -80,6 +44,14 @@ std::string EntryHeader(std::string_view type) {
         KeepKeyCharacters(std::string_view(header).substr(1, header.size() - 2));
     std::string safe = "@" + name + "{";
     return safe.size() < 5 ? std::string("@book{") : safe;
+}
+
+// A chapter's edited volume is the book it stands in; for every other type it is a series.
+std::string_view KeyOf(const Field& field, std::string_view header) {
+    if (field.column == kRefEditedVolume && header == "@incollection{") {
+        return "booktitle ";
+    }
+    return field.key;
 }
 
 void AddLine(std::string& out, std::string_view key, std::string_view value) {
@@ -94,7 +66,8 @@ void AddLine(std::string& out, std::string_view key, std::string_view value) {
 
 std::string BibTeXEntry(const RecordRow& reference) {
     std::string entry(kLineEnd);
-    entry += EntryHeader(CellOf(reference, kRefType));
+    const std::string header = EntryHeader(CellOf(reference, kRefType));
+    entry += header;
     entry += BibTeXKey(reference);
     entry += ',';
     entry += kLineEnd;
@@ -102,7 +75,8 @@ std::string BibTeXEntry(const RecordRow& reference) {
     for (const Field& field : kFields) {
         const std::string_view value = CellOf(reference, field.column);
         if (!value.empty()) {
-            AddLine(entry, field.key, BibTeXValue(field.persons ? BibTeXPersons(value) : value));
+            AddLine(entry, KeyOf(field, header),
+                    BibTeXValue(field.persons ? BibTeXPersons(value) : value));
         }
     }
     entry += '}';

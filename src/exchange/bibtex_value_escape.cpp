@@ -20,6 +20,18 @@ char BraceOf(std::string_view text, const Token& token) {
     return last == '{' || last == '}' ? last : '\0';
 }
 
+// Whether the value holds a LaTeX command (a backslash and a letter): then its "$", "_", "^" and
+// "~" are taken to be LaTeX on purpose, a formula or a tie, and stay.
+bool HoldsCommand(std::string_view text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const char next = text[i + 1];
+        if (text[i] == '\\' && ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z'))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string BibTeXValue(std::string_view value) {
@@ -49,6 +61,7 @@ std::string BibTeXValue(std::string_view value) {
         tokens[t].unmatched = true;
     }
 
+    const bool keepMath = HoldsCommand(text);
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     for (const Token& token : tokens) {
@@ -59,9 +72,14 @@ std::string BibTeXValue(std::string_view value) {
             // Only a backslash at the very end is alone; before the field's closing brace it
             // would escape that brace for LaTeX.
             out += "\\textbackslash{}";
-        } else if (piece == "&" || piece == "%" || piece == "#") {
+        } else if (piece == "&" || piece == "%" || piece == "#" ||
+                   (!keepMath && (piece == "$" || piece == "_"))) {
             out += '\\';
             out += piece;
+        } else if (!keepMath && piece == "^") {
+            out += "\\textasciicircum{}";
+        } else if (!keepMath && piece == "~") {
+            out += "\\textasciitilde{}";
         } else {
             out += piece;
         }

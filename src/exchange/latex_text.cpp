@@ -24,8 +24,8 @@ struct Letter {
     std::string_view text;
 };
 
-// The last three are how a brace or backslash without a partner is written, so BibTeX does not
-// count it.
+// The last five are how the export writes a brace or backslash without a partner (so BibTeX does
+// not count it), a circumflex and a tilde.
 constexpr Letter kLetters[] = {
     {"ss", "ß"},
     {"o", "ø"},
@@ -43,6 +43,8 @@ constexpr Letter kLetters[] = {
     {"textbraceleft", "{"},
     {"textbraceright", "}"},
     {"textbackslash", "\\"},
+    {"textasciicircum", "^"},
+    {"textasciitilde", "~"},
 };
 
 constexpr std::string_view kEscaped = "&%$#_{}";

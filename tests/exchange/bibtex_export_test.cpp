@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QXmlStreamReader>
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <utility>
@@ -120,6 +122,7 @@ TEST(BibTeXExport, WritesEveryReferenceInRowOrderByteForByte) {
               "author    = {Harald A. Kestrin and Mira Ahn},\r\n"
               "year      = {1999},\r\n"
               "title     = {Stille Wasser},\r\n"
+              "subtitle  = {Ein Versuch},\r\n"
               "publisher = {Verlag Nord},\r\n"
               "address   = {Kiel},\r\n"
               "edition   = {2},\r\n"
@@ -127,7 +130,7 @@ TEST(BibTeXExport, WritesEveryReferenceInRowOrderByteForByte) {
               "}\r\n"
               "\r\n"
               "@inbook{vanderBerg2001-13,\r\n"
-              "author    = {Jan van der Berg},\r\n"
+              "author    = {Jan {van der Berg}},\r\n"
               "year      = {2001},\r\n"
               "title     = {Ufer},\r\n"
               "volume    = {3},\r\n"
@@ -193,9 +196,17 @@ TEST(BibTeXExport, EntryHeaderFollowsTheTypeAndHoldsOnlyTypeCharacters) {
 TEST(BibTeXExport, NamesGivenNameFirstAndNobodyDropped) {
     const std::pair<std::string, std::string> cases[] = {
         {"Kestrin, Harald A.; Ahn, Mira", "Harald A. Kestrin and Mira Ahn"},
-        {"van_der_Berg, Jan", "Jan van der Berg"},
+        // A surname BibTeX would split, or read as a "von" part, stays whole in braces.
+        {"van_der_Berg, Jan", "Jan {van der Berg}"},
+        {"Wong Kee Song, Louis M.", "Louis M. {Wong Kee Song}"},
+        {"Stender Clausen, Maren; Ahn, Mira", "Maren {Stender Clausen} and Mira Ahn"},
+        {"Smith & Wesson, Jo", "Jo {Smith \\& Wesson}"},
+        {"Stender-Clausen, Maren", "Maren Stender-Clausen"},
+        {"hooks, bell", "{bell} {hooks}"},
+        {"Kestrin, Harald A., Jr.", "{Harald A., Jr.} Kestrin"},
+        // A body's name has no given names.
         {"Weltbank", "Weltbank"},
-        {"Smith & Wesson, Jo", "Jo Smith \\& Wesson"},
+        {"Deutsche Bank; Weltbank", "{Deutsche Bank} and Weltbank"},
         // An open list stays cut to its first person.
         {"Kestrin, Harald A.; Ahn, Mira; ...", "Harald A. Kestrin"},
     };
@@ -226,6 +237,12 @@ TEST(BibTeXValue, EscapesAndKeepsEveryValueInsideItsField) {
         {"}{", "\\textbraceright{}\\textbraceleft{}"},
         {"{{a}", "\\textbraceleft{}{a}"},
         {"\\emph{x} \\& \\%", "\\emph{x} \\& \\%"},
+        {"Kosten in $ und mit_Unterstrich", "Kosten in \\$ und mit\\_Unterstrich"},
+        {"x^2 ~ y", "x\\textasciicircum{}2 \\textasciitilde{} y"},
+        {"\\$ \\_ \\^{} \\~{}", "\\$ \\_ \\^{} \\~{}"},
+        // A value with a LaTeX command is LaTeX on purpose: its formula and ties stay.
+        {"Der Satz von \\emph{Euler} $e^{i\\pi}$ und~mehr & so",
+         "Der Satz von \\emph{Euler} $e^{i\\pi}$ und~mehr \\& so"},
         {"\\{ offen", "\\textbraceleft{} offen"},
         {"a\\", "a\\textbackslash{}"},
         {"eins\r\nzwei\ndrei\rvier", "eins zwei drei vier"},
@@ -264,7 +281,7 @@ std::vector<RecordRow> HostileReferences() {
                       {kRefAuthors, "Müller, Jürgen; Pérez, José"},
                       {kRefFirstAuthorLabel, "Mueller/Perez"},
                       {kRefYear, "1999"},
-                      {kRefTitle, "Ärger & Wut: 50% #1"},
+                      {kRefTitle, "Ärger & Wut: 50% #1 $ x_2^3 ~"},
                       {kRefPublisher, "Łódź Press"},
                       {kRefPlace, "Kraków"},
                       {kRefEdition, "3"},
@@ -387,6 +404,151 @@ TEST(BibTeXExport, BiberReadsTheFileAndGivesAuthorsTitlesAndYearsBack) {
             << i + 1;
         EXPECT_EQ(table.Cell(row, kRefYear), reference[kRefYear]) << i + 1;
     }
+}
+
+TEST(BibTeXExport, AChapterNamesItsBookAndEveryEntryItsSubtitle) {
+    const std::string chapter = EntryOf({{kRefId, "1"},
+                                         {kRefType, "Kapitel"},
+                                         {kRefTitle, "Kommunikation"},
+                                         {kRefSubtitle, "Ein Begriff"},
+                                         {kRefEditedVolume, "Handbuch"}});
+    EXPECT_NE(chapter.find("\r\ntitle     = {Kommunikation},\r\nsubtitle  = {Ein Begriff},\r\n"),
+              std::string::npos)
+        << chapter;
+    EXPECT_NE(chapter.find("\r\nbooktitle = {Handbuch},\r\n"), std::string::npos) << chapter;
+    EXPECT_EQ(chapter.find("series"), std::string::npos) << chapter;
+    // A book's edited volume is the series it appears in.
+    const std::string book =
+        EntryOf({{kRefId, "2"}, {kRefType, "Buch"}, {kRefEditedVolume, "Reihe"}});
+    EXPECT_NE(book.find("\r\nseries    = {Reihe},\r\n"), std::string::npos) << book;
+}
+
+// One person as biber took it apart.
+struct BiberPerson {
+    std::string family;
+    std::string given;
+    bool operator==(const BiberPerson&) const = default;
+};
+
+// An entry of biber's BibLaTeXML output: its persons by role ("author", "editor") and its
+// other fields by name.
+struct BiberEntry {
+    std::map<std::string, std::vector<BiberPerson>> persons;
+    std::map<std::string, std::string> fields;
+};
+
+// A name part of BibLaTeXML: its text, or its words (each a name part of its own) joined by
+// blanks.
+std::string NamePartText(QXmlStreamReader& reader) {
+    std::string text;
+    while (reader.readNext() != QXmlStreamReader::EndElement || reader.name() != u"namepart") {
+        if (reader.isCharacters() && !reader.isWhitespace()) {
+            text += reader.text().toString().toStdString();
+        } else if (reader.isStartElement()) {
+            text += (text.empty() ? "" : " ") + reader.readElementText().toStdString();
+        }
+    }
+    return text;
+}
+
+std::map<std::string, BiberEntry> ReadBibLaTeXML(const std::string& xml) {
+    std::map<std::string, BiberEntry> entries;
+    QXmlStreamReader reader(QByteArray::fromStdString(xml));
+    BiberEntry* entry = nullptr;
+    std::string role;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QString name = reader.name().toString();
+        if (name == "entry") {
+            entry = &entries[reader.attributes().value("id").toString().toStdString()];
+        } else if (name == "names") {
+            role = reader.attributes().value("type").toString().toStdString();
+        } else if (name == "name" && entry != nullptr) {
+            entry->persons[role].emplace_back();
+        } else if (name == "namepart" && entry != nullptr) {
+            const bool given = reader.attributes().value("type") == u"given";
+            (given ? entry->persons[role].back().given : entry->persons[role].back().family) =
+                NamePartText(reader);
+        } else if (entry != nullptr && name != "entries") {
+            entry->fields[name.toStdString()] = reader.readElementText().toStdString();
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return entries;
+}
+
+// What LaTeX prints for the escapes that biber leaves in place.
+std::string AsPrinted(std::string text) {
+    const std::pair<std::string_view, std::string_view> escapes[] = {
+        {"\\textasciicircum{}", "^"},
+        {"\\textasciitilde{}", "~"},
+        {"\\&", "&"},
+        {"\\%", "%"},
+        {"\\#", "#"},
+        {"\\$", "$"},
+        {"\\_", "_"},
+    };
+    for (const auto& [escape, printed] : escapes) {
+        for (size_t at = 0; (at = text.find(escape, at)) != std::string::npos;) {
+            text.replace(at, escape.size(), printed);
+            at += printed.size();
+        }
+    }
+    return text;
+}
+
+TEST(BibTeXExport, BiberTakesEveryNameAndTitleApartAsStored) {
+    const Folder data({
+        ReferenceRow({{kRefId, "1"},
+                      {kRefType, "Buch"},
+                      {kRefAuthors, "Wong Kee Song, Louis M.; Stender Clausen, Maren"},
+                      {kRefFirstAuthorLabel, "Wong"},
+                      {kRefYear, "1999"},
+                      {kRefTitle, "Kosten in $ und mit_Unterstrich"},
+                      {kRefSubtitle, "x^2 ~ 50% #1 & {Teil} Ärger"}}),
+        ReferenceRow({{kRefId, "2"},
+                      {kRefType, "Kapitel"},
+                      {kRefAuthors, "Müller & Söhne, Jürgen; van_der_Berg, Jan; hooks, bell"},
+                      {kRefFirstAuthorLabel, "Müller"},
+                      {kRefYear, "2001"},
+                      {kRefTitle, "Soziale Systeme"},
+                      {kRefSubtitle, "Grundriß einer allgemeinen Theorie"},
+                      {kRefEditors, "Øberg-Lund, Åsa Marie; Deutsche Bank"},
+                      {kRefEditedVolume, "Wörter & Sachen $5"}}),
+    });
+    ExportBibTeX(data.state, "alle");
+    const QString folder = QString::fromStdString(data.folder.Path());
+    const test::ProgramRun run =
+        test::RunProgram("biber",
+                         {"--tool", "--validate-datamodel", "--output-format=biblatexml",
+                          "--output-file", folder + "out.bltxml", folder + "literatur.bib"},
+                         folder);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("WARN"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("ERROR"), std::string::npos) << run.out;
+
+    std::map<std::string, BiberEntry> entries =
+        ReadBibLaTeXML(ReadWholeFile(data.folder.File("out.bltxml")));
+    ASSERT_EQ(entries.size(), 2U);
+    BiberEntry& book = entries["Wong1999-1"];
+    EXPECT_EQ(book.persons["author"], (std::vector<BiberPerson>{{"Wong Kee Song", "Louis M."},
+                                                                {"Stender Clausen", "Maren"}}));
+    EXPECT_EQ(AsPrinted(book.fields["title"]), "Kosten in $ und mit_Unterstrich");
+    EXPECT_EQ(AsPrinted(book.fields["subtitle"]), "x^2 ~ 50% #1 & {Teil} Ärger");
+
+    BiberEntry& chapter = entries["Müller2001-2"];
+    ASSERT_EQ(chapter.persons["author"].size(), 3U);
+    EXPECT_EQ(AsPrinted(chapter.persons["author"][0].family), "Müller & Söhne");
+    EXPECT_EQ(chapter.persons["author"][0].given, "Jürgen");
+    EXPECT_EQ(chapter.persons["author"][1], (BiberPerson{"van der Berg", "Jan"}));
+    EXPECT_EQ(chapter.persons["author"][2], (BiberPerson{"hooks", "bell"}));
+    EXPECT_EQ(chapter.persons["editor"],
+              (std::vector<BiberPerson>{{"Øberg-Lund", "Åsa Marie"}, {"Deutsche Bank", ""}}));
+    EXPECT_EQ(chapter.fields["title"], "Soziale Systeme");
+    EXPECT_EQ(chapter.fields["subtitle"], "Grundriß einer allgemeinen Theorie");
+    EXPECT_EQ(AsPrinted(chapter.fields["booktitle"]), "Wörter & Sachen $5");
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ TEST(LatexToUtf8, SpecialLettersAndEscapedCharacters) {
         {"A \\& B, 5\\%, \\$3, \\#1, a\\_b", "A & B, 5%, $3, #1, a_b"},
         {"\\{x\\}", "{x}"},
         {"a \\textbraceright{}, b \\textbraceleft{}c\\textbackslash{}", "a }, b {c\\"},
+        // How the export writes the specials of a title: all come back as typed.
+        {"x\\textasciicircum{}2 \\textasciitilde{} \\$ \\_ \\& \\% \\#", "x^2 ~ $ _ & % #"},
     };
     for (const LatexCase& c : cases) {
         EXPECT_EQ(LatexToUtf8(c.latex), c.text) << c.latex;
