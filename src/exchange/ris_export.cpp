@@ -11,7 +11,7 @@ namespace tq {
 
 namespace {
 
-enum class RisValue { kNone, kType, kPersons, kText };
+enum class RisValue { kNone, kType, kPersons, kText, kTitle, kLines };
 
 struct RisTag {
     std::string_view tag;
@@ -28,7 +28,7 @@ RisTag RisTagOfColumn(int column) {
         case kRefYear:
             return {"PY  - ", RisValue::kText};
         case kRefTitle:
-            return {"TI  - ", RisValue::kText};
+            return {"TI  - ", RisValue::kTitle};
         case kRefDate:
             return {"Y1  - ", RisValue::kText};
         case kRefPages:
@@ -48,12 +48,22 @@ RisTag RisTagOfColumn(int column) {
         case kRefPublisher:
             return {"PB  - ", RisValue::kText};
         case kRefAnnotation:
-            return {"N2  - ", RisValue::kText};
+            return {"N2  - ", RisValue::kLines};
         case kRefIsbn:
             return {"SN  - ", RisValue::kText};
         default:
             return {{}, RisValue::kNone};
     }
+}
+
+// The title with its subtitle after ": ", as common reference managers write it.
+std::string TitleWithSubtitle(const RecordRow& reference) {
+    const std::string& title = reference[static_cast<size_t>(kRefTitle)];
+    const std::string& subtitle = reference[static_cast<size_t>(kRefSubtitle)];
+    if (subtitle.empty()) {
+        return title;
+    }
+    return title.empty() ? subtitle : title + ": " + subtitle;
 }
 
 // The lines follow the order of the elements in the database file. Empty fields are not in the
@@ -73,6 +83,12 @@ void AppendRisRecord(std::string& out, const RecordRow& reference) {
                 break;
             case RisValue::kText:
                 AppendTaggedValue(out, ris.tag, value);
+                break;
+            case RisValue::kTitle:
+                AppendTaggedValue(out, ris.tag, TitleWithSubtitle(reference));
+                break;
+            case RisValue::kLines:
+                AppendTaggedLines(out, ris.tag, value);
                 break;
         }
     }

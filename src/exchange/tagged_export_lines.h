@@ -10,6 +10,9 @@ namespace tq {
 void AppendTaggedLine(std::string& out, std::string_view tag, std::string_view value);
 // The same, but nothing when the value is empty.
 void AppendTaggedValue(std::string& out, std::string_view tag, std::string_view value);
+// A value of several lines: its first line after the tag, each further line after six blanks;
+// empty lines are left out, and an empty value gives nothing.
+void AppendTaggedLines(std::string& out, std::string_view tag, std::string_view value);
 // One tagged line per person of an authors or editors list; how many were written.
 size_t AppendPersonLines(std::string& out, std::string_view tag, std::string_view list);
 

@@ -61,7 +61,7 @@ TEST_F(RisExport, WritesTheSavedReferencesInTheOrderOfTheirElements) {
               "AU  - Ahn, Mira\r\n"
               "PY  - 2019\r\n"
               "Y1  - März\r\n"
-              "TI  - Vom Lesen\r\n"
+              "TI  - Vom Lesen: und Schreiben\r\n"
               "JO  - J\r\n"
               "VL  - 3\r\n"
               "IS  - 4\r\n"
@@ -72,12 +72,15 @@ TEST_F(RisExport, WritesTheSavedReferencesInTheOrderOfTheirElements) {
               "PB  - Verlag Y\r\n"
               "CY  - Bern\r\n"
               "SN  - 978-3-16\r\n"
-              "N2  - erste zweite dritte\r\n"
+              "N2  - erste\r\n"
+              "      zweite\r\n"
+              "      dritte\r\n"
               "ER  - \r\n"
               "\r\n"
               "TY  - BOOK\r\n"
               "TI  - </Titel> & Co\r\n"
-              "N2  - <b>fett</b> <i>\r\n"
+              "N2  - <b>fett</b>\r\n"
+              "      <i>\r\n"
               "ER  - \r\n"
               "\r\n");
 }
@@ -168,6 +171,33 @@ TEST_F(RisExport, BibutilsReadsAuthorsTitlesAndYearsBack) {
               "ris2xml: Did not recognize type 'Sammelband' of refnum 3 ().\n"
               "\tDefaulting to STD.\n"
               "ris2xml: Processed 3 references.\n");
+}
+
+TEST_F(RisExport, BibutilsReadsAnAnnotationOfSeveralLinesWhole) {
+    PutRow(1,
+           ReferenceRow({{kRefId, "1"},
+                         {kRefType, "Buch"},
+                         {kRefAuthors, "Ahn, Mira"},
+                         {kRefTitle, "Soziale Systeme"},
+                         {kRefSubtitle, "Grundriß einer allgemeinen Theorie"},
+                         {kRefAnnotation, "erste Zeile\r\nzweite Zeile\r\n\r\ndritter Absatz"}}));
+    PutRow(2, ReferenceRow({{kRefId, "2"}, {kRefType, "Buch"}, {kRefTitle, "Danach"}}));
+    Save();
+    ExportRis(state_);
+    const test::ProgramRun run =
+        test::RunProgram("ris2xml", {QString::fromStdString(folder_.File(kRisExportFile))});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("<abstract>erste Zeile zweite Zeile dritter Absatz</abstract>"),
+              std::string::npos)
+        << run.out;
+    const auto records = test::ParseModsRecords(run.out);
+    ASSERT_EQ(records.size(), 2U) << run.out;
+    // bibutils takes the title apart at ": " again.
+    EXPECT_EQ(records[0].title, "Soziale Systeme");
+    EXPECT_NE(run.out.find("<subTitle>Grundriß einer allgemeinen Theorie</subTitle>"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(records[1].title, "Danach");
 }
 
 }  // namespace
