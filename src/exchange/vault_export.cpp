@@ -19,6 +19,30 @@ namespace tq {
 
 namespace {
 
+constexpr qint64 kCopyChunk = 1 << 20;
+
+// The document written atomically, like every file of the program, and piece by piece, so a large
+// one is never whole in memory. A failure leaves the old copy as it was.
+void CopyDocument(const std::string& from, const std::string& to) {
+    QFile source(QString::fromStdString(from));
+    if (!source.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    try {
+        WriteFileAtomically(to, [&source](const PieceWriter& write) {
+            QByteArray chunk;
+            while (!(chunk = source.read(kCopyChunk)).isEmpty()) {
+                write(std::string_view(chunk.constData(), static_cast<size_t>(chunk.size())));
+            }
+            if (source.error() != QFileDevice::NoError) {
+                ThrowReadError(source.fileName().toStdString());
+            }
+        });
+    } catch (const FileError&) {
+        // Skipped, as a document that cannot be copied always was.
+    }
+}
+
 // Writes the files one by one and keeps the first failure for the end.
 class VaultWriter {
   public:
@@ -31,6 +55,18 @@ class VaultWriter {
         } catch (const FileError& error) {
             if (!firstFailure_) {
                 firstFailure_ = error;
+            }
+        }
+    }
+
+    // Copies the documents of the files folder beside the notes, replacing what an earlier export
+    // left, so a document changed since then arrives changed. A note or reference of this export
+    // keeps its file, and a document that cannot be copied is skipped.
+    void CopyDocuments(const std::string& filesFolder) const {
+        const QDir source(QString::fromStdString(filesFolder));
+        for (const QString& name : source.entryList(QDir::Files, QDir::Name)) {
+            if (!names_.Claimed(name.toStdString())) {
+                CopyDocument(source.filePath(name).toStdString(), folder_ + name.toStdString());
             }
         }
     }
@@ -49,15 +85,6 @@ class VaultWriter {
 
 int LastRow(const ProgramState& state, const RecordTable& table) {
     return std::min(state.TableCapacity, table.RowCount() - 1);
-}
-
-void CopyDocuments(const std::string& filesFolder, const std::string& vaultFolder) {
-    const QDir source(QString::fromStdString(filesFolder));
-    const QDir target(QString::fromStdString(vaultFolder));
-    for (const QString& name : source.entryList(QDir::Files, QDir::Name)) {
-        // QFile::copy never replaces an existing file, and a failed copy is skipped.
-        QFile::copy(source.filePath(name), target.filePath(name));
-    }
 }
 
 }  // namespace
@@ -89,7 +116,7 @@ void ExportVault(const ProgramState& state, Seams& seams) {
                 BibTeXEntry(reference) + "\r\n" + LinksToVault(reference[kRefAnnotation]) + "\r\n");
         }
     }
-    CopyDocuments(FilesFolder(state), folder);
+    writer.CopyDocuments(FilesFolder(state));
     writer.ThrowFirstFailure();
 }
 

@@ -71,4 +71,8 @@ std::string VaultFileNames::Claim(const std::string& stem) {
     return name;
 }
 
+bool VaultFileNames::Claimed(const std::string& fileName) const {
+    return claimed_.contains(Utf8Lower(fileName));
+}
+
 }  // namespace tq

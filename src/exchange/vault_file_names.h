@@ -30,6 +30,8 @@ std::string ReferenceFileStem(const RecordRow& reference);
 class VaultFileNames {
   public:
     std::string Claim(const std::string& stem);
+    // Whether a file of this export already has the name ("Notiz.md"), case ignored.
+    bool Claimed(const std::string& fileName) const;
 
   private:
     std::unordered_set<std::string> claimed_;

@@ -80,7 +80,7 @@ TEST_F(VaultExportTest, WritesReferencesAsTheirBibTeXEntryAndAnnotation) {
     EXPECT_TRUE(expected.starts_with("\r\n@")) << expected;
 }
 
-TEST_F(VaultExportTest, CopiesDocumentsButNeverOverAFileInTheVault) {
+TEST_F(VaultExportTest, CopiesDocumentsOverAnEarlierCopyButNeverOverAFileOfThisExport) {
     AddNote(51, "Scan", "eine Notiz");
     PutDocument("files/neu.pdf", "neu");
     PutDocument("files/alt.pdf", "aus files");
@@ -91,9 +91,23 @@ TEST_F(VaultExportTest, CopiesDocumentsButNeverOverAFileInTheVault) {
     ExportVault(state_, seams_);
 
     EXPECT_EQ(Read("neu.pdf"), "neu");
-    EXPECT_EQ(Read("alt.pdf"), "schon im Vault");
+    EXPECT_EQ(Read("alt.pdf"), "aus files");
     EXPECT_EQ(Read("Scan.md"), "eine Notiz\r\n");
     EXPECT_FALSE(FileExists(Vault("tief.pdf")));
+}
+
+TEST_F(VaultExportTest, ASecondExportCarriesADocumentChangedSinceTheFirst) {
+    PutDocument("files/bericht.pdf", "erste Fassung");
+    ExportVault(state_, seams_);
+    ASSERT_EQ(Read("bericht.pdf"), "erste Fassung");
+
+    PutDocument("files/bericht.pdf", "zweite, längere Fassung");
+    ExportVault(state_, seams_);
+
+    EXPECT_EQ(Read("bericht.pdf"), "zweite, längere Fassung");
+    // Replaced in one step: no temporary file stays beside it.
+    EXPECT_EQ(QDir(QString::fromStdString(Vault(""))).entryList(QDir::Files),
+              QStringList{"bericht.pdf"});
 }
 
 TEST_F(VaultExportTest, AFileThatCannotBeWrittenStopsNoOtherAndIsToldAtTheEnd) {
