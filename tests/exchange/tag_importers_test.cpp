@@ -336,6 +336,17 @@ TEST(PubMedImport, ReadsARecordIntoItsRow) {
               }));
 }
 
+TEST(PubMedImport, BooksNameTheirEditorsAndPublisher) {
+    const RecordTable table = Import(ImportPubMed,
+                                     "PMID- 20301295\n"
+                                     "FED - Kurz, Eva\n"
+                                     "FED - Lang, Udo\n"
+                                     "PB  - Wellen-Verlag\n"
+                                     "ED  - kein Tag von MEDLINE\n");
+    EXPECT_EQ(table.Cell(2, kRefEditors), "Kurz, Eva; Lang, Udo");
+    EXPECT_EQ(table.Cell(2, kRefPublisher), "Wellen-Verlag");
+}
+
 TEST(PubMedImport, TagLinesAndOtherLines) {
     const RecordTable table = Import(ImportPubMed,
                                      "Freier Text vor dem ersten Satz\n"
