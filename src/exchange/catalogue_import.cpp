@@ -110,7 +110,8 @@ bool IsSubfieldLine(std::string_view line) {
     const size_t mark = SubfieldMark(line);
     return mark != std::string_view::npos &&
            std::all_of(line.begin() + std::min<size_t>(3, mark), line.begin() + mark, [](char c) {
-               return c == ' ' || c == '#' || c == '_' || (c >= '0' && c <= '9');
+               // "|" is UNIMARC's fill character for an indicator not given.
+               return c == ' ' || c == '#' || c == '_' || c == '|' || (c >= '0' && c <= '9');
            });
 }
 
@@ -343,6 +344,16 @@ void ReadMarcPublication(std::string_view line, CollectedValues& values) {
     values.ShortenBeforeSubfield(kYear);
 }
 
+// The number of an edition from the first two bytes of its statement; a first edition is no
+// edition worth naming.
+std::string EditionNumber(std::string_view firstBytes) {
+    std::string edition = Digits(firstBytes);
+    if (edition == "1") {
+        edition.clear();
+    }
+    return edition;
+}
+
 void ReadCatalogueLine(std::string_view line, CollectedValues& values, ImportedRecords& records) {
     const auto startsWith = [line](auto... prefixes) {
         return (line.starts_with(prefixes) || ...);
@@ -370,6 +381,10 @@ void ReadCatalogueLine(std::string_view line, CollectedValues& values, ImportedR
     if (startsWith("7000 ", "701 ") && Holds(line, "$") && !Holds(line, "|")) {
         values.AddAuthor(UnimarcPerson(line));
     }
+    if (startsWith("250") && HoldsSubfield(line, 'a')) {
+        // "250 ##$a2. Aufl."
+        values.Take(kEdition, EditionNumber(Subfield(line, 'a').substr(0, 2)));
+    }
     if (startsWith("020") && HoldsSubfield(line, 'a')) {
         const std::string_view isbn = IsbnIn(Subfield(line, 'a'));
         if (!isbn.empty()) {
@@ -389,12 +404,7 @@ void ReadCatalogueLine(std::string_view line, CollectedValues& values, ImportedR
         values.Take(kSubtitle, FromByte(line, 5));
     }
     if (startsWith("403", "250")) {
-        // A first edition is no edition worth naming.
-        std::string edition = Digits(Copy(line, 5, 2));
-        if (edition == "1") {
-            edition.clear();
-        }
-        values.Take(kEdition, edition);
+        values.Take(kEdition, EditionNumber(Copy(line, 5, 2)));
     }
     if (startsWith("410")) {
         values.Take(kPlace, FromByte(line, 5));

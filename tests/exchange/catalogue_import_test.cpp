@@ -137,6 +137,11 @@ TEST(ImportCatalogueRecord, SubfieldMarksWithoutBlanks) {
         {"701 #1$aSartre$bJean-Paul$4070", kRefAuthors, "Sartre, Jean-Paul"},
         // A UNIMARC linking field is no MAB2 place, subtitle or ISBN.
         {"410 ##$0001033107$tCollection Folio", kRefPlace, ""},
+        {"410 |$0001033107$tCollection Folio", kRefPlace, ""},
+        {"200 1|$aLes mots", kRefTitle, "Les mots"},
+        {"250 ##$a2. Aufl.", kRefEdition, "2"},
+        {"250    $a 12. Aufl.", kRefEdition, "12"},
+        {"250 ##$a1. Aufl.", kRefEdition, ""},
         {"451 ##$tAutre titre", kRefSubtitle, ""},
         {"540 ##$aDroits", kRefIsbn, ""},
         {"020 ##$a3-16-148410-X (kart.) :$c24.00 EUR", kRefIsbn, "3-16-148410-X"},
