@@ -40,6 +40,69 @@ void DiscardFile(const std::string& path) {
     QFile::remove(QString::fromStdString(path));
 }
 
+// Writes a download into its ".part" file as it arrives, up to the limit.
+class PartFile {
+  public:
+    PartFile(const std::string& path, std::int64_t largestBytes)
+        : path_(path), file_(QString::fromStdString(path)), largestBytes_(largestBytes) {}
+
+    bool Open() {
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            stopReason_ = "Die Datei \"" + path_ + "\" konnte nicht angelegt werden.";
+            return false;
+        }
+        return true;
+    }
+
+    bool Take(std::string_view piece) {
+        written_ += std::ssize(piece);
+        if (written_ > largestBytes_) {
+            stopReason_ = "Das Setup-Programm ist größer als " + MegabytesText(largestBytes_) +
+                          " und wird nicht geladen. Die Grenze setzt die Einstellung "
+                          "\"updatemaxmb\".";
+            return false;
+        }
+        if (file_.write(piece.data(), std::ssize(piece)) != std::ssize(piece)) {
+            stopReason_ = "Die Datei \"" + path_ + "\" konnte nicht gespeichert werden.";
+            return false;
+        }
+        return true;
+    }
+
+    // Why the download was stopped here rather than by the network; none when it was not.
+    const std::optional<std::string>& StopReason() const { return stopReason_; }
+
+    void Close() { file_.close(); }
+
+  private:
+    static std::string MegabytesText(std::int64_t bytes) {
+        const std::int64_t megabytes = bytes / (1024 * 1024);
+        return megabytes > 0 ? std::to_string(megabytes) + " MB" : std::to_string(bytes) + " Bytes";
+    }
+
+    std::string path_;
+    QFile file_;
+    std::int64_t largestBytes_;
+    std::int64_t written_ = 0;
+    std::optional<std::string> stopReason_;
+};
+
+// Downloads the setup into `path`; the error to tell when it failed.
+std::optional<std::string> DownloadInto(const std::string& path, const UpdateAddresses& addresses,
+                                        UpdateDownloads& downloads) {
+    PartFile part(path, addresses.largestSetupBytes);
+    if (!part.Open()) {
+        return part.StopReason();
+    }
+    const FetchResult download = downloads.Download(
+        addresses.setupUrl, [&part](std::string_view piece) { return part.Take(piece); });
+    part.Close();
+    if (part.StopReason()) {
+        return part.StopReason();
+    }
+    return download.error;
+}
+
 void MoveIntoPlace(const std::string& from, const std::string& to) {
     if (!QFile::rename(QString::fromStdString(from), QString::fromStdString(to))) {
         DiscardFile(from);
@@ -54,6 +117,9 @@ UpdateAddresses UpdateAddressesFromSettings(const SettingsStore& settings) {
     addresses.setupUrl = settings.GetSetting("updateurl", kDefaultUpdateUrl);
     addresses.checksumUrl =
         settings.GetSetting("updatechecksumurl", addresses.setupUrl + ".sha256");
+    addresses.largestSetupBytes = std::int64_t{settings.GetSettingIntInRange(
+                                      "updatemaxmb", kDefaultLargestSetupMb, 1, 1024 * 1024)} *
+                                  1024 * 1024;
     return addresses;
 }
 
@@ -135,12 +201,12 @@ bool DownloadAndStartSetup(const std::string& programFolder, const UpdateAddress
             return false;
         }
         if (downloaded) {
-            const FetchResult download = downloads.Download(addresses.setupUrl, candidate);
-            if (download.error) {
+            const std::optional<std::string> error = DownloadInto(candidate, addresses, downloads);
+            if (error) {
                 // A broken rest would only be checked and deleted next time.
                 DiscardFile(candidate);
                 seams.ShowPlainMessage(FailedFetchMessage(
-                    "Das Setup-Programm konnte nicht heruntergeladen werden:", *download.error));
+                    "Das Setup-Programm konnte nicht heruntergeladen werden:", *error));
                 return false;
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,13 +20,19 @@ inline constexpr const char* kSetupFile = "tqsetup.exe";
 // real one.
 inline constexpr const char* kDefaultUpdateUrl = "https://www.tarvelinquist.de/latest/tqsetup.exe";
 
+// The largest setup program that is downloaded unless the setting "updatemaxmb" says otherwise.
+inline constexpr int kDefaultLargestSetupMb = 512;
+
 struct UpdateAddresses {
     std::string setupUrl;
     // A text file whose first 64 hex digits are the SHA-256 of the setup program.
     std::string checksumUrl;
+    // A download that grows past this stops: a broken or hostile server could fill the disk.
+    std::int64_t largestSetupBytes = std::int64_t{kDefaultLargestSetupMb} * 1024 * 1024;
 };
 
-// Without "updatechecksumurl" the checksum lies beside the setup, with ".sha256" appended.
+// Without "updatechecksumurl" the checksum lies beside the setup, with ".sha256" appended. The
+// limit of a download is "updatemaxmb" megabytes; a missing or unreadable value gives 512.
 UpdateAddresses UpdateAddressesFromSettings(const SettingsStore& settings);
 
 // True for an absolute https address with a host; anything else is never fetched.
@@ -46,12 +53,16 @@ struct FetchResult {
     std::string bytes;
 };
 
+// Takes the pieces of a download as they arrive; false stops the transfer.
+using DownloadPieces = std::function<bool(std::string_view piece)>;
+
 // The network, as the update needs it.
 class UpdateDownloads {
   public:
     virtual ~UpdateDownloads() = default;
-    // Fetches `url` into the file `path`, which it creates or empties; `bytes` stays empty.
-    virtual FetchResult Download(const std::string& url, const std::string& path) = 0;
+    // Fetches `url` and hands its bytes to `take` piece by piece, never keeping the whole reply;
+    // `bytes` stays empty. A transfer that `take` stopped fails.
+    virtual FetchResult Download(const std::string& url, const DownloadPieces& take) = 0;
     // Fetches a small text, such as the published checksum, into `bytes`.
     virtual FetchResult Fetch(const std::string& url) = 0;
 };
@@ -67,7 +78,8 @@ struct UpdatePlatform {
 // there already, checks it against the published checksum and starts it. True only once the setup
 // started: then, and only then, the caller saves everything and ends the program. Every failure is
 // told through `seams`; a downloaded file goes to a ".part" file first and becomes the setup only
-// after it passed the check, and a setup file that fails the check is deleted, never started.
+// after it passed the check, and a setup file that fails the check is deleted, never started. A
+// download that grows past the limit of `addresses` stops and is deleted.
 // A failed write of the version file throws FileError before anything else is done.
 bool DownloadAndStartSetup(const std::string& programFolder, const UpdateAddresses& addresses,
                            UpdateDownloads& downloads, const UpdatePlatform& platform,

@@ -73,7 +73,17 @@ QString FromWindows1252(std::string_view bytes) {
     return text;
 }
 
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
 }  // namespace
+
+std::string ClipboardImportText(std::string_view decodedUtf8, std::string_view plainBytes) {
+    if (decodedUtf8.find(kReplacementCharacter) != std::string_view::npos && !plainBytes.empty() &&
+        !IsValidUtf8(plainBytes)) {
+        return std::string(plainBytes);
+    }
+    return std::string(decodedUtf8);
+}
 
 std::string ImportableText(std::string_view bytes) {
     if (bytes.starts_with(kByteOrderMark)) {

@@ -18,6 +18,9 @@ constexpr std::array kPubMedRows = {
     TagRow{"VI", kRefVolume},
     TagRow{"IP", kRefIssue},
     TagRow{"PG", kRefPages},
+    // Books and chapters of the NCBI bookshelf name their editors and publisher.
+    TagRow{"FED", kRefEditors, TagRule::kJoin},
+    TagRow{"PB", kRefPublisher},
 };
 
 // A tag line holds its tag in its first four bytes, padded with blanks, and a dash as the fifth

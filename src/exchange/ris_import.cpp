@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "exchange/format_importers.h"
@@ -21,10 +22,13 @@ constexpr std::array kRisRows = {
     TagRow{"EP  - ", kRefPages, TagRule::kSpecial},
     // Joined, so a second editor is not lost.
     TagRow{"ED  - ", kRefEditors, TagRule::kJoin},
+    // The edited volume, but a periodical's journal (see RisColumn).
     TagRow{"T2  - ", kRefEditedVolume},
     TagRow{"PB  - ", kRefPublisher},
     TagRow{"CY  - ", kRefPlace},
     TagRow{"JO  - ", kRefJournal},
+    TagRow{"JF  - ", kRefJournal},
+    TagRow{"JA  - ", kRefJournal},
     TagRow{"Y1  - ", kRefYear, TagRule::kSpecial},
     TagRow{"SN  - ", kRefIsbn},
     TagRow{"IS  - ", kRefIssue},
@@ -101,10 +105,26 @@ void RisSpecial(const TagRow& row, std::string_view /*line*/, std::string_view v
     }
 }
 
+// Types whose "T2" names the journal, as common reference managers write an article.
+bool IsPeriodicalType(std::string_view type) {
+    constexpr std::array<std::string_view, 5> kPeriodicals = {"Artikel", "EJOUR", "JFULL", "MGZN",
+                                                              "NEWS"};
+    return std::find(kPeriodicals.begin(), kPeriodicals.end(), type) != kPeriodicals.end();
+}
+
+int RisColumn(const TagRow& row, const ImportedRecords& records) {
+    // A journal named already leaves "T2" the edited volume, as this program's export writes it.
+    if (row.column == kRefEditedVolume && IsPeriodicalType(records.Get(kRefType)) &&
+        records.Get(kRefJournal).empty()) {
+        return kRefJournal;
+    }
+    return row.column;
+}
+
 }  // namespace
 
 void ImportRis(std::string_view text, ImportedRecords& records) {
-    ImportTaggedLines(text, {kRisRows, ClassifyRisLine, RisSpecial}, records);
+    ImportTaggedLines(text, {kRisRows, ClassifyRisLine, RisSpecial, RisColumn}, records);
 }
 
 }  // namespace tq

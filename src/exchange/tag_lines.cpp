@@ -72,10 +72,13 @@ void ImportTaggedLines(std::string_view text, const TagFormat& format, ImportedR
         }
         const TagRow& row = *tagged.row;
         switch (row.rule) {
-            case TagRule::kReplace:
-                records.Set(row.column, tagged.value);
-                continued = row.column;
+            case TagRule::kReplace: {
+                const int column =
+                    format.columnFor != nullptr ? format.columnFor(row, records) : row.column;
+                records.Set(column, tagged.value);
+                continued = column;
                 break;
+            }
             case TagRule::kJoin:
                 // A name left out continues nowhere, not in the name before it.
                 continued = records.Join(row.column, tagged.value) ? row.column : 0;

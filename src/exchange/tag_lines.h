@@ -53,6 +53,9 @@ struct TagFormat {
     TaggedLine (*classify)(std::string_view line, std::span<const TagRow> rows);
     void (*special)(const TagRow& row, std::string_view line, std::string_view value,
                     ImportedRecords& records);
+    // Where a replace row's value goes in the current record, for a tag whose meaning depends on
+    // the record's type; nullptr when every row keeps its own column.
+    int (*columnFor)(const TagRow& row, const ImportedRecords& records) = nullptr;
 };
 
 // Reads the text line by line and lays its records into `records` by the format's table. A

@@ -64,7 +64,7 @@ TEST_F(UpdateCheckTest, ADownloadBecomesTheSetupOnlyAfterItPassedTheCheck) {
         "  BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD\r\n";
     EXPECT_TRUE(Run());
     ASSERT_EQ(downloads_.downloaded.size(), 1U);
-    EXPECT_EQ(downloads_.downloaded[0], std::make_pair(std::string(kSetupUrl), Part()));
+    EXPECT_EQ(downloads_.downloaded[0], kSetupUrl);
     EXPECT_EQ(ReadWholeFile(Setup()), "abc");
     EXPECT_FALSE(FileExists(Part()));
     EXPECT_EQ(seams_.messages, std::vector<std::string>{kDownloadedMessage});
@@ -86,6 +86,30 @@ TEST_F(UpdateCheckTest, AFailedDownloadTellsTheClientsErrorAndLeavesNothingBehin
     EXPECT_FALSE(FileExists(Part()));
     EXPECT_EQ(ReadWholeFile(Ini()), "2024.08\r\n");
     EXPECT_EQ(seams_.busyCursor, (std::vector<bool>{true, false}));
+}
+
+TEST_F(UpdateCheckTest, ADownloadPastTheLimitStopsThereAndIsDeleted) {
+    addresses_.largestSetupBytes = 10;
+    downloads_.setupBytes = std::string(1000, 'x');
+    EXPECT_FALSE(Run());
+    // Stopped at the piece that crossed the limit, not at the end of the reply.
+    EXPECT_EQ(downloads_.handedOver, 12U);
+    ASSERT_EQ(seams_.plainMessages.size(), 1U);
+    EXPECT_NE(seams_.plainMessages[0].find("Das Setup-Programm ist größer als 10 Bytes und wird "
+                                           "nicht geladen."),
+              std::string::npos)
+        << seams_.plainMessages[0];
+    EXPECT_EQ(seams_.plainMessages[0].find("canceled"), std::string::npos);
+    EXPECT_TRUE(started_.empty());
+    EXPECT_FALSE(FileExists(Setup()));
+    EXPECT_FALSE(FileExists(Part()));
+
+    // Up to the limit it is a download like any other.
+    test::FakeSeams seams;
+    addresses_.largestSetupBytes = 3;
+    downloads_.setupBytes = "abc";
+    EXPECT_TRUE(DownloadAndStartSetup(folder_.Path(), addresses_, downloads_, platform_, seams));
+    EXPECT_EQ(ReadWholeFile(Setup()), "abc");
 }
 
 TEST_F(UpdateCheckTest, ASetupThatFailsTheCheckIsDeletedAndNeverStarted) {
@@ -222,6 +246,26 @@ TEST(UpdateAddresses, TheChecksumLiesBesideTheSetupUnlessSetOtherwise) {
     settings.SetSetting("updatechecksumurl", "https://sums.example.org/tq.sha256");
     EXPECT_EQ(UpdateAddressesFromSettings(settings).checksumUrl,
               "https://sums.example.org/tq.sha256");
+}
+
+TEST(UpdateAddresses, TheDownloadLimitIsASettingInMegabytes) {
+    constexpr std::int64_t kMegabyte = 1024 * 1024;
+    struct Case {
+        const char* stored;  // nullptr: a settings file from before the setting
+        std::int64_t bytes;
+    };
+    const Case cases[] = {
+        {nullptr, 512 * kMegabyte}, {"64", 64 * kMegabyte},    {"2048", 2048 * kMegabyte},
+        {"0", 512 * kMegabyte},     {"viel", 512 * kMegabyte}, {"-5", 512 * kMegabyte},
+    };
+    for (const Case& c : cases) {
+        SettingsStore settings;
+        if (c.stored != nullptr) {
+            settings.SetSetting("updatemaxmb", c.stored);
+        }
+        EXPECT_EQ(UpdateAddressesFromSettings(settings).largestSetupBytes, c.bytes)
+            << (c.stored != nullptr ? c.stored : "none");
+    }
 }
 
 TEST(FileSha256, HashesTheWholeFileAndTellsAMissingOne) {

@@ -102,13 +102,75 @@ TEST(ImportCatalogueRecord, FieldLinesGiveTheirValues) {
         {"540 ISBN 3-12-345678-9", kRefIsbn, "3-12-345678-9"},
         // A start inside a character moves on to the next whole one.
         {"540 ISBN\xC3\xA4"
-         "978",
-         kRefIsbn, "978"},
+         "978-3-16-148410-0",
+         kRefIsbn, "978-3-16-148410-0"},
         {"999 $a Unbekannt", kRefTitle, ""},
     };
     for (const Case& c : cases) {
         const RecordTable table = Imported("### 1\n" + c.lines + "\n");
         ASSERT_EQ(table.RowCount(), 3) << c.lines;
+        EXPECT_EQ(table.Cell(2, c.column), c.expected) << c.lines;
+    }
+}
+
+// Catalogues give out their records with or without blanks around the subfield marks; the
+// indicators after the field number are never part of a value.
+TEST(ImportCatalogueRecord, SubfieldMarksWithoutBlanks) {
+    struct Case {
+        std::string lines;
+        int column;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"100 1  $aSmith, John,$d1950-", kRefAuthors, "Smith, John"},
+        {"700 1#$aAhn, Mira,$eHrsg.", kRefAuthors, "Ahn, Mira"},
+        {"245 10$aExplorations$binto the unknown", kRefTitle, "Explorations"},
+        {"245 10$aExplorations :$binto the unknown /$cJohn Smith.", kRefTitle, "Explorations"},
+        {"245 10$aExplorations :$binto the unknown /$cJohn Smith.", kRefSubtitle,
+         "into the unknown"},
+        {"245 10 $a Titel : $b Untertitel / $c von H. K.", kRefSubtitle, "Untertitel"},
+        {"200 1#$aLes mots$eautobiographie$fJean-Paul Sartre", kRefTitle, "Les mots"},
+        {"200 1#$aLes mots$eautobiographie$fJean-Paul Sartre", kRefSubtitle, "autobiographie"},
+        {"210 ##$aParis$cGallimard$d1964", kRefPlace, "Paris"},
+        {"210 ##$aParis$cGallimard$d1964", kRefPublisher, "Gallimard"},
+        {"210 ##$aParis$cGallimard$d1964", kRefYear, "1964"},
+        {"701 #1$aSartre$bJean-Paul$4070", kRefAuthors, "Sartre, Jean-Paul"},
+        // A UNIMARC linking field is no MAB2 place, subtitle or ISBN.
+        {"410 ##$0001033107$tCollection Folio", kRefPlace, ""},
+        {"410 |$0001033107$tCollection Folio", kRefPlace, ""},
+        {"200 1|$aLes mots", kRefTitle, "Les mots"},
+        {"250 ##$a2. Aufl.", kRefEdition, "2"},
+        {"250    $a 12. Aufl.", kRefEdition, "12"},
+        {"250 ##$a1. Aufl.", kRefEdition, ""},
+        {"451 ##$tAutre titre", kRefSubtitle, ""},
+        {"540 ##$aDroits", kRefIsbn, ""},
+        {"020 ##$a3-16-148410-X (kart.) :$c24.00 EUR", kRefIsbn, "3-16-148410-X"},
+        {"020    $a 9783161484100", kRefIsbn, "9783161484100"},
+    };
+    for (const Case& c : cases) {
+        const RecordTable table = Imported("### 1\n" + c.lines + "\n");
+        ASSERT_EQ(table.RowCount(), 3) << c.lines;
+        EXPECT_EQ(table.Cell(2, c.column), c.expected) << c.lines;
+    }
+}
+
+TEST(ImportCatalogueRecord, MabPagesAreTheRangeAndIsbnOnlyWhatLooksLikeOne) {
+    struct Case {
+        std::string lines;
+        int column;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"433 (2003)1, S. 20-29.", kRefPages, "20-29"},
+        {"433 S. 101-118", kRefPages, "101-118"},
+        {"433 XII, 345 S.", kRefPages, "345"},
+        {"540a ISBN 3-16-148410-X kart. : DM 24.00", kRefIsbn, "3-16-148410-X"},
+        {"540a ISBN 3-16-148410-X\n540b kart. : DM 24.00", kRefIsbn, "3-16-148410-X"},
+        {"540b kart. : DM 24.00", kRefIsbn, ""},
+        {"540a ISBN 978-3-16-148410-0 Pp.", kRefIsbn, "978-3-16-148410-0"},
+    };
+    for (const Case& c : cases) {
+        const RecordTable table = Imported("### 1\n" + c.lines + "\n");
         EXPECT_EQ(table.Cell(2, c.column), c.expected) << c.lines;
     }
 }

@@ -125,6 +125,34 @@ TEST(ReferImport, ReadsARecordIntoItsRow) {
                                   }));
 }
 
+// Reference managers write an article's journal as "T2"; only a periodical has one there.
+TEST(RisImport, SecondTitleIsTheJournalOfAPeriodical) {
+    struct Case {
+        std::string lines;
+        std::string journal;
+        std::string editedVolume;
+    };
+    const Case cases[] = {
+        {"TY  - JOUR\nT2  - Acta Quindlica", "Acta Quindlica", ""},
+        {"TY  - MGZN\nT2  - Der Spiegel", "Der Spiegel", ""},
+        {"TY  - NEWS\nT2  - Die Zeit", "Die Zeit", ""},
+        {"TY  - EJOUR\nT2  - Netzblatt\n  weiter", "Netzblatt weiter", ""},
+        {"TY  - JOUR\nJF  - Journal of Tesseronics", "Journal of Tesseronics", ""},
+        {"TY  - JOUR\nJA  - J. Tess.", "J. Tess.", ""},
+        {"TY  - JOUR\nJO  - J. Tess.", "J. Tess.", ""},
+        // A journal named already leaves "T2" the edited volume, as this program's export has it.
+        {"TY  - JOUR\nJO  - J. Tess.\nT2  - Reihe", "J. Tess.", "Reihe"},
+        {"TY  - CHAP\nT2  - Handbuch", "", "Handbuch"},
+        {"TY  - BOOK\nT2  - Reihe", "", "Reihe"},
+        {"TY  - \nT2  - Reihe", "", "Reihe"},
+    };
+    for (const Case& c : cases) {
+        const RecordTable table = Import(ImportRis, c.lines);
+        EXPECT_EQ(table.Cell(2, kRefJournal), c.journal) << c.lines;
+        EXPECT_EQ(table.Cell(2, kRefEditedVolume), c.editedVolume) << c.lines;
+    }
+}
+
 TEST(ReferImport, RecordsAndTheirTypes) {
     const RecordTable table = Import(ImportRefer,
                                      "%A Vor, Dem\n"
@@ -151,7 +179,7 @@ TEST(ReferImport, RecordsAndTheirTypes) {
 
 TEST(RisImport, ReadsARecordIntoItsRow) {
     const RecordTable table = Import(ImportRis,
-                                     "TY  - JOUR\r\n"
+                                     "TY  - CHAP\r\n"
                                      "AU  - Ahn, Mira\r\n"
                                      "A1  - Berg, Ole\r\n"
                                      "A2  - Cho, Lin\r\n"
@@ -189,7 +217,7 @@ TEST(RisImport, ReadsARecordIntoItsRow) {
                                       {kRefEdition, "2"},
                                       {kRefIsbn, "1359-6454"},
                                       {kRefJournal, "Zeitschrift"},
-                                      {kRefType, "Artikel"},
+                                      {kRefType, "Kapitel"},
                                   }));
 }
 
@@ -306,6 +334,17 @@ TEST(PubMedImport, ReadsARecordIntoItsRow) {
                   {kRefJournal, "20 century British history"},
                   {kRefType, "Artikel"},
               }));
+}
+
+TEST(PubMedImport, BooksNameTheirEditorsAndPublisher) {
+    const RecordTable table = Import(ImportPubMed,
+                                     "PMID- 20301295\n"
+                                     "FED - Kurz, Eva\n"
+                                     "FED - Lang, Udo\n"
+                                     "PB  - Wellen-Verlag\n"
+                                     "ED  - kein Tag von MEDLINE\n");
+    EXPECT_EQ(table.Cell(2, kRefEditors), "Kurz, Eva; Lang, Udo");
+    EXPECT_EQ(table.Cell(2, kRefPublisher), "Wellen-Verlag");
 }
 
 TEST(PubMedImport, TagLinesAndOtherLines) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/update_check.h"
-#include "storage/text_file.h"
 
 namespace tq::test {
 
@@ -22,13 +22,24 @@ class FakeUpdateDownloads : public UpdateDownloads {
     std::string checksumText = std::string(kAbcSha256) + "  tqsetup.exe\n";
     std::optional<std::string> downloadError;
     std::string setupBytes = "abc";
-    std::vector<std::string> fetched;                             // fetched addresses
-    std::vector<std::pair<std::string, std::string>> downloaded;  // address, file
+    size_t pieceBytes = 2;                // the setup arrives in pieces of this size
+    std::vector<std::string> fetched;     // fetched addresses
+    std::vector<std::string> downloaded;  // downloaded addresses
+    size_t handedOver = 0;                // bytes of the last download handed to its taker
 
-    FetchResult Download(const std::string& url, const std::string& path) override {
-        downloaded.emplace_back(url, path);
-        // Partly written, as a broken connection leaves it.
-        WriteFileAtomically(path, downloadError ? setupBytes.substr(0, 1) : setupBytes);
+    FetchResult Download(const std::string& url, const DownloadPieces& take) override {
+        downloaded.push_back(url);
+        handedOver = 0;
+        // A broken connection breaks off after the first piece.
+        const size_t end =
+            downloadError ? std::min(pieceBytes, setupBytes.size()) : setupBytes.size();
+        for (size_t at = 0; at < end; at += pieceBytes) {
+            const std::string_view piece = std::string_view(setupBytes).substr(at, pieceBytes);
+            handedOver += piece.size();
+            if (!take(piece)) {
+                return {.error = "Operation canceled", .bytes = {}};
+            }
+        }
         return {.error = downloadError, .bytes = {}};
     }
     FetchResult Fetch(const std::string& url) override {

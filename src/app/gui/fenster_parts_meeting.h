@@ -8,6 +8,7 @@
 #include "app/gui/settings_page.h"
 #include "app/main_layout.h"
 #include "app/shell_open.h"
+#include "exchange/import_text.h"
 #include "exchange/pasted_references.h"
 #include "notes/gui/form_neu.h"
 #include "notes/gui/form_querverweis.h"
@@ -136,8 +137,10 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.RestartRefreshTimer();
     }
     void PlaceTitleForm() override { w_.FormChangeBounds(); }
-    RecordTable ReadPastedReferences(std::string_view text, std::string& refusal) override {
-        return tq::ReadPastedReferences(w_.state_, w_.seams_, text, &refusal);
+    RecordTable ReadPastedReferences(std::string_view text, std::string_view plainBytes,
+                                     std::string& refusal) override {
+        return tq::ReadPastedReferences(w_.state_, w_.seams_, ClipboardImportText(text, plainBytes),
+                                        &refusal);
     }
 
     // The outline tab.

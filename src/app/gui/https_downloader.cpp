@@ -1,7 +1,6 @@
 #include "app/gui/https_downloader.h"
 
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -17,24 +16,20 @@ namespace {
 constexpr int kTransferTimeoutMs = 60000;
 // A checksum file is a line; anything much larger is not one.
 constexpr qsizetype kLargestFetchedText = 64 * 1024;
+constexpr qint64 kReadAheadBytes = 1024 * 1024;
 
 }  // namespace
 
 HttpsDownloader::HttpsDownloader(QNetworkAccessManager* client, QWidget* dialogParent)
     : client_(client), dialogParent_(dialogParent) {}
 
-FetchResult HttpsDownloader::Download(const std::string& url, const std::string& path) {
-    // Nothing is created for an address that will not be fetched.
-    if (!IsHttpsUrl(url)) {
-        return Get(url, false, {}, {});
-    }
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return {.error = "Die Datei \"" + path + "\" konnte nicht angelegt werden.", .bytes = {}};
-    }
+FetchResult HttpsDownloader::Download(const std::string& url, const DownloadPieces& take) {
     return Get(
-        url, true, [&file](const QByteArray& piece) { return file.write(piece) == piece.size(); },
-        "Die Datei \"" + path + "\" konnte nicht gespeichert werden.");
+        url, true,
+        [&take](const QByteArray& piece) {
+            return take(std::string_view(piece.constData(), static_cast<size_t>(piece.size())));
+        },
+        "Der Download wurde abgebrochen.");
 }
 
 FetchResult HttpsDownloader::Fetch(const std::string& url) {
@@ -67,6 +62,8 @@ FetchResult HttpsDownloader::Get(const std::string& url, bool showProgress,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(kTransferTimeoutMs);
     QNetworkReply* reply = client_->get(request);
+    // The client reads no further ahead than this, so a huge reply never piles up in memory.
+    reply->setReadBufferSize(kReadAheadBytes);
 
     std::optional<QProgressDialog> progress;
     if (showProgress) {

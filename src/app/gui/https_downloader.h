@@ -20,7 +20,7 @@ class HttpsDownloader : public UpdateDownloads {
     // Neither is owned; a client gone by the time of a fetch fails that fetch.
     HttpsDownloader(QNetworkAccessManager* client, QWidget* dialogParent);
 
-    FetchResult Download(const std::string& url, const std::string& path) override;
+    FetchResult Download(const std::string& url, const DownloadPieces& take) override;
     FetchResult Fetch(const std::string& url) override;
 
   private:

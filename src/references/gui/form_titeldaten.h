@@ -38,7 +38,10 @@ class TitleFormWindow {
     virtual void PlaceTitleForm() = 0;
     // The records of a pasted text, read by the importer of its format (rows from 1); no rows
     // when no format is recognised or the text is refused, then with the message in `refusal`.
-    virtual RecordTable ReadPastedReferences(std::string_view text, std::string& refusal) = 0;
+    // `plainBytes` are the clipboard's "text/plain" bytes as offered, for a text that was no
+    // UTF-8.
+    virtual RecordTable ReadPastedReferences(std::string_view text, std::string_view plainBytes,
+                                             std::string& refusal) = 0;
 
   protected:
     ~TitleFormWindow() = default;

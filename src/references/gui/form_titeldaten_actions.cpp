@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 
 #include "platform/widget_events.h"
@@ -53,9 +54,14 @@ void TFormTiteldaten::Button3Click() {
 }
 
 void TFormTiteldaten::BitBtn2Click() {
-    const std::string clipboardText = QGuiApplication::clipboard()->text().toStdString();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* offered = clipboard->mimeData();
+    const QByteArray plain =
+        offered != nullptr ? offered->data(QStringLiteral("text/plain")) : QByteArray();
     std::string refusal;
-    const RecordTable records = window_.ReadPastedReferences(clipboardText, refusal);
+    const RecordTable records = window_.ReadPastedReferences(
+        clipboard->text().toStdString(),
+        std::string_view(plain.constData(), static_cast<size_t>(plain.size())), refusal);
     if (!refusal.empty()) {
         seams_.ShowMessageBubble(refusal);
     }

@@ -118,16 +118,19 @@ TEST(HttpsDownloader, RefusesAPlainHttpAddressBeforeAnyRequest) {
         "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/tqsetup.exe";
     QNetworkAccessManager client;
     HttpsDownloader downloader(&client, nullptr);
-    const test::TempFolder folder;
 
-    const FetchResult download = downloader.Download(url, folder.File("tqsetup.exe.part"));
+    bool taken = false;
+    const FetchResult download = downloader.Download(url, [&taken](std::string_view) {
+        taken = true;
+        return true;
+    });
     const FetchResult fetch = downloader.Fetch(url + ".sha256");
 
     for (const FetchResult& result : {download, fetch}) {
         ASSERT_TRUE(result.error.has_value());
         EXPECT_NE(result.error->find("https"), std::string::npos) << *result.error;
     }
-    EXPECT_FALSE(FileExists(folder.File("tqsetup.exe.part")));
+    EXPECT_FALSE(taken);
     QCoreApplication::processEvents();
     EXPECT_FALSE(server.hasPendingConnections());
 }

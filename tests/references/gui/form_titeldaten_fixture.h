@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/import_text.h"
 #include "exchange/pasted_references.h"
 #include "references/gui/form_titeldaten.h"
 #include "support/fake_seams.h"
@@ -29,8 +30,10 @@ struct FakeTitleFormWindow : TitleFormWindow {
     void ShowSavedReference(int referenceRow) override { shownRows.push_back(referenceRow); }
     void PlaceTitleForm() override { ++placed; }
     // The window's own answer: the importers of every format.
-    RecordTable ReadPastedReferences(std::string_view text, std::string& refusal) override {
-        return tq::ReadPastedReferences(*state, *seams, text, &refusal);
+    RecordTable ReadPastedReferences(std::string_view text, std::string_view plainBytes,
+                                     std::string& refusal) override {
+        return tq::ReadPastedReferences(*state, *seams, ClipboardImportText(text, plainBytes),
+                                        &refusal);
     }
 
     ProgramState* state = nullptr;

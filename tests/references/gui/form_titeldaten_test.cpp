@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <utility>
 
@@ -267,6 +268,55 @@ TEST_F(FormTiteldatenTest, PasteFillsTheFormFromARisRecord) {
     }
     EXPECT_EQ(form_.EditMarker(), "");
     EXPECT_TRUE(seams_.messages.empty());
+}
+
+// Fields that a record of each format names reach the form's fields.
+TEST_F(FormTiteldatenTest, PasteFillsEditorsPublisherIsbnSubtitleAndJournal) {
+    struct Case {
+        const char* format;
+        std::string text;
+        std::vector<std::pair<TitleInput, std::string>> expected;
+    };
+    const std::vector<Case> cases = {
+        {"MEDLINE",
+         "PMID- 20301295\nTI  - Gezeiten\nDP  - 2010\nFAU - Ahn, Mira\nFED - Kurz, Eva\n"
+         "FED - Lang, Udo\nPB  - Wellen-Verlag\n",
+         {{kInputHerausgeber, "Kurz, Eva; Lang, Udo"}, {kInputVerlag, "Wellen-Verlag"}}},
+        {"MARC 21",
+         "001 123\n100 1  $aSmith, John,$d1950-\n245 10$aExplorations :$binto the unknown\n"
+         "020 ##$a3-16-148410-X\n",
+         {{kInputAutor, "Smith, John"},
+          {kInputTitel, "Explorations"},
+          {kInputUntertitel, "into the unknown"},
+          {kInputISBN, "3-16-148410-X"}}},
+        {"RIS",
+         "TY  - JOUR\nAU  - Ahn, Mira\nTI  - Gezeiten\nT2  - Meer\nER  - \n",
+         {{kInputZeitschrift, "Meer"}, {kInputSammelband, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        OpenNew();
+        QGuiApplication::clipboard()->setText(QString::fromStdString(c.text));
+        QTest::mouseClick(Find<QPushButton>("BitBtn2"), Qt::LeftButton);
+        for (const auto& [input, value] : c.expected) {
+            EXPECT_EQ(Shown(input), value) << kTitleInputSpecs[input].label;
+        }
+    }
+}
+
+// An older program may offer its text as Windows-1252 bytes, which the toolkit cannot decode.
+TEST_F(FormTiteldatenTest, PasteReadsWindows1252BytesOfTheClipboard) {
+    OpenNew();
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("text/plain"),
+                     QByteArray("TY  - BOOK\r\nAU  - M\xFCller, J\xF6rg\r\nTI  - Stra\xDF"
+                                "e\r\nER  - \r\n"));
+    QGuiApplication::clipboard()->setMimeData(offered);
+    QTest::mouseClick(Find<QPushButton>("BitBtn2"), Qt::LeftButton);
+    EXPECT_EQ(Shown(kInputAutor), "M\xC3\xBCller, J\xC3\xB6rg");
+    EXPECT_EQ(Shown(kInputTitel),
+              "Stra\xC3\x9F"
+              "e");
 }
 
 TEST_F(FormTiteldatenTest, TypeChosenByTheUserIsRemembered) {
