@@ -1,7 +1,7 @@
 #include "app/print_file.h"
 
-#include "app/shell_open.h"
 #include "base/program_error.h"
+#include "base/shell_open.h"
 #include "base/slow_system.h"
 #include "storage/text_file.h"
 

@@ -19,7 +19,10 @@ QFrame* MakePanel(QWidget* parent, const char* name) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption) {
-    return Named(new QLabel(QString::fromUtf8(caption), parent), name);
+    QLabel* label = Named(new QLabel(QString::fromUtf8(caption), parent), name);
+    // Labels show titles, names and citations as the user typed them: "<b>" is no markup.
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 QLabel* MakeImage(QWidget* parent, const char* name, const char* icon, const char* hint, int size) {

@@ -32,6 +32,7 @@ Widget* Named(Widget* widget, const char* name) {
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name);
+// A label shows its text as it stands, never as HTML.
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption);
 // A clickable picture drawn from the program's icons.
 QLabel* MakeImage(QWidget* parent, const char* name, const char* icon, const char* hint = "",

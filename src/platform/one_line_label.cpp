@@ -2,8 +2,23 @@
 
 #include <QFontMetrics>
 #include <QResizeEvent>
+#include <QTextDocument>
 
 namespace tq {
+
+namespace {
+
+// A tool tip is read as HTML whenever it looks like HTML; a text that does is escaped into HTML
+// that shows it as it stands, on one line like the label.
+QString PlainToolTip(const QString& text) {
+    if (!Qt::mightBeRichText(text)) {
+        return text;
+    }
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+}  // namespace
 
 OneLineLabel::OneLineLabel(QWidget* parent) : QLabel(parent) {
     setWordWrap(false);
@@ -14,7 +29,7 @@ OneLineLabel::OneLineLabel(QWidget* parent) : QLabel(parent) {
 
 void OneLineLabel::SetFullText(const QString& text) {
     fullText_ = text;
-    setToolTip(text);
+    setToolTip(PlainToolTip(text));
     Elide();
 }
 

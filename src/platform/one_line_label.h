@@ -6,7 +6,8 @@
 namespace tq {
 
 // A label that always takes one line: a text too long for it ends in "…" instead of wrapping,
-// so the controls below it never move when its text changes. The full text is its tool tip.
+// so the controls below it never move when its text changes. The full text is its tool tip. Both
+// show the text as it stands, never as HTML.
 class OneLineLabel : public QLabel {
     Q_OBJECT
 

@@ -1,8 +1,10 @@
 #include "platform/widget_events.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QSet>
 #include <vector>
 
 #include "platform/file_drag.h"
@@ -30,6 +32,43 @@ class EventHook : public QObject {
 
   private:
     Handler handler_;
+};
+
+// Sees the keys of one widget and of the widgets inside it, whichever of them has the focus, and
+// hands on each release whose press it saw.
+class TypedKeyHook : public QObject {
+  public:
+    using Handler = std::function<void(int key)>;
+
+    TypedKeyHook(QWidget* widget, Handler handler)
+        : QObject(widget), widget_(widget), handler_(std::move(handler)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease) {
+            return false;
+        }
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (target == nullptr || (target != widget_ && !widget_->isAncestorOf(target))) {
+            return false;
+        }
+        // A key travels up from a cell editor to the widget: the first sight counts.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (type == QEvent::KeyPress) {
+            pressed_.insert(key);
+        } else if (pressed_.remove(key)) {
+            handler_(key);
+        }
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+    Handler handler_;
+    QSet<int> pressed_;
 };
 
 // Takes the drag events of one widget away from it: a drag is welcome or not by its source, and
@@ -172,6 +211,10 @@ void OnKeyUp(QWidget* widget, std::function<void(int key)> handler) {
     });
 }
 
+void OnTypedKeyUp(QWidget* widget, std::function<void(int key)> handler) {
+    new TypedKeyHook(widget, std::move(handler));
+}
+
 void AcceptDragsWhen(QWidget* widget, std::function<bool(const QObject* source)> welcome) {
     new DragGate(widget, std::move(welcome));
 }
@@ -191,6 +234,7 @@ void DropEventHandlers(QWidget* root) {
     std::vector<QObject*> handlers;
     for (QObject* object : root->findChildren<QObject*>()) {
         if (dynamic_cast<EventHook*>(object) != nullptr ||
+            dynamic_cast<TypedKeyHook*>(object) != nullptr ||
             dynamic_cast<DragGate*>(object) != nullptr ||
             dynamic_cast<FileDragHook*>(object) != nullptr) {
             handlers.push_back(object);

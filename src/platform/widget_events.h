@@ -20,6 +20,10 @@ void OnMouseUp(QWidget* widget, std::function<void(const QMouseEvent&)> handler)
 // Keys pressed and released in a control; the control still gets them.
 void OnKeyDown(QWidget* widget, std::function<void(int key)> handler);
 void OnKeyUp(QWidget* widget, std::function<void(int key)> handler);
+// Keys released in a control, or in a control inside it such as a cell editor, whose press went
+// there as well: the release of a key that closed a dialog over it, which then reaches the
+// control with the focus back, is no key typed into it.
+void OnTypedKeyUp(QWidget* widget, std::function<void(int key)> handler);
 // Drags over the widget are accepted only when `welcome` says so of their source; drops on it
 // do nothing. For a scroll area, pass its viewport.
 void AcceptDragsWhen(QWidget* widget, std::function<bool(const QObject* source)> welcome);

@@ -4,61 +4,12 @@
 #include <string_view>
 #include <utility>
 
-#include "references/author_names.h"
 #include "storage/pascal_strings.h"
 #include "storage/rtf_text.h"
 
 namespace tq {
 
 namespace {
-
-// The template field names and the value each takes.
-constexpr std::pair<std::string_view, int> kFieldElements[] = {
-    {"Autor", kRefAuthors},
-    {"Jahr", kRefYear},
-    {"Titel", kRefTitle},
-    {"Untertitel", kRefSubtitle},
-    {"Zeitschrift", kRefJournal},
-    {"Band", kRefVolume},
-    {"Datum", kRefDate},
-    {"Nummer", kRefIssue},
-    {"Seiten", kRefPages},
-    {"Herausgeber", kRefEditors},
-    {"Sammelband", kRefEditedVolume},
-    {"Verlag", kRefPublisher},
-    {"Ort", kRefPlace},
-    {"Auflage", kRefEdition},
-};
-
-int ElementOfField(std::string_view field) {
-    for (const auto& [name, element] : kFieldElements) {
-        if (name == field) {
-            return element;
-        }
-    }
-    return 0;
-}
-
-StylePageIndex TemplatePageOfType(std::string_view type) {
-    if (type == "Artikel" || type == "article") {
-        return kArticleTemplate;
-    }
-    if (type == "Kapitel" || type == "chapter") {
-        return kChapterTemplate;
-    }
-    if (type == "Webseite" || type == "web page") {
-        return kWebPageTemplate;
-    }
-    return kBookTemplate;
-}
-
-std::string FormatNames(const CitationStyleTable& style, std::string_view names,
-                        StyleOption pattern) {
-    return FormatNameList(names, style.Option(pattern), style.Option(kNamensTrennzeichen),
-                          style.Option(kLetztNamensTrennzeichen),
-                          style.Option(kLetztenNamenUmdrehen), style.Option(kEtal),
-                          style.Option(kAnhangAlleAutoren));
-}
 
 std::string_view RtfGroupStart(std::string_view format) {
     if (format == "fett") {
@@ -97,36 +48,26 @@ CitationFields CitationFieldsOfRow(const RecordTable& references, int row) {
 std::string FormatFullCitation(const CitationStyleTable& style, const CitationFields& record,
                                bool asRtf) {
     const std::string& type = record[kRefType];
-    std::string authors = FormatNames(style, record[kRefAuthors], kNamensFormat);
-    const std::string editors = FormatNames(style, record[kRefEditors], kHerausgeberformat);
+    std::string authors = FormatStyleAuthors(style, record);
+    const std::string editors = FormatStyleEditors(style, record);
     if (type == "Sammelband" && authors.find("Hg.)") == std::string::npos) {
         authors += " (Hg.)";
     }
-    const auto asWritten = [asRtf](const std::string& text) {
-        return asRtf ? EscapeRtfText(text) : text;
+    const auto asWritten = [asRtf](std::string_view text) {
+        return asRtf ? EscapeRtfText(text) : std::string(text);
     };
-    const StylePageIndex page = TemplatePageOfType(type);
     std::string text;
-    for (int row = 1; row <= kStyleRows; ++row) {
-        const int element = ElementOfField(style.Cell(page, kTemplateField, row));
-        if (element == 0) {
-            continue;
-        }
-        const std::string& value = element == kRefAuthors   ? authors
-                                   : element == kRefEditors ? editors
-                                                            : record[static_cast<size_t>(element)];
-        if (value.empty()) {
-            continue;
-        }
-        text += asWritten(style.Cell(page, kTemplateTextBefore, row));
+    for (const FilledTemplateRow& row :
+         FilledTemplateRows(style, TemplatePageOfType(type), record, authors, editors)) {
+        text += asWritten(row.before);
         if (asRtf) {
-            text += RtfGroupStart(style.Cell(page, kTemplateFormat, row));
+            text += RtfGroupStart(row.format);
         }
-        text += asWritten(value);
+        text += asWritten(row.value);
         if (asRtf) {
             text += '}';
         }
-        text += asWritten(style.Cell(page, kTemplateTextAfter, row));
+        text += asWritten(row.after);
     }
     return TidyPunctuation(std::move(text));
 }

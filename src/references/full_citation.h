@@ -1,16 +1,12 @@
 #pragma once
 
-#include <array>
 #include <string>
 
+#include "references/citation_template.h"
 #include "storage/citation_style_table.h"
 #include "storage/program_state.h"
 
 namespace tq {
-
-// The values a full citation is made of, numbered like the reference table's columns (1 to 26;
-// elements 0 and 27 stay unused). The caller fills one and passes it.
-using CitationFields = std::array<std::string, 28>;
 
 // Columns 1 to 26 of the row.
 CitationFields CitationFieldsOfRow(const RecordTable& references, int row);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "references/appendix_entry.h"
 #include "references/author_names.h"
 #include "references/full_citation.h"
 #include "storage/pascal_strings.h"
@@ -264,7 +265,7 @@ CompiledManuscript CompileManuscript(std::string_view manuscript, ManuscriptForm
     }
     result.appendixLines.emplace_back("{\\rtf1\\ansi ");
     for (const CitedReference& reference : cited) {
-        std::string entry = FormatFullCitation(state.StyleTable, reference.fields, true);
+        std::string entry = FormatAppendixEntry(state.StyleTable, reference.fields);
         if (byNumber) {
             entry.insert(0, NumberLabel(reference.number) + " ");
         }

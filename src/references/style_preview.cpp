@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/shell_open.h"
 #include "base/slow_system.h"
 #include "references/full_citation.h"
 #include "storage/record_accessors.h"
@@ -62,7 +63,7 @@ std::string WriteExactPreview(ProgramState& state, Seams& seams, StylePageIndex 
     const std::string path = state.DataFolder + "appendix.rtf";
     const std::vector<std::string> lines = ExactPreviewLines(state, shownTemplate);
     RetryAfterSlowSystemPause(seams, [&] { WriteTextLines(path, lines); });
-    seams.OpenInShell(path);
+    OpenInShellOrTell(seams, path);
     return path;
 }
 

@@ -15,7 +15,8 @@ namespace tq {
 std::vector<std::string> ExactPreviewLines(ProgramState& state, StylePageIndex shownTemplate);
 
 // Writes that document to "appendix.rtf" in the data folder, trying once more after the
-// slow-system pause, opens it with the desktop's program and returns its path.
+// slow-system pause, opens it with the desktop's program (telling the user when there is none)
+// and returns its path.
 std::string WriteExactPreview(ProgramState& state, Seams& seams, StylePageIndex shownTemplate);
 
 }  // namespace tq

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell_open.h"
+#include "base/shell_open.h"
 #include "storage/text_file.h"
 #include "support/fake_seams.h"
 #include "support/temp_folder.h"

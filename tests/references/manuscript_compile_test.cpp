@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "references/citation_style_fixture.h"
-#include "references/full_citation.h"
 #include "references/manuscript_compile.h"
+#include "references/style_file.h"
 #include "storage/text_file.h"
 #include "support/read_with_unrtf.h"
 #include "support/temp_folder.h"
+#include "test_paths.h"
 
 namespace tq {
 namespace {
@@ -60,8 +61,8 @@ TEST(ManuscriptCompile, TexKeepsEveryByteButTheMarks) {
     EXPECT_EQ(compiled.appendixLines,
               (std::vector<std::string>{
                   "{\\rtf1\\ansi ",
-                  "\\par {Bolt, A. & Kestrin, H.A.} ({1981}): {\\i Tesserons}. ",
-                  "\\par {Kestrin, H.A.} ({1970}): {\\i The Market for Quindles}. ",
+                  "\\par {Bolt, A. & Kestrin, H.A. }({1981): }{\\i Tesserons. }",
+                  "\\par {Kestrin, H.A. }({1970): }{\\i The Market for Quindles. }",
                   "\\par ",
                   "\\par }",
               }));
@@ -121,10 +122,10 @@ TEST(ManuscriptCompile, EqualLabelsGetLettersInAppendixOrder) {
     EXPECT_EQ(compiled.bytes, "Kestrin 1970b Kestrin 1970 Adler 1990 Kestrin 1970c Kestrin 1970");
     EXPECT_EQ(compiled.appendixLines, (std::vector<std::string>{
                                           "{\\rtf1\\ansi ",
-                                          "\\par {Adler, B.} ({1990}): {\\i Vier}. ",
-                                          "\\par {Kestrin, H.} ({1970}): {\\i Eins}. ",
-                                          "\\par {Kestrin, H.} ({1970b}): {\\i Drei}. ",
-                                          "\\par {Kestrin, H.} ({1970c}): {\\i Zwei}. ",
+                                          "\\par {Adler, B. }({1990): }{\\i Vier. }",
+                                          "\\par {Kestrin, H. }({1970): }{\\i Eins. }",
+                                          "\\par {Kestrin, H. }({1970b): }{\\i Drei. }",
+                                          "\\par {Kestrin, H. }({1970c): }{\\i Zwei. }",
                                           "\\par }",
                                       }));
 }
@@ -198,10 +199,61 @@ TEST(ManuscriptCompile, RtfManuscriptAndAppendixReadBackWhole) {
     EXPECT_EQ(
         test::ReadWithUnrtf(folder.File("m.rtf"), folder, raw),
         (std::vector<std::string>{"Wie Bäcker/{Łukas} (1970, 45) zeigt, fett [Bemerkung].", ""}));
-    CitationFields record = CitationFieldsOfRow(state.ReferenceTable, 1);
-    EXPECT_EQ(
-        test::ReadWithUnrtf(folder.File("a.rtf"), folder, raw),
-        (std::vector<std::string>{"", FormatFullCitation(state.StyleTable, record, false), ""}));
+    EXPECT_EQ(test::ReadWithUnrtf(folder.File("a.rtf"), folder, raw),
+              (std::vector<std::string>{"", "Bäcker, J. & {Łukas}, É. (1970): Sets {A} \\ of ß 😀. ",
+                                        ""}));
+}
+
+// An edited volume in the style that comes with the program: the appendix writes its rows as
+// they stand, so the authors get no "(Hg.)", the point after the title is italic with it, and
+// the "..." of a title is not cut; with "[1]" each entry starts with its number. A reader of RTF
+// sees the entry as the style lays it out.
+TEST(ManuscriptCompile, AppendixOfTheShippedStyleWritesEachRowAsItStands) {
+    if (test::UnrtfMissing()) {
+        GTEST_SKIP() << "unrtf is not installed (tools/setup installs it)";
+    }
+    struct Case {
+        std::string form;
+        std::string title;
+        std::string line;
+        std::string read;
+    };
+    const Case cases[] = {
+        {"Kestrin (1970)", "Handbook of Tesseronics",
+         "\\par {Kestrin, Harald A.} ({1985)}: {\\i Handbook of Tesseronics.} {Graz}: {Quill.}",
+         "Kestrin, Harald A. (1985): Handbook of Tesseronics. Graz: Quill."},
+        {"[1]", "Warten auf...",
+         "\\par [1] {Kestrin, Harald A.} ({1985)}: {\\i Warten auf....} {Graz}: {Quill.}",
+         "[1] Kestrin, Harald A. (1985): Warten auf.... Graz: Quill."},
+    };
+    test::TempFolder folder;
+    for (const Case& c : cases) {
+        ProgramState state;
+        state.AllocateTables(3);
+        LoadCitationStyle(state.StyleTable, std::string(TQ_RESOURCE_DIR) + "tqstyles/AER.tqstyle");
+        state.StyleTable.Option(kQuellenHinweisTyp) = c.form;
+        for (const auto& [column, value] :
+             std::initializer_list<std::pair<ReferenceColumn, std::string>>{
+                 {kRefId, "3"},
+                 {kRefType, "Sammelband"},
+                 {kRefAuthors, "Kestrin, Harald A."},
+                 {kRefYear, "1985"},
+                 {kRefTitle, c.title},
+                 {kRefPlace, "Graz"},
+                 {kRefPublisher, "Quill"}}) {
+            state.ReferenceTable.Cell(1, column) = value;
+        }
+        const CompiledManuscript compiled =
+            CompileManuscript("[=3-Kestrin (1985)=]", ManuscriptFormat::kTex, state);
+        EXPECT_EQ(compiled.appendixLines,
+                  (std::vector<std::string>{"{\\rtf1\\ansi ", c.line, "\\par }"}))
+            << c.form;
+        WriteTextLines(folder.File("a.rtf"), compiled.appendixLines);
+        std::string raw;
+        EXPECT_EQ(test::ReadWithUnrtf(folder.File("a.rtf"), folder, raw),
+                  (std::vector<std::string>{"", c.read, ""}))
+            << c.form;
+    }
 }
 
 }  // namespace

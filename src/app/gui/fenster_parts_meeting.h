@@ -7,7 +7,7 @@
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
 #include "app/main_layout.h"
-#include "app/shell_open.h"
+#include "base/shell_open.h"
 #include "exchange/import_text.h"
 #include "exchange/pasted_references.h"
 #include "notes/gui/form_neu.h"

@@ -1,6 +1,6 @@
 #include "app/gui/fenster.h"
 #include "app/maker_pages.h"
-#include "app/shell_open.h"
+#include "base/shell_open.h"
 
 namespace tq {
 

@@ -172,9 +172,10 @@ void StylePage::ConnectControls() {
     connect(RegisterPtyp, &QTabWidget::currentChanged, this,
             [this](int index) { ShowTemplatePage(index + 1); });
     connect(Tabelle, &QTableWidget::cellClicked, this, [this] { TabelleClick(); });
-    // Every key released in the grid counts as an edit, an arrow key as well; a cell typed into
-    // through its editor is taken once the editor closes.
-    OnKeyUp(Tabelle, [this](int) { RichtLinieInternSpeichernClick(); });
+    // Every key typed in the grid counts as an edit, an arrow key as well; a cell typed into
+    // through its editor is taken once the editor closes. The Enter that confirmed the name of a
+    // style just saved is released here too, and must not mark it as changed again.
+    OnTypedKeyUp(Tabelle, [this](int) { RichtLinieInternSpeichernClick(); });
     connect(Tabelle, &QTableWidget::itemChanged, this, [this] {
         if (!filling_) {
             RichtLinieInternSpeichernClick();

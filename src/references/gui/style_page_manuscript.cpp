@@ -8,6 +8,7 @@
 #include <QProgressBar>
 
 #include "base/busy_cursor.h"
+#include "base/shell_open.h"
 #include "base/slow_system.h"
 #include "platform/widget_events.h"
 #include "references/gui/style_page.h"
@@ -108,7 +109,7 @@ void StylePage::Label96Click() {
     if (!ManuscriptTypeAccepted(path)) {
         return;
     }
-    seams_.OpenInShell(path);
+    OpenInShellOrTell(seams_, path);
 }
 
 void StylePage::Button31Click() {
@@ -153,8 +154,8 @@ void StylePage::CompileManuscriptFile(const std::string& path) {
     for (const std::string& message : compiled.messages) {
         seams_.ShowMessageBubble(message);
     }
-    seams_.OpenInShell(compiledPath);
-    seams_.OpenInShell(appendixPath);
+    OpenInShellOrTell(seams_, compiledPath);
+    OpenInShellOrTell(seams_, appendixPath);
 }
 
 void StylePage::ShowCompileProgress(int percent) {

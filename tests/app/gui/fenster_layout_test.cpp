@@ -18,7 +18,7 @@
 #include "app/gui/settings_page.h"
 #include "app/main_layout.h"
 #include "app/maker_pages.h"
-#include "app/shell_open.h"
+#include "base/shell_open.h"
 #include "notes/gui/form_querverweis.h"
 #include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"

@@ -14,8 +14,8 @@
 
 #include "app/gui/modal_answerer.h"
 #include "app/gui/splash_fixture.h"
-#include "app/shell_open.h"
 #include "app/shutdown_save.h"
+#include "base/shell_open.h"
 
 namespace tq {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 #include "references/gui/form_titeldaten.h"
+#include "references/gui/style_page.h"
 
 namespace tq {
 namespace {
@@ -68,6 +69,37 @@ TEST_F(ReferenceViewWindowTest, AReferenceIsShownWithItsCitationAndItsLinks) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Rawls, John: A Theory of Justice");
     ASSERT_FALSE(seams_.timedMessages.empty());
     EXPECT_EQ(seams_.timedMessages.back(), "Zitat in die Zwischenablage kopiert");
+}
+
+// Texts the user typed are shown as typed, also where they look like HTML: in the citation above
+// the annotation and in every other label of the window that shows them.
+TEST_F(ReferenceViewWindowTest, UserTextsInLabelsAreShownAsTyped) {
+    TFenster& f = StartWithReferences();
+    const std::string title = "Notes on <b>Quindles</b> &lt;draft&gt;";
+    state_.ReferenceTable.Cell(12, kRefTitle) = title;
+    state_.StyleTable.Cell(kArticleTemplate, kTemplateTextBefore, 1) = "<i>Aufsatz</i> ";
+    state_.StyleTable.Cell(kArticleTemplate, kTemplateField, 1) = "Titel";
+    state_.Settings.SetSetting("tqstyle", "<u>Stil</u>.tqstyle");
+    f.StyleSeite->StyleSeiteShow();
+    f.StyleSeite->ShowManuscriptFile(QStringLiteral("<b>Arbeit</b>.rtf"));
+    state_.CurrentReferenceId = "12";
+    f.ShowReference("ref://12");
+
+    auto* citation = test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVollzitat");
+    EXPECT_EQ(citation->text().toStdString(), "Rawls, John: " + title);
+    int shown = 0;
+    for (const QLabel* label : f.findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (!text.contains(QStringLiteral("</"))) {
+            continue;
+        }
+        ++shown;
+        const bool asTyped = label->textFormat() == Qt::PlainText ||
+                             (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+        EXPECT_TRUE(asTyped) << label->objectName().toStdString() << ": " << text.toStdString();
+    }
+    // The citation, the style's name, its quick preview and the manuscript's name.
+    EXPECT_EQ(shown, 4);
 }
 
 // An id no reference has makes no other reference current: nothing is shown and nothing can be

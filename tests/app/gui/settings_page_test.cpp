@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/maker_pages.h"
-#include "app/shell_open.h"
+#include "base/shell_open.h"
 #include "support/fake_seams.h"
 #include "support/find_named.h"
 

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,28 @@ TEST_F(FormQuerverweisTest, TheSelectedHitIsLinkedAndTheEmptyLineIsNoSelection) 
     EXPECT_EQ(window_.links, (std::vector<std::string>{" note://12_Erste_Ideen ",
                                                        " ref://345_Kunz_(2001)_Neue_Medien "}));
     EXPECT_TRUE(window_.nodes.empty());
+}
+
+// A title that looks like HTML is shown as typed, in the label and in its tool tip, which Qt
+// reads as HTML whenever it looks like HTML.
+TEST_F(FormQuerverweisTest, TheChosenTitleShowsAsTyped) {
+    const std::string title = "Notes on <b>Quindles</b> &lt;draft&gt;";
+    test::PutNote(state_, 4, {"14", title, "202601150000", "Medien"});
+    dialog_.OpenForLinks();
+    const std::vector<std::string> lines = Lines();
+    const auto line = std::find(lines.begin(), lines.end(), title);
+    ASSERT_NE(line, lines.end());
+    Select(static_cast<int>(line - lines.begin()));
+
+    const QLabel* chosen = test::FindNamed<QLabel>(dialog_, "AnzeigeTitel");
+    EXPECT_EQ(chosen->textFormat(), Qt::PlainText);
+    QTextDocument tip;
+    if (Qt::mightBeRichText(chosen->toolTip())) {
+        tip.setHtml(chosen->toolTip());
+    } else {
+        tip.setPlainText(chosen->toolTip());
+    }
+    EXPECT_EQ(tip.toPlainText().toStdString(), title);
 }
 
 TEST_F(FormQuerverweisTest, OutlineModeAddsNodesOnlyWhileTheOutlineIsShown) {

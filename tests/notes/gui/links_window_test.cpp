@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 #include "app/gui/fenster_fixture.h"
-#include "app/shell_open.h"
+#include "base/shell_open.h"
 #include "notes/gui/note_editor_panel.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"

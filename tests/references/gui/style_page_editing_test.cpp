@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
@@ -42,13 +43,13 @@ TEST_F(StylePageEditingTest, AnEditedCellGoesIntoTheShownTemplateAndLeavingAsks)
     EXPECT_TRUE(seams_.textQuestions.empty());
 }
 
-// Any key released in the grid counts as an edit; an unchanged page asks nothing on leaving.
-TEST_F(StylePageEditingTest, AKeyReleasedInTheGridCountsAsAnEdit) {
+// Any key typed in the grid counts as an edit; an unchanged page asks nothing on leaving.
+TEST_F(StylePageEditingTest, AKeyTypedInTheGridCountsAsAnEdit) {
     page_.StyleSeiteShow();
     page_.StyleSeiteExit();
     EXPECT_TRUE(seams_.questions.empty());
 
-    QTest::keyRelease(Grid(), Qt::Key_Down);
+    QTest::keyClick(Grid(), Qt::Key_Down);
     EXPECT_TRUE(state_.StyleModified);
     seams_.answers.push_back(true);
     page_.StyleSeiteExit();
@@ -56,6 +57,35 @@ TEST_F(StylePageEditingTest, AKeyReleasedInTheGridCountsAsAnEdit) {
     EXPECT_EQ(seams_.textQuestions[0].caption, "Zitierrichtlinie");
     EXPECT_EQ(seams_.textQuestions[0].prompt, "Name:");
     EXPECT_EQ(seams_.textQuestions[0].defaultText, "AER.tqstyle");
+}
+
+// A key typed into a cell's editor counts at once, before the editor closes.
+TEST_F(StylePageEditingTest, AKeyTypedIntoACellEditorCountsAsAnEdit) {
+    page_.StyleSeiteShow();
+    Grid()->editItem(Grid()->item(0, kTemplateTextBefore));
+    auto* editor = Grid()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A);
+    EXPECT_TRUE(state_.StyleModified);
+}
+
+// The Enter that confirms the name of a style being saved is pressed in the name box and
+// released where the focus returns, in the grid: the style just saved stays unchanged, and
+// leaving the page asks nothing.
+TEST_F(StylePageEditingTest, TheEnterThatConfirmedTheNameOfASavedStyleIsNoEdit) {
+    page_.StyleSeiteShow();
+    TypeIntoGrid(kTemplateField, 1, QStringLiteral("Autor"));
+    ASSERT_TRUE(state_.StyleModified);
+    QLineEdit nameBox;
+    QTest::keyPress(&nameBox, Qt::Key_Return);
+    seams_.textAnswers.push_back("Mein Stil");
+    QTest::mouseClick(Find<QLabel>("Image39"), Qt::LeftButton);
+    QTest::keyRelease(Grid(), Qt::Key_Return);
+
+    EXPECT_FALSE(state_.StyleModified);
+    page_.StyleSeiteExit();
+    EXPECT_TRUE(seams_.questions.empty());
+    EXPECT_EQ(seams_.textQuestions.size(), 1U);
 }
 
 // Options are part of the style: a changed one is offered for saving as well; filling the

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/shell_open.h"
 #include "references/gui/style_page_fixture.h"
 #include "storage/text_file.h"
 #include "support/made_file.h"
@@ -147,6 +148,37 @@ TEST_F(StylePageManuscriptTest, CompilingWritesBothOutputsAndMovesTheProgressBar
         EXPECT_GT(*std::max_element(shown.begin(), shown.end()), 1) << c.name;
         EXPECT_TRUE(bar->isHidden()) << c.name;
         EXPECT_THAT(seams_.busyCursor, ElementsAre(true, false)) << c.name;
+    }
+}
+
+// Where the desktop has no program for a file the page hands it, the user is told which file
+// could not be opened, as with every other document the program opens.
+TEST_F(StylePageManuscriptTest, AFileNoProgramOpensIsToldByEachCommand) {
+    const std::string manuscript = InFolder("Arbeit.rtf");
+    test::MakeFile(QString::fromStdString(manuscript), "{\\rtf1 [=12-Mueller (1970)=]\\par }");
+    ChooseManuscript(manuscript);
+    state_.ReferenceTable.Cell(2, kRefType) = "Buch";
+    state_.StyleTable.Cell(kBookTemplate, kTemplateField, 1) = "Titel";
+    struct Case {
+        const char* button;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"Label96", {manuscript}},
+        {"Label78", {InFolder("Arbeit_compiled.rtf"), InFolder("Arbeit_appendix.rtf")}},
+        {"Image28", {InFolder("appendix.rtf")}},
+    };
+    seams_.openSucceeds = false;
+    for (const Case& c : cases) {
+        seams_.messages.clear();
+        seams_.opened.clear();
+        Click(c.button);
+        EXPECT_EQ(seams_.opened, c.files) << c.button;
+        std::vector<std::string> told;
+        for (const std::string& file : c.files) {
+            told.push_back(CannotOpenMessage(file));
+        }
+        EXPECT_EQ(seams_.messages, told) << c.button;
     }
 }
 
