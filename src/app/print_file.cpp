@@ -15,7 +15,7 @@ bool WriteAndOpenPrintFile(const std::string& dataFolder, Seams& seams,
                            const std::vector<std::string>& lines) {
     const std::string path = PrintFilePath(dataFolder);
     try {
-        RetryAfterSlowSystemPause(seams, [&] { WriteTextLines(path, lines); });
+        RetryAfterSlowSystemPause(seams, [&] { WriteTextLines(path, lines, FileKind::Created); });
     } catch (const ProgramError& error) {
         seams.ShowMessageBubble(error.what());
         return false;

@@ -95,7 +95,7 @@ std::string BibTeXExportText(const std::vector<const RecordRow*>& references) {
 void ExportBibTeX(const ProgramState& state, std::string_view /*scope*/) {
     // "alle", the one scope there is: every reference in use, in row order.
     WriteFileAtomically(state.DataFolder + kBibTeXExportFile,
-                        BibTeXExportText(ReferencesInUse(state.ReferenceTable)));
+                        BibTeXExportText(ReferencesInUse(state.ReferenceTable)), FileKind::Created);
 }
 
 }  // namespace tq

@@ -43,7 +43,7 @@ std::string ReferExportText(const std::vector<const RecordRow*>& references) {
 // "alle" is the only scope there is: every reference in use.
 void ExportRefer(const ProgramState& state, std::string_view /*scope*/) {
     WriteFileAtomically(state.DataFolder + kReferExportFile,
-                        ReferExportText(ReferencesInUse(state.ReferenceTable)));
+                        ReferExportText(ReferencesInUse(state.ReferenceTable)), FileKind::Created);
 }
 
 }  // namespace tq

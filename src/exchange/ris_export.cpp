@@ -107,7 +107,8 @@ std::string RisExportText(const std::vector<const RecordRow*>& references) {
 
 void ExportRis(const ProgramState& state) {
     const std::vector<RecordRow> saved = SavedReferenceRecords(state);
-    WriteFileAtomically(state.DataFolder + kRisExportFile, RisExportText(Pointers(saved)));
+    WriteFileAtomically(state.DataFolder + kRisExportFile, RisExportText(Pointers(saved)),
+                        FileKind::Created);
 }
 
 }  // namespace tq

@@ -29,15 +29,18 @@ void CopyDocument(const std::string& from, const std::string& to) {
         return;
     }
     try {
-        WriteFileAtomically(to, [&source](const PieceWriter& write) {
-            QByteArray chunk;
-            while (!(chunk = source.read(kCopyChunk)).isEmpty()) {
-                write(std::string_view(chunk.constData(), static_cast<size_t>(chunk.size())));
-            }
-            if (source.error() != QFileDevice::NoError) {
-                ThrowReadError(source.fileName().toStdString());
-            }
-        });
+        WriteFileAtomically(
+            to,
+            [&source](const PieceWriter& write) {
+                QByteArray chunk;
+                while (!(chunk = source.read(kCopyChunk)).isEmpty()) {
+                    write(std::string_view(chunk.constData(), static_cast<size_t>(chunk.size())));
+                }
+                if (source.error() != QFileDevice::NoError) {
+                    ThrowReadError(source.fileName().toStdString());
+                }
+            },
+            FileKind::Created);
     } catch (const FileError&) {
         // Skipped, as a document that cannot be copied always was.
     }
@@ -51,7 +54,7 @@ class VaultWriter {
     void Write(const std::string& stem, const std::string& bytes) {
         const std::string path = folder_ + names_.Claim(stem);
         try {
-            WriteFileAtomically(path, bytes);
+            WriteFileAtomically(path, bytes, FileKind::Created);
         } catch (const FileError& error) {
             if (!firstFailure_) {
                 firstFailure_ = error;

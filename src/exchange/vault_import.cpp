@@ -89,7 +89,8 @@ void CopyVaultDocuments(const std::string& folder, const std::string& filesFolde
         try {
             // Written whole under a temporary name first, so a failed copy leaves the old one.
             WriteFileAtomically(files.filePath(name).toStdString(),
-                                ReadWholeFile(vault.filePath(name).toStdString()));
+                                ReadWholeFile(vault.filePath(name).toStdString()),
+                                FileKind::Created);
         } catch (const FileError&) {
             // skipped, as every failed copy of a document
         }

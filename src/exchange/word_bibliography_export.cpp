@@ -116,7 +116,8 @@ std::string ExportWordBibliographyInto(const ProgramState& state, const std::str
     // A failure shows in the write that follows, with its own message.
     QDir().mkpath(QString::fromStdString(folder));
     const std::string path = folder + kWordExportFile;
-    WriteFileAtomically(path, WordBibliographyText(Pointers(references), NewRegistryGuid));
+    WriteFileAtomically(path, WordBibliographyText(Pointers(references), NewRegistryGuid),
+                        FileKind::Created);
     return path;
 }
 

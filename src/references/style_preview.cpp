@@ -62,7 +62,7 @@ std::vector<std::string> ExactPreviewLines(ProgramState& state, StylePageIndex s
 std::string WriteExactPreview(ProgramState& state, Seams& seams, StylePageIndex shownTemplate) {
     const std::string path = state.DataFolder + "appendix.rtf";
     const std::vector<std::string> lines = ExactPreviewLines(state, shownTemplate);
-    RetryAfterSlowSystemPause(seams, [&] { WriteTextLines(path, lines); });
+    RetryAfterSlowSystemPause(seams, [&] { WriteTextLines(path, lines, FileKind::Created); });
     OpenInShellOrTell(seams, path);
     return path;
 }

@@ -26,6 +26,28 @@ QString ToQString(const std::string& path) {
     throw FileError("Die Datei \"" + path + "\" konnte nicht gespeichert werden.");
 }
 
+// A kept file behind a link is written only where the link's own folder reaches; a created file
+// takes the link's place. QSaveFile alone would write to wherever the link points.
+void HandleLinkInPlace(const std::string& path, FileKind kind) {
+    const QFileInfo info(ToQString(path));
+    if (!info.isSymLink()) {
+        return;
+    }
+    if (kind == FileKind::Created) {
+        if (!QFile::remove(info.absoluteFilePath())) {
+            ThrowWriteError(path);
+        }
+        return;
+    }
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    const QString target = info.canonicalFilePath();
+    if (folder.isEmpty() || target.isEmpty() || !target.startsWith(folder + u'/')) {
+        throw FileError("Die Datei \"" + path +
+                        "\" ist eine Verknüpfung zu einer Datei außerhalb des Datenordners. Sie "
+                        "wurde nicht gespeichert.");
+    }
+}
+
 // Whether everything written so far has reached the disk itself, not only the system's cache: a
 // full disk may show itself only then, and the file must not be replaced before.
 bool SyncedToDisk(QSaveFile& file) {
@@ -71,7 +93,9 @@ class CachedPagesDropped {
 // Unbuffered, so that every write reaches the system and its failure is seen: QSaveFile takes
 // no notice of a failure when it empties its own buffer at the end.
 void WritePiecesAtomically(const std::string& path,
-                           const std::function<void(const PieceWriter& write)>& writePieces) {
+                           const std::function<void(const PieceWriter& write)>& writePieces,
+                           FileKind kind) {
+    HandleLinkInPlace(path, kind);
     QSaveFile file(ToQString(path));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ThrowWriteError(path);
@@ -107,24 +131,30 @@ void ThrowReadError(const std::string& path) {
     throw FileError("Die Datei \"" + path + "\" konnte nicht gelesen werden.");
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    WritePiecesAtomically(path, [bytes](const PieceWriter& write) { write(bytes); });
+void WriteFileAtomically(const std::string& path, std::string_view bytes, FileKind kind) {
+    WritePiecesAtomically(
+        path, [bytes](const PieceWriter& write) { write(bytes); }, kind);
 }
 
-void WriteFileAtomically(const std::string& path, const std::vector<std::string>& pieces) {
-    WritePiecesAtomically(path, [&pieces](const PieceWriter& write) {
-        for (const std::string& piece : pieces) {
-            write(piece);
-        }
-    });
+void WriteFileAtomically(const std::string& path, const std::vector<std::string>& pieces,
+                         FileKind kind) {
+    WritePiecesAtomically(
+        path,
+        [&pieces](const PieceWriter& write) {
+            for (const std::string& piece : pieces) {
+                write(piece);
+            }
+        },
+        kind);
 }
 
 void WriteFileAtomically(const std::string& path,
-                         const std::function<void(const PieceWriter& write)>& writePieces) {
-    WritePiecesAtomically(path, writePieces);
+                         const std::function<void(const PieceWriter& write)>& writePieces,
+                         FileKind kind) {
+    WritePiecesAtomically(path, writePieces, kind);
 }
 
-void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines, FileKind kind) {
     std::string bytes;
     size_t total = 0;
     for (const auto& line : lines) {
@@ -135,7 +165,7 @@ void WriteTextLines(const std::string& path, const std::vector<std::string>& lin
         bytes += line;
         bytes += "\r\n";
     }
-    WriteFileAtomically(path, bytes);
+    WriteFileAtomically(path, bytes, kind);
 }
 
 std::string ReadWholeFile(const std::string& path) {

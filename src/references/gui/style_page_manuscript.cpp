@@ -147,10 +147,11 @@ void StylePage::CompileManuscriptFile(const std::string& path) {
     const CompiledManuscript compiled = CompileManuscript(
         manuscript, format, state_, [this](int percent) { ShowCompileProgress(percent); });
     const std::string compiledPath = CompiledManuscriptPath(path, format);
-    WithOneRetry(seams_,
-                 [&compiledPath, &compiled] { WriteFileAtomically(compiledPath, compiled.bytes); });
+    WithOneRetry(seams_, [&compiledPath, &compiled] {
+        WriteFileAtomically(compiledPath, compiled.bytes, FileKind::Created);
+    });
     const std::string appendixPath = ManuscriptAppendixPath(path);
-    WriteTextLines(appendixPath, compiled.appendixLines);
+    WriteTextLines(appendixPath, compiled.appendixLines, FileKind::Created);
     for (const std::string& message : compiled.messages) {
         seams_.ShowMessageBubble(message);
     }
