@@ -64,12 +64,15 @@ class VaultWriter {
 
     // Copies the documents of the files folder beside the notes, replacing what an earlier export
     // left, so a document changed since then arrives changed. A note or reference of this export
-    // keeps its file, and a document that cannot be copied is skipped.
-    void CopyDocuments(const std::string& filesFolder) const {
-        const QDir source(QString::fromStdString(filesFolder));
+    // keeps its file, and a document that cannot be copied is skipped, as is a symbolic link that
+    // leads out of the files folder: a file link could not open it either.
+    void CopyDocuments(const ProgramState& state) const {
+        const QDir source(QString::fromStdString(FilesFolder(state)));
         for (const QString& name : source.entryList(QDir::Files, QDir::Name)) {
-            if (!names_.Claimed(name.toStdString())) {
-                CopyDocument(source.filePath(name).toStdString(), folder_ + name.toStdString());
+            const std::string fileName = name.toStdString();
+            const std::optional<std::string> document = LinkedDocument(state, fileName);
+            if (document && !names_.Claimed(fileName)) {
+                CopyDocument(*document, folder_ + fileName);
             }
         }
     }
@@ -119,7 +122,7 @@ void ExportVault(const ProgramState& state, Seams& seams) {
                 BibTeXEntry(reference) + "\r\n" + LinksToVault(reference[kRefAnnotation]) + "\r\n");
         }
     }
-    writer.CopyDocuments(FilesFolder(state));
+    writer.CopyDocuments(state);
     writer.ThrowFirstFailure();
 }
 

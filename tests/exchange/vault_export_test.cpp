@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <string>
 
 #include "base/program_error.h"
@@ -108,6 +109,21 @@ TEST_F(VaultExportTest, ASecondExportCarriesADocumentChangedSinceTheFirst) {
     // Replaced in one step: no temporary file stays beside it.
     EXPECT_EQ(QDir(QString::fromStdString(Vault(""))).entryList(QDir::Files),
               QStringList{"bericht.pdf"});
+}
+
+TEST_F(VaultExportTest, ALinkInTheFilesFolderIsCopiedOnlyWhenItStaysInside) {
+    test::TempFolder elsewhere;
+    WriteFileAtomically(elsewhere.File("geheim.pdf"), "geheim");
+    PutDocument("files/unten/echt.pdf", "echt");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(elsewhere.File("geheim.pdf")),
+                            QString::fromStdString(folder_.File("files/aussen.pdf"))));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(folder_.File("files/unten/echt.pdf")),
+                            QString::fromStdString(folder_.File("files/innen.pdf"))));
+
+    ExportVault(state_, seams_);
+
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Vault("aussen.pdf"))));
+    EXPECT_EQ(Read("innen.pdf"), "echt");
 }
 
 TEST_F(VaultExportTest, AFileThatCannotBeWrittenStopsNoOtherAndIsToldAtTheEnd) {
