@@ -16,6 +16,8 @@
 #include "notes/outline_tree.h"
 #include "references/style_file.h"
 #include "references/style_preview.h"
+#include "storage/notes_database.h"
+#include "storage/reference_database.h"
 #include "storage/settings_file.h"
 #include "storage/settings_store.h"
 #include "storage/text_file.h"
@@ -34,6 +36,15 @@ struct PlantedLinkCase {
 
 const std::vector<PlantedLinkCase>& PlantedLinkCases() {
     static const std::vector<PlantedLinkCase> cases = {
+        {"ideen.xml", false,
+         [](ProgramState& state, Seams& seams, const std::string&) {
+             SaveNotesDatabase(state, seams);
+         }},
+        {"literatur.xml", false,
+         [](ProgramState& state, Seams& seams, const std::string&) {
+             state.ReferencesModified = true;
+             SaveReferenceDatabase(state, seams);
+         }},
         {"ideen.tree", false,
          [](ProgramState&, Seams& seams, const std::string& path) {
              OutlineSaveGuard guard;
