@@ -1,48 +1,16 @@
 #include "exchange/xml_text.h"
 
+#include "storage/utf8.h"
+
 namespace tq {
 
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the well-formed UTF-8 character at the start of `s` (RFC 3629: no overlong
-// forms, no surrogates, nothing above U+10FFFF); 0 when its first byte does not start one.
-size_t Utf8Length(std::string_view s) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(0);
-    size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (s.size() < length || byte(1) < low || byte(1) > high) {
-        return 0;
-    }
-    for (size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF) {
-            return 0;
-        }
-    }
-    return length;
-}
-
 // U+FFFE and U+FFFF, the only well-formed characters above ASCII that XML forbids.
-bool IsNonCharacter(std::string_view character) {
-    return character == "\xEF\xBF\xBE" || character == "\xEF\xBF\xBF";
+bool IsNonCharacter(char32_t codePoint) {
+    return codePoint == 0xFFFE || codePoint == 0xFFFF;
 }
 
 }  // namespace
@@ -52,16 +20,16 @@ std::string XmlEscaped(std::string_view value) {
     escaped.reserve(value.size());
     for (size_t i = 0; i < value.size();) {
         const char c = value[i];
-        const size_t length = Utf8Length(value.substr(i));
+        char32_t codePoint = 0;
+        const size_t length = DecodeUtf8Character(value.substr(i), codePoint);
         if (length == 0) {
             escaped += kReplacement;
             ++i;
             continue;
         }
         if (length > 1) {
-            const std::string_view character = value.substr(i, length);
-            if (!IsNonCharacter(character)) {
-                escaped += character;
+            if (!IsNonCharacter(codePoint)) {
+                escaped += value.substr(i, length);
             }
             i += length;
             continue;
