@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "notes/editor_record.h"
 #include "notes/search_text.h"
@@ -89,16 +90,29 @@ bool KeywordOccursIn(std::string_view keyword, std::string_view lowerText) {
 }
 
 bool AddKeyword(std::vector<std::string>& keywords, std::string_view typed) {
-    if (typed.size() <= 1) {
+    // "key.dat" holds one entry a line: a pasted line break would split the keyword.
+    std::string keyword;
+    keyword.reserve(typed.size());
+    for (size_t i = 0; i < typed.size(); ++i) {
+        if (typed[i] == '\r' || typed[i] == '\n') {
+            keyword += ' ';
+            if (typed[i] == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            keyword += typed[i];
+        }
+    }
+    if (keyword.size() <= 1) {
         return false;
     }
-    const std::string lower = Utf8Lower(typed);
+    const std::string lower = Utf8Lower(keyword);
     for (const std::string& entry : keywords) {
         if (Utf8Lower(entry) == lower) {
             return false;
         }
     }
-    keywords.emplace_back(typed);
+    keywords.push_back(std::move(keyword));
     return true;
 }
 
