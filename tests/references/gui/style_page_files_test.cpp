@@ -109,6 +109,42 @@ TEST_F(StylePageFilesTest, OpeningAStyleFromElsewhereTakesItIn) {
     EXPECT_EQ(GridText(kTemplateTextBefore, 1), "von draussen");
 }
 
+// A style chosen elsewhere whose name a different style of the folder has replaces it only after
+// "Ja"; after "Nein" both files and the style in use stay. An equal file is not asked about.
+TEST_F(StylePageFilesTest, OpeningAStyleFromElsewhereAsksBeforeReplacingOne) {
+    CitationStyleTable own;
+    own.Cell(kBookTemplate, kTemplateTextBefore, 1) = "eigen";
+    EnsureStyleFolder(state_);
+    SaveCitationStyle(own, StyleFile("Fremd.tqstyle"));
+    state_.Settings.SetSetting("tqstyle", "Fremd.tqstyle");
+    page_.StyleSeiteShow();
+    CitationStyleTable other;
+    other.Cell(kBookTemplate, kTemplateTextBefore, 1) = "von draussen";
+    SaveCitationStyle(other, folder_.File("Fremd.tqstyle"));
+    const std::string ownBytes = ReadWholeFile(StyleFile("Fremd.tqstyle"));
+    seams_.pickedFile.file = folder_.File("Fremd.tqstyle");
+
+    seams_.answers.push_back(false);
+    QTest::mouseClick(Find<QLabel>("Image18"), Qt::LeftButton);
+    ASSERT_EQ(seams_.questions.size(), 1U);
+    EXPECT_EQ(seams_.questions[0].text, ReplaceStyleQuestion("Fremd.tqstyle"));
+    EXPECT_FALSE(seams_.questions[0].defaultYes);
+    EXPECT_EQ(ReadWholeFile(StyleFile("Fremd.tqstyle")), ownBytes);
+    EXPECT_EQ(state_.StyleTable, own);
+    EXPECT_EQ(GridText(kTemplateTextBefore, 1), "eigen");
+
+    seams_.answers.push_back(true);
+    QTest::mouseClick(Find<QLabel>("Image18"), Qt::LeftButton);
+    EXPECT_EQ(seams_.questions.size(), 2U);
+    EXPECT_EQ(ReadWholeFile(StyleFile("Fremd.tqstyle")),
+              ReadWholeFile(folder_.File("Fremd.tqstyle")));
+    EXPECT_EQ(state_.StyleTable, other);
+    EXPECT_EQ(GridText(kTemplateTextBefore, 1), "von draussen");
+
+    QTest::mouseClick(Find<QLabel>("Image18"), Qt::LeftButton);
+    EXPECT_EQ(seams_.questions.size(), 2U) << "the same file again is not asked about";
+}
+
 // "Neu" empties the grid and the style's name but leaves the style itself until the next edit.
 TEST_F(StylePageFilesTest, NewEmptiesTheGridAndTheName) {
     state_.StyleTable.Cell(kBookTemplate, kTemplateField, 1) = "Autor";
