@@ -72,7 +72,7 @@ void StylePage::ButtonspeichernClick() {
         }
         name = StyleFileNameFor(name);
         const std::string path = StyleFilePath(state_, name);
-        LabelNameRichtlinie->setText(QString::fromStdString(name));
+        // The label names the style once it is saved (StyleSeiteShow below), not before.
         EnsureStyleFolder(state_);
         SaveCitationStyle(state_.StyleTable, path);
         state_.Settings.SetSetting(kStyleSetting, name);

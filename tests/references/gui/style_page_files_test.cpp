@@ -12,6 +12,7 @@
 #include "references/style_file.h"
 #include "storage/text_file.h"
 #include "support/made_file.h"
+#include "support/unwritable_files.h"
 
 namespace tq {
 namespace {
@@ -143,6 +144,23 @@ TEST_F(StylePageFilesTest, OpeningAStyleFromElsewhereAsksBeforeReplacingOne) {
 
     QTest::mouseClick(Find<QLabel>("Image18"), Qt::LeftButton);
     EXPECT_EQ(seams_.questions.size(), 2U) << "the same file again is not asked about";
+}
+
+// A save that fails tells why and leaves the label with the name of the style still in use.
+TEST_F(StylePageFilesTest, AFailedSaveKeepsTheNameShown) {
+    EnsureStyleFolder(state_);
+    SaveCitationStyle(CitationStyleTable(), StyleFile("Alt.tqstyle"));
+    state_.Settings.SetSetting("tqstyle", "Alt.tqstyle");
+    page_.StyleSeiteShow();
+    {
+        test::UnwritableFolder locked(folder_.Path() + "tqstyles");
+        seams_.textAnswers.push_back("Neu");
+        QTest::mouseClick(Find<QLabel>("Image39"), Qt::LeftButton);
+    }
+    EXPECT_EQ(seams_.messages.size(), 1U);
+    EXPECT_FALSE(FileExists(StyleFile("Neu.tqstyle")));
+    EXPECT_EQ(state_.Settings.GetSetting("tqstyle", ""), "Alt.tqstyle");
+    EXPECT_EQ(Find<QLabel>("LabelNameRichtlinie")->text(), "Zitierrichtlinie: Alt.tqstyle");
 }
 
 // "Neu" empties the grid and the style's name but leaves the style itself until the next edit.
