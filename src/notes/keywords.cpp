@@ -7,6 +7,7 @@
 #include "notes/editor_record.h"
 #include "notes/search_text.h"
 #include "storage/change_stamp.h"
+#include "storage/one_line.h"
 #include "storage/record_accessors.h"
 #include "storage/safe_str_to_int.h"
 #include "storage/substring_search.h"
@@ -91,18 +92,7 @@ bool KeywordOccursIn(std::string_view keyword, std::string_view lowerText) {
 
 bool AddKeyword(std::vector<std::string>& keywords, std::string_view typed) {
     // "key.dat" holds one entry a line: a pasted line break would split the keyword.
-    std::string keyword;
-    keyword.reserve(typed.size());
-    for (size_t i = 0; i < typed.size(); ++i) {
-        if (typed[i] == '\r' || typed[i] == '\n') {
-            keyword += ' ';
-            if (typed[i] == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            keyword += typed[i];
-        }
-    }
+    std::string keyword = OnOneLine(typed);
     if (keyword.size() <= 1) {
         return false;
     }
