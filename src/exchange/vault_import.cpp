@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "base/program_error.h"
+#include "exchange/import_text.h"
 #include "exchange/vault_links.h"
 #include "notes/file_links.h"
 #include "notes/search_text.h"
@@ -26,9 +27,11 @@ QStringList ListFiles(const QDir& folder, const QStringList& masks) {
     return folder.entryList(masks, QDir::Files | QDir::NoSymLinks, QDir::Name);
 }
 
+// A file that is not UTF-8 is read as Windows-1252, as a paste is: a note written on an older
+// system keeps its umlauts.
 std::string NoteTextOfFile(const std::string& bytes) {
     std::string text;
-    for (const std::string& line : SplitLines(bytes)) {
+    for (const std::string& line : SplitLines(ImportableText(bytes))) {
         text += line;
         text += "\r\n";
     }

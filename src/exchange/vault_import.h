@@ -13,7 +13,8 @@ namespace tq {
 inline constexpr int kImportFreeRowsMinimum = 100;
 
 // Makes a new note of every Markdown file ("*.md") of the folder, in the order of their names:
-// the next note number, the file name less ".md" as its title, its lines joined by CR LF with
+// the next note number, the file name less ".md" as its title, its lines (read as a paste is:
+// UTF-8, or Windows-1252 when they are not UTF-8) joined by CR LF with
 // the vault's embeds as file links, and `now` as the time it was made and changed. Symbolic
 // links are skipped, and so is a file that is gone or cannot be read by the time it is reached.
 // Gives the number of notes made.

@@ -7,6 +7,7 @@
 #include "notes/search_filter.h"
 #include "notes/search_query.h"
 #include "notes/search_text.h"
+#include "storage/one_line.h"
 #include "storage/record_accessors.h"
 #include "storage/utf8.h"
 #include "storage/words.h"
@@ -183,6 +184,10 @@ std::optional<int> CrossReferenceDialogHeight(int lines, int mainTop, int mainHe
         return std::nullopt;
     }
     return mainTop + mainHeight - kBottomMargin - dialogTop;
+}
+
+std::string CrossReferenceListRow(const CrossReferenceHit& hit) {
+    return OnOneLine(hit.title);
 }
 
 }  // namespace tq

@@ -21,6 +21,10 @@ struct CrossReferenceHit {
 };
 using CrossReferenceHitTable = std::vector<CrossReferenceHit>;
 
+// The hit as a row of the list: its title on one line, since a note title taken from a vault file
+// name may hold a line break.
+std::string CrossReferenceListRow(const CrossReferenceHit& hit);
+
 // A fill takes no more hits than this, the highest rows first.
 inline constexpr int kCrossReferenceHitLimit = 1000;
 // Reference titles in the list are cut to this many bytes, and a title cut there loses its last

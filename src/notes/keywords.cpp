@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "notes/editor_record.h"
 #include "notes/search_text.h"
 #include "storage/change_stamp.h"
+#include "storage/one_line.h"
 #include "storage/record_accessors.h"
 #include "storage/safe_str_to_int.h"
 #include "storage/substring_search.h"
@@ -89,16 +91,18 @@ bool KeywordOccursIn(std::string_view keyword, std::string_view lowerText) {
 }
 
 bool AddKeyword(std::vector<std::string>& keywords, std::string_view typed) {
-    if (typed.size() <= 1) {
+    // "key.dat" holds one entry a line: a pasted line break would split the keyword.
+    std::string keyword = OnOneLine(typed);
+    if (keyword.size() <= 1) {
         return false;
     }
-    const std::string lower = Utf8Lower(typed);
+    const std::string lower = Utf8Lower(keyword);
     for (const std::string& entry : keywords) {
         if (Utf8Lower(entry) == lower) {
             return false;
         }
     }
-    keywords.emplace_back(typed);
+    keywords.push_back(std::move(keyword));
     return true;
 }
 

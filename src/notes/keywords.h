@@ -28,8 +28,9 @@ void SortKeywords(std::vector<std::string>& keywords);
 // anywhere, also inside a longer word.
 bool KeywordOccursIn(std::string_view keyword, std::string_view lowerText);
 
-// Appends the text as typed, unless it is at most one byte long or some entry, whole, equals it
-// ignoring case. Returns whether it was appended.
+// Appends the text as typed, each line break (CR LF, LF or CR) as one blank, unless it is then at
+// most one byte long or some entry, whole, equals it ignoring case. Returns whether it was
+// appended.
 bool AddKeyword(std::vector<std::string>& keywords, std::string_view typed);
 
 // Removes the first entry whose first word equals the text ignoring case; at most one goes.

@@ -6,6 +6,7 @@
 
 #include "references/appendix_entry.h"
 #include "references/author_names.h"
+#include "references/citation_label_escape.h"
 #include "references/full_citation.h"
 #include "storage/pascal_strings.h"
 #include "storage/record_accessors.h"
@@ -275,7 +276,17 @@ CompiledManuscript CompileManuscript(std::string_view manuscript, ManuscriptForm
     report.To(20);
 
     const bool closing = form.find(')') != std::string::npos;
-    const bool rtf = format == ManuscriptFormat::kRtf;
+    const auto writtenLabel = [format](std::string_view label) {
+        switch (format) {
+            case ManuscriptFormat::kRtf:
+                return EscapeRtfText(label);
+            case ManuscriptFormat::kTex:
+                return TexLabel(label);
+            case ManuscriptFormat::kLyx:
+                return LyxLabel(label);
+        }
+        return std::string(label);
+    };
     result.bytes.reserve(manuscript.size());
     size_t copied = 0;
     for (const Bracket& bracket : brackets) {
@@ -287,7 +298,7 @@ CompiledManuscript CompileManuscript(std::string_view manuscript, ManuscriptForm
             continue;  // copied unchanged with the text around it
         }
         result.bytes.append(manuscript.substr(copied, bracket.start - 1 - copied));
-        result.bytes += rtf ? EscapeRtfText(reference->label) : reference->label;
+        result.bytes += writtenLabel(reference->label);
         if (const std::string page = RtfMarkToPage(text); !page.empty()) {
             result.bytes += ", " + page;
         }

@@ -92,6 +92,15 @@ bool LiesInStyleFolder(const DataFolderState& folders, const std::string& path) 
     return !styleFolder.isEmpty() && styleFolder == chosenFolder;
 }
 
+// A file that cannot be read counts as different: replacing it is asked about.
+bool SameBytes(const std::string& path, const std::string& bytes) {
+    try {
+        return ReadWholeFile(path) == bytes;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> StyleFileLines(const CitationStyleTable& style) {
@@ -160,7 +169,15 @@ void EnsureStyleFolder(const DataFolderState& folders) {
     }
 }
 
-std::string CopyStyleIntoFolder(const DataFolderState& folders, const std::string& chosenFile) {
+std::string ReplaceStyleQuestion(std::string_view fileName) {
+    std::string question = "Im Ordner \"tqstyles\" gibt es schon eine Zitierrichtlinie \"";
+    question.append(fileName).append("\". Soll sie ersetzt werden?");
+    return question;
+}
+
+std::optional<std::string> CopyStyleIntoFolder(
+    const DataFolderState& folders, const std::string& chosenFile,
+    const std::function<bool(const std::string& fileName)>& mayReplace) {
     const std::string name = ChosenFileName(folders, chosenFile);
     const std::string target = StyleFilePath(folders, name);
     if (LiesInStyleFolder(folders, chosenFile)) {
@@ -168,6 +185,9 @@ std::string CopyStyleIntoFolder(const DataFolderState& folders, const std::strin
     }
     // Read whole before the folder is touched: a file that cannot be read replaces nothing.
     const std::string bytes = ReadWholeFile(chosenFile);
+    if (FileExists(target) && !SameBytes(target, bytes) && !mayReplace(name)) {
+        return std::nullopt;
+    }
     EnsureStyleFolder(folders);
     WriteFileAtomically(target, bytes);
     return name;

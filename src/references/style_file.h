@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +46,16 @@ std::string StyleFilePath(const DataFolderState& folders, std::string_view fileN
 // Creates the style folder when it is missing; throws FileError when that fails.
 void EnsureStyleFolder(const DataFolderState& folders);
 
+// The question before a style chosen elsewhere replaces the one of its name in the style folder.
+std::string ReplaceStyleQuestion(std::string_view fileName);
+
 // A style file chosen to be opened, as a file of the style folder: one chosen elsewhere is copied
-// in under its own name, replacing a file of that name; one chosen inside stays where it is.
-// Returns the file name. Throws StyleNameError for a name the folder cannot take and FileError
-// when the file cannot be read or copied.
-std::string CopyStyleIntoFolder(const DataFolderState& folders, const std::string& chosenFile);
+// in under its own name; one chosen inside stays where it is. A different file of that name in
+// the folder is replaced only when `mayReplace` (asked with the file name) says yes; otherwise
+// nothing is written and nothing returned. Returns the file name. Throws StyleNameError for a
+// name the folder cannot take and FileError when the file cannot be read or copied.
+std::optional<std::string> CopyStyleIntoFolder(
+    const DataFolderState& folders, const std::string& chosenFile,
+    const std::function<bool(const std::string& fileName)>& mayReplace);
 
 }  // namespace tq

@@ -153,6 +153,15 @@ class AsciiBlockLowering {
 
 }  // namespace
 
+size_t DecodeUtf8Character(std::string_view s, char32_t& codePoint) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+    if (bytes[0] < 0x80) {
+        codePoint = bytes[0];
+        return 1;
+    }
+    return DecodeMultiByte(bytes, s.size(), codePoint);
+}
+
 std::string_view Utf8SafePrefix(std::string_view s, size_t maxBytes) {
     if (s.size() <= maxBytes) {
         return s;

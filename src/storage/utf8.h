@@ -5,6 +5,11 @@
 
 namespace tq {
 
+// The length of the well-formed UTF-8 character at the start of non-empty `s` (1 to 4 bytes) and
+// its code point; 0 when `s` does not start with one (overlong forms, surrogates, code points
+// above U+10FFFF, a stray or cut-off byte).
+size_t DecodeUtf8Character(std::string_view s, char32_t& codePoint);
+
 // The longest prefix of at most maxBytes bytes that does not end inside a UTF-8 character.
 std::string_view Utf8SafePrefix(std::string_view s, size_t maxBytes);
 

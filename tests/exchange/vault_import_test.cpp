@@ -147,6 +147,29 @@ TEST_F(VaultImportTest, TheImportTellsEachStepAndLeavesTheNotesToBeSavedAndSearc
     EXPECT_EQ(ReadWholeFile(data_.File("files/bild.jpg")), "Bild");
 }
 
+TEST_F(VaultImportTest, FilesThatAreNotUtf8AreReadAsWindows1252) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Gr\xF6\xDF"
+         "e \x80 \x84Zitat\x93",
+         "Gr\u00F6\u00DF"
+         "e \u20AC \u201EZitat\u201C\r\n"},
+        {"Gr\u00F6\u00DF"
+         "e",
+         "Gr\u00F6\u00DF"
+         "e\r\n"},
+        {"\xEF\xBB\xBFmit Marke", "mit Marke\r\n"},
+    };
+    int file = 0;
+    for (const auto& [bytes, text] : cases) {
+        PutVaultFile("n" + std::to_string(++file) + ".md", bytes);
+    }
+    EXPECT_EQ(ImportVaultNotes(state_, vault_.Path(), now_), 3);
+    file = 0;
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(NoteTitled("n" + std::to_string(++file))[kNoteText], text) << bytes;
+    }
+}
+
 TEST_F(VaultImportTest, DamagedFilesBecomeNotesAndNothingElse) {
     std::mt19937 random(20261214);
     const std::string pieces[] = {"![[",  "]]",   "[[",   "!", "\r", "\n",

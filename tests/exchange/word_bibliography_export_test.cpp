@@ -181,6 +181,23 @@ TEST(XmlEscaped, EscapesTheFiveSpecialCharacters) {
     EXPECT_EQ(XmlEscaped(std::string("a\x01\x0B\x1F\tb\r\nc\0d", 11)), "a\tb\r\ncd");
 }
 
+TEST(XmlEscaped, WritesOnlyCharactersXmlAllows) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Gr\xF6\xDF"
+         "e",
+         "Gr\uFFFD\uFFFDe"},                                       // Windows-1252, not UTF-8
+        {"a\xC3", "a\uFFFD"},                                      // cut off at the end
+        {"\xC0\xAF", "\uFFFD\uFFFD"},                              // overlong "/"
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},                    // a surrogate
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},          // above U+10FFFF
+        {"a\uFFFF\uFFFEb\uFFFD", "ab\uFFFD"},                      // forbidden by XML
+        {"\U0001F600 \uE000 \uD7FF", "\U0001F600 \uE000 \uD7FF"},  // allowed
+    };
+    for (const auto& [value, escaped] : cases) {
+        EXPECT_EQ(XmlEscaped(value), escaped) << value;
+    }
+}
+
 TEST(WordBibliographyFolder, IsWordsFolderOnWindowsOnly) {
     struct Case {
         std::string tag;
@@ -285,6 +302,23 @@ TEST_F(WordExportTest, MakesWordsFolderWhenMissing) {
 TEST_F(WordExportTest, WithoutASavedDatabaseWritesNothing) {
     EXPECT_THROW(ExportWordBibliography(state_), FileError);
     EXPECT_FALSE(FileExists(folder_.File(kWordExportFile)));
+}
+
+TEST_F(WordExportTest, BytesThatAreNotUtf8AndNonCharactersStillGiveXml) {
+    Save({ReferenceRow({{kRefId, "1"},
+                        {kRefType, "Buch"},
+                        {kRefAuthors, "M\xFCller, J\xF6rg"},
+                        {kRefTitle,
+                         "Gr\xF6\xDF"
+                         "e \uFFFF und \xED\xA0\x80"}})});
+    const std::string path = ExportWordBibliography(state_);
+    const test::ProgramRun lint =
+        test::RunProgram("xmllint", {"--noout", QString::fromStdString(path)});
+    EXPECT_EQ(lint.exitCode, 0) << lint.err;
+    EXPECT_EQ(lint.err, "");
+    EXPECT_EQ(XPathValue(path, "string(//b:Source[1]/b:Title)"),
+              "Gr\uFFFD\uFFFDe  und \uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(XPathValue(path, "string(//b:Source[1]//b:Last)"), "M\uFFFDller");
 }
 
 TEST_F(WordExportTest, OtherProgramsReadTheFileBack) {

@@ -132,6 +132,33 @@ TEST(KeywordList, AddsOnlyNewEntriesOfMoreThanOneByte) {
     }
 }
 
+TEST(KeywordList, LineBreaksInANewKeywordBecomeBlanks) {
+    struct Case {
+        const char* typed;
+        const char* stored;  // nullptr: not added
+    };
+    const std::vector<Case> cases = {
+        {"Methode\r\nquantitativ", "Methode quantitativ"},
+        {"Zeit\nRaum\rOrt", "Zeit Raum Ort"},
+        {"\r\nx", " x"},
+        {"\r\n", nullptr},  // one blank: one byte
+        {"staat\n", nullptr},
+        {"Methode\nqualitativ", nullptr},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        Words keywords = {"Methode qualitativ", "staat", "Staat "};
+        EXPECT_EQ(AddKeyword(keywords, c.typed), c.stored != nullptr) << c.typed;
+        WriteKeywordFile(folder.Path(), keywords);
+        const Words read = SplitKeywordLines(ReadWholeFile(folder.File("key.dat")));
+        EXPECT_EQ(read, keywords) << c.typed;
+        ASSERT_EQ(read.size(), c.stored != nullptr ? 4U : 3U) << c.typed;
+        if (c.stored != nullptr) {
+            EXPECT_EQ(read.back(), c.stored);
+        }
+    }
+}
+
 TEST(KeywordList, RemovesTheFirstEntryWhoseFirstWordMatches) {
     struct Case {
         const char* typed;

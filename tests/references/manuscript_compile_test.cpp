@@ -101,12 +101,37 @@ TEST(ManuscriptCompile, CitationNamesByNumberOfAuthors) {
         {"Kestrin, H.; ...", "Kestrin et al. 1970"},
         {"Abcdefghijklmnopqrstuvwxyz, A.", "Abcdefghijkl... 1970"},
         {"Xäääääääääää, A.", "Xäääää... 1970"},
-        {" , Harald", "#Achtung: Quelle konnte nicht identifiziert werden# 1970"},
+        // LaTeX reads a bare "#" as a macro parameter.
+        {" , Harald", "\\#Achtung: Quelle konnte nicht identifiziert werden\\# 1970"},
     };
     for (const auto& [authors, label] : cases) {
         const ProgramState state = StateWith({{"5", authors, "1970", "T"}}, "Kestrin 1970");
         EXPECT_EQ(CompileManuscript("[=5-x=]", ManuscriptFormat::kTex, state).bytes, label)
             << authors;
+    }
+}
+
+TEST(ManuscriptCompile, LabelsAreEscapedForTexAndLyx) {
+    struct Case {
+        std::string authors;
+        std::string tex;
+        std::string lyx;
+    };
+    const Case cases[] = {
+        {"AT&T", "AT\\&T (1990, 5)", "AT&T (1990, 5)"},
+        {"100% Verlag", "100\\% Verlag (1990, 5)", "100% Verlag (1990, 5)"},
+        {"O_Neil", "O\\_Neil (1990, 5)", "O_Neil (1990, 5)"},
+        {"$#{}", "\\$\\#\\{\\} (1990, 5)", "$#{} (1990, 5)"},
+        {"A^B~C", "A\\textasciicircum{}B\\textasciitilde{}C (1990, 5)", "A^B~C (1990, 5)"},
+        {"Back\\slash", "Back\\textbackslash{}slash (1990, 5)",
+         "Back\n\\backslash\nslash (1990, 5)"},
+    };
+    for (const Case& c : cases) {
+        const ProgramState state = StateWith({{"5", c.authors, "1990", "T"}});
+        EXPECT_EQ(CompileManuscript("[=5#5-x=]", ManuscriptFormat::kTex, state).bytes, c.tex)
+            << c.authors;
+        EXPECT_EQ(CompileManuscript("[=5#5-x=]", ManuscriptFormat::kLyx, state).bytes, c.lyx)
+            << c.authors;
     }
 }
 

@@ -225,20 +225,38 @@ ino_t Inode(const std::string& path) {
     return info.st_ino;
 }
 
+const auto kNeverReplace = [](const std::string&) { return false; };
+const auto kAlwaysReplace = [](const std::string&) { return true; };
+
 TEST_F(StyleFileTest, AStyleChosenOutsideIsCopiedIn) {
     test::TempFolder elsewhere;
     const std::string chosen = elsewhere.File("Fremd.tqstyle");
     const std::string bytes = CrLfFile(StyleFileLines(DistinctStyle()));
     WriteFileAtomically(chosen, bytes);
 
+    std::vector<std::string> asked;
+    bool replace = false;
+    const auto mayReplace = [&](const std::string& name) {
+        asked.push_back(name);
+        return replace;
+    };
+
     // The folder is made when it is missing.
-    EXPECT_EQ(CopyStyleIntoFolder(folders, chosen), "Fremd.tqstyle");
+    EXPECT_EQ(CopyStyleIntoFolder(folders, chosen, mayReplace), "Fremd.tqstyle");
     EXPECT_EQ(ReadWholeFile(StyleFolder() + "Fremd.tqstyle"), bytes);
     EXPECT_EQ(ReadWholeFile(chosen), bytes) << "the chosen file stays";
+    // The same bytes again replace nothing that differs, so nothing is asked.
+    EXPECT_EQ(CopyStyleIntoFolder(folders, chosen, mayReplace), "Fremd.tqstyle");
+    EXPECT_TRUE(asked.empty());
 
-    // A file of the same name is replaced.
+    // A different file of the same name is replaced only when the answer allows it.
     WriteFileAtomically(chosen, "neu\r\n");
-    EXPECT_EQ(CopyStyleIntoFolder(folders, chosen), "Fremd.tqstyle");
+    EXPECT_EQ(CopyStyleIntoFolder(folders, chosen, mayReplace), std::nullopt);
+    EXPECT_EQ(asked, std::vector<std::string>{"Fremd.tqstyle"});
+    EXPECT_EQ(ReadWholeFile(StyleFolder() + "Fremd.tqstyle"), bytes);
+    replace = true;
+    EXPECT_EQ(CopyStyleIntoFolder(folders, chosen, mayReplace), "Fremd.tqstyle");
+    EXPECT_EQ(asked.size(), 2U);
     EXPECT_EQ(ReadWholeFile(StyleFolder() + "Fremd.tqstyle"), "neu\r\n");
     EXPECT_EQ(QDir(QString::fromStdString(StyleFolder())).entryList(QDir::Files).size(), 1);
 
@@ -246,7 +264,7 @@ TEST_F(StyleFileTest, AStyleChosenOutsideIsCopiedIn) {
     const std::string below = StyleFolder() + "alt/Alt.tqstyle";
     QDir().mkpath(QString::fromStdString(StyleFolder() + "alt"));
     WriteFileAtomically(below, "alt\r\n");
-    EXPECT_EQ(CopyStyleIntoFolder(folders, below), "Alt.tqstyle");
+    EXPECT_EQ(CopyStyleIntoFolder(folders, below, mayReplace), "Alt.tqstyle");
     EXPECT_EQ(ReadWholeFile(StyleFolder() + "Alt.tqstyle"), "alt\r\n");
 }
 
@@ -258,9 +276,10 @@ TEST_F(StyleFileTest, AStyleChosenInsideIsLeftAlone) {
 
     // A file written over by itself would get a new inode (numbers may be reused, so each
     // choice is looked at on its own).
-    EXPECT_EQ(CopyStyleIntoFolder(folders, inside), "AER.tqstyle");
+    EXPECT_EQ(CopyStyleIntoFolder(folders, inside, kNeverReplace), "AER.tqstyle");
     EXPECT_EQ(Inode(inside), before);
-    EXPECT_EQ(CopyStyleIntoFolder(folders, folder.Path() + "tqstyles/../tqstyles/AER.tqstyle"),
+    EXPECT_EQ(CopyStyleIntoFolder(folders, folder.Path() + "tqstyles/../tqstyles/AER.tqstyle",
+                                  kNeverReplace),
               "AER.tqstyle");
     EXPECT_EQ(Inode(inside), before);
     EXPECT_EQ(ReadWholeFile(inside), "eigen\r\n");
@@ -271,12 +290,13 @@ TEST_F(StyleFileTest, ACopyThatCannotBeMadeReplacesNothing) {
     WriteFileAtomically(StyleFolder() + "Fremd.tqstyle", "bleibt\r\n");
     test::TempFolder elsewhere;
 
-    EXPECT_THROW(CopyStyleIntoFolder(folders, elsewhere.File("Fremd.tqstyle")), FileError);
+    EXPECT_THROW(CopyStyleIntoFolder(folders, elsewhere.File("Fremd.tqstyle"), kAlwaysReplace),
+                 FileError);
     EXPECT_EQ(ReadWholeFile(StyleFolder() + "Fremd.tqstyle"), "bleibt\r\n");
 
     const std::string badName = elsewhere.File("x\x01.tqstyle");
     WriteFileAtomically(badName, "fremd\r\n");
-    EXPECT_THROW(CopyStyleIntoFolder(folders, badName), StyleNameError);
+    EXPECT_THROW(CopyStyleIntoFolder(folders, badName, kAlwaysReplace), StyleNameError);
     EXPECT_EQ(QDir(QString::fromStdString(StyleFolder())).entryList(QDir::Files).size(), 1);
 }
 

@@ -24,6 +24,18 @@ namespace tq {
 DesktopSeams::DesktopSeams(TFormSplash& splash, std::function<void(int)> sleep)
     : splash_(splash), sleep_(std::move(sleep)) {}
 
+QWidget* DesktopSeams::DialogParent() const {
+    QWidget* onTop = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &splash_ && window->isVisible() &&
+            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+            (onTop == nullptr || window->isActiveWindow())) {
+            onTop = window;
+        }
+    }
+    return onTop != nullptr ? onTop : splash_.ReferenceWindow();
+}
+
 void DesktopSeams::SleepBlocking(int milliseconds) {
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
@@ -51,7 +63,7 @@ bool DesktopSeams::ShowStatusBubble(const std::string& text, bool visible) {
 
 void DesktopSeams::ShowPlainMessage(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, "Tarvelinquist", DisplayLineBreaks(text),
-                    QMessageBox::NoButton, splash_.ReferenceWindow());
+                    QMessageBox::NoButton, DialogParent());
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton("OK", QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
@@ -60,23 +72,22 @@ void DesktopSeams::ShowPlainMessage(const std::string& text) {
 }
 
 bool DesktopSeams::ConfirmDefaultNo(const std::string& question) {
-    return tq::ConfirmDefaultNo(splash_.ReferenceWindow(), question);
+    return tq::ConfirmDefaultNo(DialogParent(), question);
 }
 
 bool DesktopSeams::ConfirmDefaultYes(const std::string& question) {
-    return tq::ConfirmDefaultYes(splash_.ReferenceWindow(), question);
+    return tq::ConfirmDefaultYes(DialogParent(), question);
 }
 
 int DesktopSeams::AskWithButtons(const std::string& caption, const std::string& question,
                                  const std::vector<std::string>& buttons, int closeButton) {
-    return tq::AskWithButtons(splash_.ReferenceWindow(), caption, question, buttons, 0,
-                              closeButton);
+    return tq::AskWithButtons(DialogParent(), caption, question, buttons, 0, closeButton);
 }
 
 std::optional<std::string> DesktopSeams::AskForText(const std::string& caption,
                                                     const std::string& prompt,
                                                     const std::string& defaultText) {
-    QInputDialog dialog(splash_.ReferenceWindow());
+    QInputDialog dialog(DialogParent());
     dialog.setWindowTitle(QString::fromStdString(caption));
     dialog.setLabelText(QString::fromStdString(prompt));
     dialog.setTextValue(QString::fromStdString(defaultText));
@@ -90,7 +101,7 @@ std::optional<std::string> DesktopSeams::AskForText(const std::string& caption,
 
 Seams::PickedFile DesktopSeams::PickFileToOpen(const std::string& title, const std::string& folder,
                                                const std::string& nameFilter) {
-    QFileDialog dialog(splash_.ReferenceWindow(), QString::fromStdString(title),
+    QFileDialog dialog(DialogParent(), QString::fromStdString(title),
                        QString::fromStdString(folder), QString::fromStdString(nameFilter));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -105,7 +116,7 @@ Seams::PickedFile DesktopSeams::PickFileToOpen(const std::string& title, const s
 std::optional<std::string> DesktopSeams::PickFolder(const std::string& title,
                                                     const std::string& folder) {
     const QString picked = QFileDialog::getExistingDirectory(
-        splash_.ReferenceWindow(), QString::fromStdString(title), QString::fromStdString(folder));
+        DialogParent(), QString::fromStdString(title), QString::fromStdString(folder));
     if (picked.isEmpty()) {
         return std::nullopt;
     }

@@ -52,6 +52,10 @@ class DesktopSeams : public Seams {
     void StopNow() override;
 
   private:
+    // The window a message or question opens over: an always-on-top window of the program while
+    // one is shown (the "Gliedern" window would hide it otherwise), else the main window.
+    QWidget* DialogParent() const;
+
     TFormSplash& splash_;
     std::function<void(int)> sleep_;
     bool endRequested_ = false;

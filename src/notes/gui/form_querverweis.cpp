@@ -155,7 +155,7 @@ void TQVerweis::SortAndFillHitList(CrossReferenceOrder order) {
     QListe->clear();
     SortCrossReferenceHits(hits_, order);
     for (const CrossReferenceHit& hit : hits_) {
-        QListe->addItem(QString::fromStdString(hit.title));
+        QListe->addItem(QString::fromStdString(CrossReferenceListRow(hit)));
     }
     if (QListWidgetItem* first = QListe->item(FirstTitledHit(hits_))) {
         QListe->scrollToItem(first, QAbstractItemView::PositionAtTop);

@@ -72,7 +72,7 @@ void StylePage::ButtonspeichernClick() {
         }
         name = StyleFileNameFor(name);
         const std::string path = StyleFilePath(state_, name);
-        LabelNameRichtlinie->setText(QString::fromStdString(name));
+        // The label names the style once it is saved (StyleSeiteShow below), not before.
         EnsureStyleFolder(state_);
         SaveCitationStyle(state_.StyleTable, path);
         state_.Settings.SetSetting(kStyleSetting, name);
@@ -88,8 +88,14 @@ void StylePage::Image18Click() {
             return;
         }
         // A style chosen elsewhere is taken into the style folder, where the setting names it.
-        const std::string name = CopyStyleIntoFolder(state_, *picked.file);
-        state_.Settings.SetSetting(kStyleSetting, name);
+        const std::optional<std::string> name =
+            CopyStyleIntoFolder(state_, *picked.file, [this](const std::string& fileName) {
+                return seams_.ConfirmDefaultNo(ReplaceStyleQuestion(fileName));
+            });
+        if (!name) {
+            return;  // the style of that name stays, and so does the one shown
+        }
+        state_.Settings.SetSetting(kStyleSetting, *name);
         StyleSeiteShow();
     });
 }

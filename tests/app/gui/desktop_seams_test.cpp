@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -95,6 +96,31 @@ TEST_F(DesktopSeamsTest, QuestionsAreAskedOverTheMainWindow) {
     });
     EXPECT_TRUE(seams_.ConfirmDefaultYes("Weiter?"));
     EXPECT_TRUE(answerer.Answered());
+}
+
+// While an always-on-top window such as "Gliedern" is shown, messages and questions open over it,
+// not behind it over the main window.
+TEST_F(DesktopSeamsTest, QuestionsAndMessagesOpenOverAnAlwaysOnTopWindow) {
+    QDialog outline(&mainWindow_, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    QDialog ordinary(&mainWindow_);
+    ordinary.show();
+    outline.show();
+    for (const bool shown : {true, false}) {
+        outline.setVisible(shown);
+        QWidget* const expected = shown ? static_cast<QWidget*>(&outline) : &mainWindow_;
+        test::ModalAnswerer question([&](QWidget* modal) {
+            EXPECT_EQ(modal->parentWidget(), expected) << shown;
+            qobject_cast<QMessageBox*>(modal)->defaultButton()->click();
+        });
+        EXPECT_FALSE(seams_.ConfirmDefaultNo("Weiter?"));
+        EXPECT_TRUE(question.Answered());
+        test::ModalAnswerer message([&](QWidget* modal) {
+            EXPECT_EQ(modal->parentWidget(), expected) << shown;
+            qobject_cast<QMessageBox*>(modal)->buttons().front()->click();
+        });
+        seams_.ShowPlainMessage("Fehler");
+        EXPECT_TRUE(message.Answered());
+    }
 }
 
 TEST_F(DesktopSeamsTest, TheFileDialogStartsInTheFolderAndTellsWhereItEnded) {

@@ -174,6 +174,17 @@ TEST_F(FormQuerverweisTest, TheChosenTitleShowsAsTyped) {
     EXPECT_EQ(tip.toPlainText().toStdString(), title);
 }
 
+// A title with line breaks, as a vault file name can give, is one row of the list, its breaks
+// shown as blanks.
+TEST_F(FormQuerverweisTest, ATitleWithLineBreaksIsOneRow) {
+    test::PutNote(state_, 4, {"14", "Zeile eins\r\nZeile zwei\nZeile drei\r", "202601150000", "x"});
+    dialog_.OpenForOutline();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Kunz (2001) Neue Medien", "Erste Ideen",
+                                                 "Zeile eins Zeile zwei Zeile drei ", ""}));
+    EXPECT_EQ(List()->visualItemRect(List()->item(1)).height(),
+              List()->visualItemRect(List()->item(2)).height());
+}
+
 TEST_F(FormQuerverweisTest, OutlineModeAddsNodesOnlyWhileTheOutlineIsShown) {
     dialog_.OpenForOutline();
     EXPECT_EQ(dialog_.windowTitle(), QStringLiteral("Gliedern"));

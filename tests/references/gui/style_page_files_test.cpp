@@ -12,6 +12,7 @@
 #include "references/style_file.h"
 #include "storage/text_file.h"
 #include "support/made_file.h"
+#include "support/unwritable_files.h"
 
 namespace tq {
 namespace {
@@ -107,6 +108,59 @@ TEST_F(StylePageFilesTest, OpeningAStyleFromElsewhereTakesItIn) {
     EXPECT_EQ(state_.Settings.GetSetting("tqstyle", ""), "Fremd.tqstyle");
     EXPECT_EQ(state_.StyleTable, style);
     EXPECT_EQ(GridText(kTemplateTextBefore, 1), "von draussen");
+}
+
+// A style chosen elsewhere whose name a different style of the folder has replaces it only after
+// "Ja"; after "Nein" both files and the style in use stay. An equal file is not asked about.
+TEST_F(StylePageFilesTest, OpeningAStyleFromElsewhereAsksBeforeReplacingOne) {
+    CitationStyleTable own;
+    own.Cell(kBookTemplate, kTemplateTextBefore, 1) = "eigen";
+    EnsureStyleFolder(state_);
+    SaveCitationStyle(own, StyleFile("Fremd.tqstyle"));
+    state_.Settings.SetSetting("tqstyle", "Fremd.tqstyle");
+    page_.StyleSeiteShow();
+    CitationStyleTable other;
+    other.Cell(kBookTemplate, kTemplateTextBefore, 1) = "von draussen";
+    SaveCitationStyle(other, folder_.File("Fremd.tqstyle"));
+    const std::string ownBytes = ReadWholeFile(StyleFile("Fremd.tqstyle"));
+    seams_.pickedFile.file = folder_.File("Fremd.tqstyle");
+
+    seams_.answers.push_back(false);
+    QTest::mouseClick(Find<QLabel>("Image18"), Qt::LeftButton);
+    ASSERT_EQ(seams_.questions.size(), 1U);
+    EXPECT_EQ(seams_.questions[0].text, ReplaceStyleQuestion("Fremd.tqstyle"));
+    EXPECT_FALSE(seams_.questions[0].defaultYes);
+    EXPECT_EQ(ReadWholeFile(StyleFile("Fremd.tqstyle")), ownBytes);
+    EXPECT_EQ(state_.StyleTable, own);
+    EXPECT_EQ(GridText(kTemplateTextBefore, 1), "eigen");
+
+    seams_.answers.push_back(true);
+    QTest::mouseClick(Find<QLabel>("Image18"), Qt::LeftButton);
+    EXPECT_EQ(seams_.questions.size(), 2U);
+    EXPECT_EQ(ReadWholeFile(StyleFile("Fremd.tqstyle")),
+              ReadWholeFile(folder_.File("Fremd.tqstyle")));
+    EXPECT_EQ(state_.StyleTable, other);
+    EXPECT_EQ(GridText(kTemplateTextBefore, 1), "von draussen");
+
+    QTest::mouseClick(Find<QLabel>("Image18"), Qt::LeftButton);
+    EXPECT_EQ(seams_.questions.size(), 2U) << "the same file again is not asked about";
+}
+
+// A save that fails tells why and leaves the label with the name of the style still in use.
+TEST_F(StylePageFilesTest, AFailedSaveKeepsTheNameShown) {
+    EnsureStyleFolder(state_);
+    SaveCitationStyle(CitationStyleTable(), StyleFile("Alt.tqstyle"));
+    state_.Settings.SetSetting("tqstyle", "Alt.tqstyle");
+    page_.StyleSeiteShow();
+    {
+        test::UnwritableFolder locked(folder_.Path() + "tqstyles");
+        seams_.textAnswers.push_back("Neu");
+        QTest::mouseClick(Find<QLabel>("Image39"), Qt::LeftButton);
+    }
+    EXPECT_EQ(seams_.messages.size(), 1U);
+    EXPECT_FALSE(FileExists(StyleFile("Neu.tqstyle")));
+    EXPECT_EQ(state_.Settings.GetSetting("tqstyle", ""), "Alt.tqstyle");
+    EXPECT_EQ(Find<QLabel>("LabelNameRichtlinie")->text(), "Zitierrichtlinie: Alt.tqstyle");
 }
 
 // "Neu" empties the grid and the style's name but leaves the style itself until the next edit.
