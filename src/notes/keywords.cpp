@@ -118,6 +118,18 @@ void WriteKeywordFile(const std::string& dataFolder, const std::vector<std::stri
     WriteTextLines(KeywordFilePath(dataFolder), keywords);
 }
 
+void SaveChangedKeywords(ProgramState& state) {
+    state.KeywordsUnsaved = true;
+    WriteKeywordFile(state.DataFolder, state.KeywordList);
+    state.KeywordsUnsaved = false;
+}
+
+void SaveKeywordsIfUnsaved(ProgramState& state) {
+    if (state.KeywordsUnsaved) {
+        SaveChangedKeywords(state);
+    }
+}
+
 std::vector<std::string> OfferedKeywords(const std::vector<std::string>& keywords,
                                          std::string_view editorText, std::string_view filter) {
     const std::string lowerText = Utf8Lower(editorText);

@@ -40,6 +40,12 @@ bool RemoveKeyword(std::vector<std::string>& keywords, std::string_view typed);
 // fails (FileError).
 void WriteKeywordFile(const std::string& dataFolder, const std::vector<std::string>& keywords);
 
+// Writes the changed list of the state into "key.dat". Until a write succeeds the list counts as
+// unsaved, so that the close writes it or stays open.
+void SaveChangedKeywords(ProgramState& state);
+// Writes the list when a change of it is still unsaved.
+void SaveKeywordsIfUnsaved(ProgramState& state);
+
 // The picker's offer: the first word of every entry, in list order, that begins with the filter
 // (ignoring case; an empty filter lets every entry through) and does not occur in the text.
 std::vector<std::string> OfferedKeywords(const std::vector<std::string>& keywords,

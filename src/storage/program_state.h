@@ -162,6 +162,8 @@ struct SearchState {
     // Items changed since this stamp are listed as recent.
     std::string RecentThreshold;
     std::vector<std::string> KeywordList;
+    // A change of the list that "key.dat" does not hold yet, since its write failed.
+    bool KeywordsUnsaved = false;
 };
 
 // The settings file and the options the start-up reads from it.
