@@ -164,6 +164,10 @@ struct SearchState {
     std::vector<std::string> KeywordList;
     // A change of the list that "key.dat" does not hold yet, since its write failed.
     bool KeywordsUnsaved = false;
+    // The list as "key.dat" held it when read or last written, and that file's signature: what
+    // another copy of the program changed since is kept when this copy writes its own change.
+    std::vector<std::string> KeywordsOnFile;
+    std::optional<FileSignature> KeywordFileSignature;
 };
 
 // The settings file and the options the start-up reads from it.

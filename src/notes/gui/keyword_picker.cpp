@@ -59,7 +59,7 @@ KeywordPicker::KeywordPicker(ProgramState& state, Seams& seams, KeywordPickerWin
 
 void KeywordPicker::LoadKeywordList() {
     try {
-        state_.KeywordList = tq::LoadKeywordList(state_.DataFolder);
+        LoadKeywordsInto(state_);
     } catch (const FileError& error) {
         // The start-up goes on without keywords rather than stop half way.
         state_.KeywordList.clear();

@@ -54,6 +54,7 @@ void OutlineTab::ReadOutlineFile() {
     // Ids start anew with the new tree, so nothing of the old view may be taken over.
     Gliederung->clear();
     saveGuard_ = OutlineSaveGuard{};
+    saveGuard_.fileSignature = SignatureOf(OutlinePath());
     if (read) {
         tree_ = std::move(read->tree);
         saveGuard_.loadedCompletely = read->complete;
@@ -126,6 +127,7 @@ void OutlineTab::NewOutline() {
         tree_.Clear();
         Gliederung->clear();
         saveGuard_ = OutlineSaveGuard{};
+        saveGuard_.fileSignature = SignatureOf(OutlinePath());
         state_.Settings.SetSetting(kOutlineSetting, fileName);
         Save();
         IconGliederungClick();
