@@ -184,6 +184,10 @@ struct SettingsState {
 // shown.
 struct CitationState {
     CitationStyleTable StyleTable;
+    // The style file as read or last written, and its signature then: a file another program
+    // changed since is written over only when the user says so.
+    std::string StyleFileOnDisk;
+    std::optional<FileSignature> StyleFileSignature;
     bool StyleModified = false;
 };
 

@@ -1,4 +1,7 @@
 #include <QDir>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
 
 #include "app/gui/fenster_fixture.h"
 #include "base/program_error.h"
@@ -6,6 +9,8 @@
 #include "notes/gui/outline_tab.h"
 #include "notes/keywords.h"
 #include "platform/rich_text_memo.h"
+#include "references/gui/style_page.h"
+#include "references/style_file.h"
 #include "storage/outside_change_guard.h"
 #include "storage/record_accessors.h"
 
@@ -132,6 +137,45 @@ TEST_F(TwoCopiesTest, AnOutlineTheOtherCopySavedIsWrittenOverOnlyAfterAsking) {
     seamsB_.answers = {true};
     EXPECT_TRUE(b.close());
     EXPECT_NE(ReadWholeFile(folder_.File("ideen.tree")).find("Beta"), std::string::npos);
+}
+
+// The user of a copy types into the shown template of the style page and saves it as "Eigen".
+void EditAndSaveStyle(TFenster& f, test::FakeSeams& seams, const char* text) {
+    test::FindNamed<QTableWidget>(*f.StyleSeite, "Tabelle")
+        ->item(0, kTemplateTextAfter)
+        ->setText(QString::fromUtf8(text));
+    seams.textAnswers = {"Eigen.tqstyle"};
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.StyleSeite, "LabelSpeichern"), Qt::LeftButton);
+}
+
+TEST_F(TwoCopiesTest, AStyleTheOtherCopySavedIsWrittenOverOnlyAfterAsking) {
+    const std::string path = folder_.Path() + "tqstyles/Eigen.tqstyle";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder_.Path() + "tqstyles")));
+    SaveCitationStyle(CitationStyleTable(), path);
+    StoreSettings({{"tqstyle", "Eigen.tqstyle"}});
+    TFenster& a = StartBoth();
+    TFenster& b = *copyB_;
+    a.show();
+    b.show();
+    a.ImageQuelleClick();
+    b.ImageQuelleClick();
+    const size_t questionsBefore = seamsB_.questions.size();
+
+    EditAndSaveStyle(a, seams_, "AAAA");
+    const std::string byA = ReadWholeFile(path);
+    ASSERT_NE(byA.find("AAAA"), std::string::npos);
+
+    // "Nein": B writes nothing and keeps its edit.
+    EditAndSaveStyle(b, seamsB_, "BBBB");
+    ASSERT_EQ(seamsB_.questions.size(), questionsBefore + 1);
+    EXPECT_EQ(seamsB_.questions.back().text, OutsideChangeQuestion(path));
+    EXPECT_EQ(ReadWholeFile(path), byA);
+    EXPECT_TRUE(stateB_.StyleModified);
+
+    // "Ja": B's style replaces A's, as the user chose.
+    seamsB_.answers = {true};
+    EditAndSaveStyle(b, seamsB_, "BBBB");
+    EXPECT_NE(ReadWholeFile(path).find("BBBB"), std::string::npos);
 }
 
 }  // namespace
