@@ -29,6 +29,12 @@ std::string KeywordFilePath(const std::string& dataFolder) {
     return dataFolder + "key.dat";
 }
 
+bool HoldsEntry(const std::vector<std::string>& keywords, std::string_view entry) {
+    const std::string lower = Utf8Lower(entry);
+    return std::any_of(keywords.begin(), keywords.end(),
+                       [&lower](const std::string& other) { return Utf8Lower(other) == lower; });
+}
+
 }  // namespace
 
 std::vector<std::string> SplitKeywordLines(std::string_view bytes) {
@@ -120,6 +126,50 @@ bool RemoveKeyword(std::vector<std::string>& keywords, std::string_view typed) {
 
 void WriteKeywordFile(const std::string& dataFolder, const std::vector<std::string>& keywords) {
     WriteTextLines(KeywordFilePath(dataFolder), keywords);
+}
+
+void LoadKeywordsInto(ProgramState& state) {
+    state.KeywordList = LoadKeywordList(state.DataFolder);
+    state.KeywordsOnFile = state.KeywordList;
+    state.KeywordFileSignature = SignatureOf(KeywordFilePath(state.DataFolder));
+}
+
+std::vector<std::string> MergedKeywords(const std::vector<std::string>& onFile,
+                                        const std::vector<std::string>& mine,
+                                        std::vector<std::string> theirs) {
+    for (const std::string& removed : onFile) {
+        if (!HoldsEntry(mine, removed)) {
+            const std::string lower = Utf8Lower(removed);
+            std::erase_if(theirs,
+                          [&lower](const std::string& entry) { return Utf8Lower(entry) == lower; });
+        }
+    }
+    for (const std::string& added : mine) {
+        if (!HoldsEntry(onFile, added)) {
+            AddKeyword(theirs, added);
+        }
+    }
+    return theirs;
+}
+
+void SaveChangedKeywords(ProgramState& state) {
+    state.KeywordsUnsaved = true;
+    const std::string path = KeywordFilePath(state.DataFolder);
+    const FileSignature now = SignatureOf(path);
+    if (state.KeywordFileSignature && now.exists && now != *state.KeywordFileSignature) {
+        state.KeywordList = MergedKeywords(state.KeywordsOnFile, state.KeywordList,
+                                           LoadKeywordList(state.DataFolder));
+    }
+    WriteKeywordFile(state.DataFolder, state.KeywordList);
+    state.KeywordsOnFile = state.KeywordList;
+    state.KeywordFileSignature = SignatureOf(path);
+    state.KeywordsUnsaved = false;
+}
+
+void SaveKeywordsIfUnsaved(ProgramState& state) {
+    if (state.KeywordsUnsaved) {
+        SaveChangedKeywords(state);
+    }
 }
 
 std::vector<std::string> OfferedKeywords(const std::vector<std::string>& keywords,

@@ -41,6 +41,23 @@ bool RemoveKeyword(std::vector<std::string>& keywords, std::string_view typed);
 // fails (FileError).
 void WriteKeywordFile(const std::string& dataFolder, const std::vector<std::string>& keywords);
 
+// Loads the list into the state and notes it as the one on file.
+void LoadKeywordsInto(ProgramState& state);
+
+// The list the other copy wrote (`theirs`) with this copy's own additions and removals since
+// `onFile` applied to it; entries compare whole, ignoring case.
+std::vector<std::string> MergedKeywords(const std::vector<std::string>& onFile,
+                                        const std::vector<std::string>& mine,
+                                        std::vector<std::string> theirs);
+
+// Writes the changed list of the state into "key.dat". When another program changed the file
+// since it was read or last written, this copy's additions and removals are applied to that
+// version first, so neither change is lost. Until a write succeeds the list counts as unsaved, so
+// that the close writes it or stays open.
+void SaveChangedKeywords(ProgramState& state);
+// Writes the list when a change of it is still unsaved.
+void SaveKeywordsIfUnsaved(ProgramState& state);
+
 // The picker's offer: the first word of every entry, in list order, that begins with the filter
 // (ignoring case; an empty filter lets every entry through) and does not occur in the text.
 std::vector<std::string> OfferedKeywords(const std::vector<std::string>& keywords,

@@ -7,6 +7,7 @@
 
 #include "base/seams.h"
 #include "base/slow_system.h"
+#include "storage/outside_change_guard.h"
 #include "storage/text_file.h"
 
 namespace tq {
@@ -178,6 +179,7 @@ OutlineSaveResult SaveOutline(Seams& seams, const std::string& path, const Outli
         }
         return OutlineSaveResult::kRefusedPartialTree;
     }
+    ConfirmOverwriteIfChangedOutside(seams, path, guard.fileSignature);
     // A change this large may be a slip, so the user decides; the answer "Nein" holds for this
     // outline, so that the question does not come with every later change.
     if (FileExists(path)) {
@@ -192,6 +194,7 @@ OutlineSaveResult SaveOutline(Seams& seams, const std::string& path, const Outli
     }
     const std::string bytes = OutlineFileBytes(tree);
     RetryAfterSlowSystemPause(seams, [&] { WriteFileAtomically(path, bytes); });
+    guard.fileSignature = SignatureOf(path);
     return OutlineSaveResult::kWritten;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "notes/outline_tree.h"
+#include "storage/file_signature.h"
 
 namespace tq {
 
@@ -52,6 +53,9 @@ struct OutlineSaveGuard {
     // The user chose to keep the file after a large change: later saves of this outline are
     // skipped without asking again, until it is loaded anew.
     bool largeChangeKept = false;
+    // The file as read or last written: a file another program changed since is written over
+    // only when the user says so.
+    std::optional<FileSignature> fileSignature;
 };
 
 enum class OutlineSaveResult { kWritten, kSkippedLargeChange, kRefusedPartialTree };
@@ -65,6 +69,8 @@ inline constexpr const char* kOutlinePartialTreeNotice =
 std::string OutlineLargeChangeQuestion(std::string_view name, long long fileLines, long long nodes);
 
 // The one save of an outline. Refuses a tree not loaded completely (telling so the first time).
+// A file another program changed since it was read or last written is written over only after a
+// "Ja"; "Nein" throws SaveDeclined and the change stays in the program.
 // A change of 50 lines or more against the existing file is written only when the user says "Ja"
 // to the question; after a "Nein" the file is kept and so are the later saves skipped. Writes
 // atomically, after a failure once more following the slow-system pause. A second failure throws

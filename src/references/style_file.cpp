@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include "storage/outside_change_guard.h"
 #include "storage/platform_paths.h"
 #include "storage/text_file.h"
 
@@ -138,6 +139,21 @@ void LoadCitationStyle(CitationStyleTable& style, const std::string& path) {
 
 void SaveCitationStyle(const CitationStyleTable& style, const std::string& path) {
     WriteTextLines(path, StyleFileLines(style));
+}
+
+void LoadStyleOfProgram(CitationState& citation, const std::string& path) {
+    LoadCitationStyle(citation.StyleTable, path);
+    citation.StyleFileOnDisk = path;
+    citation.StyleFileSignature = SignatureOf(path);
+}
+
+void SaveStyleOfProgram(Seams& seams, CitationState& citation, const std::string& path) {
+    if (path == citation.StyleFileOnDisk) {
+        ConfirmOverwriteIfChangedOutside(seams, path, citation.StyleFileSignature);
+    }
+    SaveCitationStyle(citation.StyleTable, path);
+    citation.StyleFileOnDisk = path;
+    citation.StyleFileSignature = SignatureOf(path);
 }
 
 std::string StyleFolderPath(const DataFolderState& folders) {

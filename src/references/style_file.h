@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/program_error.h"
+#include "base/seams.h"
 #include "storage/citation_style_table.h"
 #include "storage/program_state.h"
 
@@ -33,6 +34,12 @@ void ApplyStyleFileLines(CitationStyleTable& style, const std::vector<std::strin
 // Throws FileError when the file cannot be read or written.
 void LoadCitationStyle(CitationStyleTable& style, const std::string& path);
 void SaveCitationStyle(const CitationStyleTable& style, const std::string& path);
+
+// The style of the program read from, or written into, a style file, noting the file's version.
+// Before its own file is written over after another program changed it, the user is asked;
+// "Nein" throws SaveDeclined and nothing is written.
+void LoadStyleOfProgram(CitationState& citation, const std::string& path);
+void SaveStyleOfProgram(Seams& seams, CitationState& citation, const std::string& path);
 
 // The folder "tqstyles" of the data folder, ending with the path delimiter.
 std::string StyleFolderPath(const DataFolderState& folders);

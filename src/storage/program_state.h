@@ -162,6 +162,12 @@ struct SearchState {
     // Items changed since this stamp are listed as recent.
     std::string RecentThreshold;
     std::vector<std::string> KeywordList;
+    // A change of the list that "key.dat" does not hold yet, since its write failed.
+    bool KeywordsUnsaved = false;
+    // The list as "key.dat" held it when read or last written, and that file's signature: what
+    // another copy of the program changed since is kept when this copy writes its own change.
+    std::vector<std::string> KeywordsOnFile;
+    std::optional<FileSignature> KeywordFileSignature;
 };
 
 // The settings file and the options the start-up reads from it.
@@ -178,6 +184,10 @@ struct SettingsState {
 // shown.
 struct CitationState {
     CitationStyleTable StyleTable;
+    // The style file as read or last written, and its signature then: a file another program
+    // changed since is written over only when the user says so.
+    std::string StyleFileOnDisk;
+    std::optional<FileSignature> StyleFileSignature;
     bool StyleModified = false;
 };
 

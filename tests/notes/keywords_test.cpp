@@ -283,5 +283,34 @@ TEST(KeywordInsert, StoresTheTextStampedIntoTheShownRecordOnly) {
     EXPECT_EQ(state.ReferenceTable.Cell(0, kRefAnnotation), "");
 }
 
+TEST(KeywordsTest, MergedKeywordsApplyThisCopysChangesToTheOtherCopysList) {
+    using List = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        List onFile, mine, theirs, merged;
+    };
+    const Case cases[] = {
+        {"both added",
+         {"Recht"},
+         {"Recht", "Beta"},
+         {"Recht", "Alpha"},
+         {"Recht", "Alpha", "Beta"}},
+        {"removed here, added there",
+         {"Recht", "Staat"},
+         {"Staat"},
+         {"Recht", "Staat", "Alpha"},
+         {"Staat", "Alpha"}},
+        {"added in both alike",
+         {"Recht"},
+         {"Recht", "staat"},
+         {"Recht", "Staat"},
+         {"Recht", "Staat"}},
+        {"removed there, kept here", {"Recht", "Staat"}, {"Recht", "Staat"}, {"Staat"}, {"Staat"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MergedKeywords(c.onFile, c.mine, c.theirs), c.merged) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace tq

@@ -211,7 +211,8 @@ TEST(OutlineFileTest, APartlyReadTreeNeverReplacesItsFile) {
     const std::string before = "A\r\n\t\tX\r\nB\r\n";
     WriteFileAtomically(path, before);
     OutlineRead read = *LoadOutline(path);
-    OutlineSaveGuard guard{read.complete};
+    OutlineSaveGuard guard;
+    guard.loadedCompletely = read.complete;
     read.tree.Add(0, "C");
     EXPECT_EQ(SaveOutline(seams, path, read.tree, guard), OutlineSaveResult::kRefusedPartialTree);
     EXPECT_EQ(SaveOutline(seams, path, read.tree, guard), OutlineSaveResult::kRefusedPartialTree);

@@ -7,6 +7,8 @@
 #include "app/gui/settings_page.h"
 #include "app/shutdown_save.h"
 #include "base/program_error.h"
+#include "notes/gui/outline_tab.h"
+#include "notes/keywords.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
 #include "references/gui/style_page.h"
@@ -72,6 +74,9 @@ void TFenster::RunShutdownSteps() {
     if (state_.ReferencesModified) {
         SaveReferences();
     }
+    // Outline and keyword changes whose saves failed are written now, or the window stays open.
+    SeiteGliederung->SaveIfUnsaved();
+    SaveKeywordsIfUnsaved(state_);
 
     seams_.SetBusyCursor(true);
     setWindowTitle(QStringLiteral("... Programmeinstellungen speichern ..."));

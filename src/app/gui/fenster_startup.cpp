@@ -130,7 +130,7 @@ void TFenster::LoadStartupCitationStyle(const StartupSettings& settings) {
     // style page; the records are read, so the start-up goes on.
     try {
         if (stylePath && FileExists(*stylePath)) {
-            LoadCitationStyle(state_.StyleTable, *stylePath);
+            LoadStyleOfProgram(state_, *stylePath);
         }
     } catch (const FileError& error) {
         refusal = error.what();

@@ -59,7 +59,7 @@ KeywordPicker::KeywordPicker(ProgramState& state, Seams& seams, KeywordPickerWin
 
 void KeywordPicker::LoadKeywordList() {
     try {
-        state_.KeywordList = tq::LoadKeywordList(state_.DataFolder);
+        LoadKeywordsInto(state_);
     } catch (const FileError& error) {
         // The start-up goes on without keywords rather than stop half way.
         state_.KeywordList.clear();
@@ -116,7 +116,7 @@ void KeywordPicker::Image6Click() {
     if (!AddKeyword(state_.KeywordList, typed)) {
         return;
     }
-    WriteKeywordFile(state_.DataFolder, state_.KeywordList);
+    SaveChangedKeywords(state_);
     IconSchlagwortClick();
 }
 
@@ -126,7 +126,7 @@ void KeywordPicker::Image8Click() {
             .value_or(std::string());
     RemoveKeyword(state_.KeywordList, typed);
     // Written also when nothing matched, so the file always shows the list.
-    WriteKeywordFile(state_.DataFolder, state_.KeywordList);
+    SaveChangedKeywords(state_);
     IconSchlagwortClick();
 }
 

@@ -66,6 +66,9 @@ class OutlineTab : public QWidget {
     int SelectedNodeId() const;
     void SelectNode(int id);
 
+    // Writes the tree when a change of it is still unsaved, since its write failed; throws
+    // FileError when it fails again.
+    void SaveIfUnsaved();
     // Loads the current outline file (when it exists) and refills the chooser.
     void IconGliederungClick();
     // A choice in the chooser: a new outline, or another one to open.
@@ -140,6 +143,8 @@ class OutlineTab : public QWidget {
     OutlineTabWindow& window_;
     OutlineTree tree_;
     OutlineSaveGuard saveGuard_;
+    // A change of the tree that its file does not hold yet.
+    bool unsaved_ = false;
 
     QComboBox* ComboBox1 = nullptr;
     QLabel* AnzahlGliederungItems = nullptr;

@@ -29,10 +29,20 @@ std::string OutlineTab::OutlinePath() const {
 }
 
 void OutlineTab::Save() {
+    unsaved_ = true;
     SaveOutline(seams_, OutlinePath(), tree_, saveGuard_);
+    unsaved_ = false;
+}
+
+void OutlineTab::SaveIfUnsaved() {
+    if (unsaved_) {
+        Save();
+    }
 }
 
 void OutlineTab::IconGliederungClick() {
+    // Reading the file anew must not drop a change that is not in it yet.
+    SaveIfUnsaved();
     if (FileExists(OutlinePath())) {
         ReadOutlineFile();
     }
@@ -44,6 +54,7 @@ void OutlineTab::ReadOutlineFile() {
     // Ids start anew with the new tree, so nothing of the old view may be taken over.
     Gliederung->clear();
     saveGuard_ = OutlineSaveGuard{};
+    saveGuard_.fileSignature = SignatureOf(OutlinePath());
     if (read) {
         tree_ = std::move(read->tree);
         saveGuard_.loadedCompletely = read->complete;
@@ -90,7 +101,8 @@ void OutlineTab::ComboBox1Change(int index) {
 }
 
 void OutlineTab::SwitchToOutline(const std::string& fileName) {
-    // The outline left behind was saved with its last change.
+    // The outline left behind was saved with its last change, or is saved now.
+    SaveIfUnsaved();
     state_.OutlineFileName = fileName;
     state_.Settings.SetSetting(kOutlineSetting, fileName);
     ReadOutlineFile();
@@ -115,6 +127,7 @@ void OutlineTab::NewOutline() {
         tree_.Clear();
         Gliederung->clear();
         saveGuard_ = OutlineSaveGuard{};
+        saveGuard_.fileSignature = SignatureOf(OutlinePath());
         state_.Settings.SetSetting(kOutlineSetting, fileName);
         Save();
         IconGliederungClick();

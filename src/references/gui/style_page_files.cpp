@@ -37,7 +37,7 @@ void StylePage::StyleSeiteShow() {
         RunCommand([this, &name] {
             const std::string path = StyleFilePath(state_, name);
             if (FileExists(path)) {
-                LoadCitationStyle(state_.StyleTable, path);
+                LoadStyleOfProgram(state_, path);
             }
         });
     }
@@ -74,7 +74,7 @@ void StylePage::ButtonspeichernClick() {
         const std::string path = StyleFilePath(state_, name);
         // The label names the style once it is saved (StyleSeiteShow below), not before.
         EnsureStyleFolder(state_);
-        SaveCitationStyle(state_.StyleTable, path);
+        SaveStyleOfProgram(seams_, state_, path);
         state_.Settings.SetSetting(kStyleSetting, name);
         StyleSeiteShow();
     });

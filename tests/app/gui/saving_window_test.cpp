@@ -10,6 +10,9 @@
 
 #include "app/gui/fenster_fixture.h"
 #include "app/gui/settings_page.h"
+#include "base/program_error.h"
+#include "notes/gui/keyword_picker.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/rich_text_memo.h"
 #include "references/gui/style_page.h"
 #include "storage/record_accessors.h"
@@ -42,6 +45,37 @@ class SavingWindowTest : public test::FensterFixture {
     }
 
     std::string LockFile() const { return ReadWholeFile(folder_.File("sessionid.lock")); }
+
+    // An outline node and a keyword added while the folder could not be written stay unsaved: the
+    // close writes them, and while the `blocked` file still cannot be written the close names it
+    // and keeps the window open.
+    void CloseAfterFailedOutlineAndKeywordSaves(const char* blocked) {
+        TFenster& f = StartWithNote();
+        f.show();
+        {
+            const test::UnwritableFolder readOnly(folder_.Path());
+            EXPECT_THROW(f.SeiteGliederung->AddNodeBelowSelection("Alpha"), FileError);
+            seams_.textAnswers = {"Staat"};
+            EXPECT_THROW(f.PanelAddKeyword->Image6Click(), FileError);
+        }
+        seams_.messages.clear();
+        // A folder in the file's place makes every write of it fail.
+        const QString blockedPath = QString::fromStdString(folder_.File(blocked));
+        QFile::remove(blockedPath);
+        ASSERT_TRUE(QDir().mkpath(blockedPath));
+        EXPECT_FALSE(f.close());
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(seams_.messages.size(), 1u);
+        EXPECT_NE(seams_.messages[0].find(std::string(blocked) + "\" konnte nicht gespeichert"),
+                  std::string::npos);
+        EXPECT_NE(seams_.messages[0].find("bleibt geöffnet"), std::string::npos);
+
+        ASSERT_TRUE(QDir(blockedPath).removeRecursively());
+        EXPECT_TRUE(f.close());
+        EXPECT_NE(ReadWholeFile(folder_.File("ideen.tree")).find("Alpha"), std::string::npos);
+        EXPECT_NE(ReadWholeFile(folder_.File("key.dat")).find("Staat\r\n"), std::string::npos);
+        EXPECT_EQ(LockFile(), "0\r\n");
+    }
 
     // The sample note lies behind the rows kept free for new notes.
     static constexpr int kNoteRow = 51;
@@ -324,6 +358,14 @@ TEST_F(SavingWindowTest, ClosingOnAFolderThatCannotBeWrittenKeepsTheWindowAndThe
     EXPECT_NE(ReadWholeFile(state_.NotesFilePath()).find("Darf nicht verloren gehen"),
               std::string::npos);
     EXPECT_EQ(LockFile(), "0\r\n");
+}
+
+TEST_F(SavingWindowTest, ClosingWritesAnOutlineChangeWhoseSaveFailedOrNamesTheOutlineFile) {
+    CloseAfterFailedOutlineAndKeywordSaves("ideen.tree");
+}
+
+TEST_F(SavingWindowTest, ClosingWritesAKeywordChangeWhoseSaveFailedOrNamesTheKeywordFile) {
+    CloseAfterFailedOutlineAndKeywordSaves("key.dat");
 }
 
 TEST_F(SavingWindowTest, TheEditorTakingTheFocusOnAFolderThatCannotBeWrittenTellsNothing) {

@@ -1,7 +1,16 @@
 #include <QDir>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
 
 #include "app/gui/fenster_fixture.h"
+#include "base/program_error.h"
+#include "notes/gui/keyword_picker.h"
+#include "notes/gui/outline_tab.h"
+#include "notes/keywords.h"
 #include "platform/rich_text_memo.h"
+#include "references/gui/style_page.h"
+#include "references/style_file.h"
 #include "storage/outside_change_guard.h"
 #include "storage/record_accessors.h"
 
@@ -72,6 +81,101 @@ TEST_F(TwoCopiesTest, ACopyNeverWritesOverWhatTheOtherSavedWithoutAsking) {
     seamsB_.answers = {true};
     EXPECT_TRUE(b.close());
     EXPECT_NE(Notes().find("BBBB"), std::string::npos);
+}
+
+TEST_F(TwoCopiesTest, AKeywordAddedOrRemovedInOneCopyKeepsWhatTheOtherSaved) {
+    WriteFileAtomically(folder_.File("key.dat"), std::string("Recht\r\nStaat\r\n"));
+    TFenster& a = StartBoth();
+    TFenster& b = *copyB_;
+    a.show();
+    b.show();
+
+    seams_.textAnswers = {"Alpha"};
+    a.PanelAddKeyword->Image6Click();
+    seamsB_.textAnswers = {"Beta"};
+    b.PanelAddKeyword->Image6Click();
+    seamsB_.textAnswers = {"Recht"};
+    b.PanelAddKeyword->Image8Click();
+
+    std::vector<std::string> saved = SplitKeywordLines(ReadWholeFile(folder_.File("key.dat")));
+    SortKeywords(saved);
+    EXPECT_EQ(saved, (std::vector<std::string>{"Alpha", "Beta", "Staat"}));
+    // Nobody was asked: both changes were kept.
+    EXPECT_EQ(seamsB_.questions.size(), 1u);
+    // A's next change keeps B's, too.
+    seams_.textAnswers = {"Gamma"};
+    a.PanelAddKeyword->Image6Click();
+    saved = SplitKeywordLines(ReadWholeFile(folder_.File("key.dat")));
+    SortKeywords(saved);
+    EXPECT_EQ(saved, (std::vector<std::string>{"Alpha", "Beta", "Gamma", "Staat"}));
+}
+
+TEST_F(TwoCopiesTest, AnOutlineTheOtherCopySavedIsWrittenOverOnlyAfterAsking) {
+    WriteFileAtomically(folder_.File("ideen.tree"), std::string("Start\r\n"));
+    TFenster& a = StartBoth();
+    TFenster& b = *copyB_;
+    a.IconGliederungKleinClick();
+    b.IconGliederungKleinClick();
+    b.show();
+    const size_t questionsBefore = seamsB_.questions.size();
+
+    a.SeiteGliederung->AddNodeBelowSelection("Alpha");
+    ASSERT_TRUE(a.close());
+    const std::string byA = ReadWholeFile(folder_.File("ideen.tree"));
+    ASSERT_NE(byA.find("Alpha"), std::string::npos);
+
+    // "Nein": B writes nothing and keeps its node, also at the close, which stays open.
+    EXPECT_THROW(b.SeiteGliederung->AddNodeBelowSelection("Beta"), SaveDeclined);
+    ASSERT_EQ(seamsB_.questions.size(), questionsBefore + 1);
+    EXPECT_EQ(seamsB_.questions.back().text, OutsideChangeQuestion(folder_.File("ideen.tree")));
+    EXPECT_EQ(ReadWholeFile(folder_.File("ideen.tree")), byA);
+    EXPECT_FALSE(b.close());
+    EXPECT_EQ(ReadWholeFile(folder_.File("ideen.tree")), byA);
+    EXPECT_TRUE(b.isVisible());
+
+    // "Ja": B's outline replaces A's, as the user chose.
+    seamsB_.answers = {true};
+    EXPECT_TRUE(b.close());
+    EXPECT_NE(ReadWholeFile(folder_.File("ideen.tree")).find("Beta"), std::string::npos);
+}
+
+// The user of a copy types into the shown template of the style page and saves it as "Eigen".
+void EditAndSaveStyle(TFenster& f, test::FakeSeams& seams, const char* text) {
+    test::FindNamed<QTableWidget>(*f.StyleSeite, "Tabelle")
+        ->item(0, kTemplateTextAfter)
+        ->setText(QString::fromUtf8(text));
+    seams.textAnswers = {"Eigen.tqstyle"};
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.StyleSeite, "LabelSpeichern"), Qt::LeftButton);
+}
+
+TEST_F(TwoCopiesTest, AStyleTheOtherCopySavedIsWrittenOverOnlyAfterAsking) {
+    const std::string path = folder_.Path() + "tqstyles/Eigen.tqstyle";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder_.Path() + "tqstyles")));
+    SaveCitationStyle(CitationStyleTable(), path);
+    StoreSettings({{"tqstyle", "Eigen.tqstyle"}});
+    TFenster& a = StartBoth();
+    TFenster& b = *copyB_;
+    a.show();
+    b.show();
+    a.ImageQuelleClick();
+    b.ImageQuelleClick();
+    const size_t questionsBefore = seamsB_.questions.size();
+
+    EditAndSaveStyle(a, seams_, "AAAA");
+    const std::string byA = ReadWholeFile(path);
+    ASSERT_NE(byA.find("AAAA"), std::string::npos);
+
+    // "Nein": B writes nothing and keeps its edit.
+    EditAndSaveStyle(b, seamsB_, "BBBB");
+    ASSERT_EQ(seamsB_.questions.size(), questionsBefore + 1);
+    EXPECT_EQ(seamsB_.questions.back().text, OutsideChangeQuestion(path));
+    EXPECT_EQ(ReadWholeFile(path), byA);
+    EXPECT_TRUE(stateB_.StyleModified);
+
+    // "Ja": B's style replaces A's, as the user chose.
+    seamsB_.answers = {true};
+    EditAndSaveStyle(b, seamsB_, "BBBB");
+    EXPECT_NE(ReadWholeFile(path).find("BBBB"), std::string::npos);
 }
 
 }  // namespace

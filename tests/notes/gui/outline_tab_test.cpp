@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
@@ -304,7 +305,9 @@ TEST_F(OutlineTabTest, EveryMoveAndRemovalIsSavedAtOnce) {
     for (const Case& c : cases) {
         Load(kSmallOutline);
         Tree()->expandAll();
-        WriteOutline("ideen.tree", "");
+        // Gone, so that only the save brings the file back; a file changed by hand would be
+        // another program's change, asked about first.
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(folder_.File("ideen.tree"))));
         Select(c.selected);
 
         c.change();
