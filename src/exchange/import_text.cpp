@@ -1,5 +1,7 @@
 #include "exchange/import_text.h"
 
+#include "exchange/composed_text.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -96,7 +98,7 @@ std::string ImportableText(std::string_view bytes) {
     const QString text = IsValidUtf8(bytes)
                              ? QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
                              : FromWindows1252(bytes);
-    return text.normalized(QString::NormalizationForm_C).toStdString();
+    return ComposedText(text).toStdString();
 }
 
 }  // namespace tq

@@ -1,5 +1,7 @@
 #include "exchange/latex_text.h"
 
+#include "exchange/composed_text.h"
+
 #include <QString>
 
 #include <vector>
@@ -185,8 +187,7 @@ std::string LatexToUtf8(std::string_view s) {
     }
     if (combined) {
         const QByteArray composed =
-            QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size()))
-                .normalized(QString::NormalizationForm_C)
+            ComposedText(QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size())))
                 .toUtf8();
         out.assign(composed.constData(), static_cast<size_t>(composed.size()));
     }

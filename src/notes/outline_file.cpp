@@ -92,8 +92,9 @@ std::string OutlineLargeChangeQuestion(std::string_view name, long long fileLine
 
 OutlineRead ParseOutline(std::string_view bytes) {
     OutlineRead read;
-    // The ids of the last node on each level of the current path.
-    std::vector<int> path;
+    std::vector<OutlineTree::ReadNode> nodes;
+    // The depth the next node may have at most: one below the node before.
+    std::size_t deepest = 0;
     const std::vector<std::string_view> lines = OutlineLines(bytes);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
@@ -102,16 +103,17 @@ OutlineRead ParseOutline(std::string_view bytes) {
             ++level;
         }
         const std::string_view text = line.substr(level);
-        if (path.empty()) {
+        if (nodes.empty()) {
             level = 0;
-        } else if (level > path.size()) {
+        } else if (level > deepest) {
             read.complete = false;
-            read.error = LevelJumpError(i + 1, level, path.size() - 1, text);
-            return read;
+            read.error = LevelJumpError(i + 1, level, deepest - 1, text);
+            break;
         }
-        path.resize(level);
-        path.push_back(read.tree.Add(level == 0 ? 0 : path[level - 1], std::string(text)));
+        nodes.push_back({level, std::string(text)});
+        deepest = level + 1;
     }
+    read.tree.AppendInDocumentOrder(std::move(nodes));
     return read;
 }
 

@@ -129,6 +129,26 @@ int OutlineTree::Add(int parentId, std::string text) {
     return nextId_++;
 }
 
+std::size_t OutlineTree::AppendInDocumentOrder(std::vector<ReadNode> nodes) {
+    // The sibling lists along the last path: appending to one moves only the lists below it,
+    // which the next node's depth has already dropped.
+    std::vector<std::vector<OutlineNode>*> path = {&top_};
+    while (!path.back()->empty()) {
+        path.push_back(&path.back()->back().children);
+    }
+    std::size_t appended = 0;
+    for (ReadNode& node : nodes) {
+        if (node.depth >= path.size()) {
+            break;
+        }
+        path.resize(node.depth + 1);
+        path.back()->push_back({nextId_++, std::move(node.text), {}});
+        path.push_back(&path.back()->back().children);
+        ++appended;
+    }
+    return appended;
+}
+
 void OutlineTree::SetText(int id, std::string text) {
     if (const Place place = Locate(top_, id, nullptr); place.Found()) {
         place.Node().text = std::move(text);

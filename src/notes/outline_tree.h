@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,15 @@ class OutlineTree {
     // when `parentId` is 0 or unknown; returns the new node's id.
     int Add(int parentId, std::string text);
     void SetText(int id, std::string text);
+    // A node read in document order: its depth and text.
+    struct ReadNode {
+        std::size_t depth = 0;
+        std::string text;
+    };
+    // Appends the nodes in order, each at its depth on the tree's last path (0: the top level),
+    // at most one level deeper than the node before, in time linear in their number however deep
+    // they nest; returns how many were appended (a node too deep ends the list).
+    std::size_t AppendInDocumentOrder(std::vector<ReadNode> nodes);
     // Removes the node with all its descendants; an unknown id changes nothing.
     void Remove(int id);
 

@@ -95,16 +95,26 @@ std::string ReferenceIdOfNode(std::string_view text) {
     return node.kind == RecognisedNode::kReference ? node.key : std::string();
 }
 
+// The rows an outline's nodes name, indexed once: an outline may have many thousand nodes.
+struct OutlineRows {
+    explicit OutlineRows(const ProgramState& state)
+        : noteNumbers(state, state.NoteTable, kNoteNumber),
+          noteTitles(state, state.NoteTable, kNoteTitle),
+          referenceIds(state, state.ReferenceTable, kRefId) {}
+    FirstRowIndex noteNumbers;
+    FirstRowIndex noteTitles;
+    FirstRowIndex referenceIds;
+};
+
 void AddOutlineNode(std::vector<std::string>& lines, const ProgramState& state,
-                    const std::string& text, int depth) {
+                    const OutlineRows& rows, const std::string& text, int depth) {
     if (const std::size_t at = text.find("(#"); at != std::string::npos) {
         // The number names the note even after a rename; only a node without one goes by its
         // title. A note that is gone gives the empty row: an empty heading and no text.
         const RecognisedNode node = RecogniseNode(text);
-        const int row =
-            node.kind == RecognisedNode::kNote && !node.key.empty()
-                ? FindNoteRowByNumber(state, node.key)
-                : FindNoteRowByTitle(state, TrimView(std::string_view(text).substr(0, at)));
+        const int row = node.kind == RecognisedNode::kNote && !node.key.empty()
+                            ? rows.noteNumbers.Find(node.key)
+                            : rows.noteTitles.Find(TrimView(std::string_view(text).substr(0, at)));
         const RecordTable& notes = state.NoteTable;
         lines.push_back(OutlineHeading(depth, EscapeRtfText(notes.Cell(row, kNoteTitle))));
         AddOutlineBody(lines, notes.Cell(row, kNoteText));
@@ -114,7 +124,7 @@ void AddOutlineNode(std::vector<std::string>& lines, const ProgramState& state,
     if (id.empty() && !text.starts_with("[=")) {
         return;
     }
-    const int row = FindReferenceRowById(state, DigitsOnly(id));
+    const int row = rows.referenceIds.Find(DigitsOnly(id));
     if (row == 0) {
         // Like a note node without its note: an empty heading, rather than a citation made of
         // the style's punctuation alone.
@@ -127,10 +137,10 @@ void AddOutlineNode(std::vector<std::string>& lines, const ProgramState& state,
 }
 
 void AddOutlineSubtree(std::vector<std::string>& lines, const ProgramState& state,
-                       const OutlineNode& node, int depth) {
-    AddOutlineNode(lines, state, node.text, depth);
+                       const OutlineRows& rows, const OutlineNode& node, int depth) {
+    AddOutlineNode(lines, state, rows, node.text, depth);
     for (const OutlineNode& child : node.children) {
-        AddOutlineSubtree(lines, state, child, depth + 1);
+        AddOutlineSubtree(lines, state, rows, child, depth + 1);
     }
 }
 
@@ -170,8 +180,9 @@ std::vector<std::string> ListedItemsDocument(const ProgramState& state, int list
 
 std::vector<std::string> OutlineDocument(const ProgramState& state, const OutlineTree& outline) {
     std::vector<std::string> lines = Document();
+    const OutlineRows rows(state);
     for (const OutlineNode& node : outline.TopLevel()) {
-        AddOutlineSubtree(lines, state, node, 0);
+        AddOutlineSubtree(lines, state, rows, node, 0);
     }
     EndDocument(lines);
     return lines;

@@ -168,6 +168,18 @@ int FindReferenceRowById(const RecordState& state, std::string_view id) {
     return FindRow(state, state.ReferenceTable, kRefId, id);
 }
 
+FirstRowIndex::FirstRowIndex(const RecordState& state, const RecordTable& table, int column) {
+    const int last = LastScannedRow(state, table);
+    for (int row = 1; row <= last; ++row) {
+        rows_.try_emplace(table.Cell(row, column), row);
+    }
+}
+
+int FirstRowIndex::Find(std::string_view value) const {
+    const auto found = rows_.find(value);
+    return found == rows_.end() ? 0 : found->second;
+}
+
 std::string NoteNumberByTitle(const RecordState& state, std::string_view title) {
     const RecordTable& notes = state.NoteTable;
     const int last = LastScannedRow(state, notes);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "storage/program_state.h"
 
@@ -41,6 +42,17 @@ int FindNoteRowByTitle(const RecordState& state, std::string_view title);
 int FindNoteRowByNumber(const RecordState& state, std::string_view number);
 int FindReferenceRowById(const RecordState& state, std::string_view id);
 std::string NoteNumberByTitle(const RecordState& state, std::string_view title);
+
+// The first row of each value of one column, for many lookups in a row: each finds what the
+// scan above finds, in constant time. Valid while the table is unchanged.
+class FirstRowIndex {
+  public:
+    FirstRowIndex(const RecordState& state, const RecordTable& table, int column);
+    int Find(std::string_view value) const;
+
+  private:
+    std::unordered_map<std::string_view, int> rows_;
+};
 
 // How lists, links and the reference view name a reference: its first-author label, year and
 // title, "Label (Jahr) Titel".

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,28 @@ TEST_F(PrintOutputTest, AnOutlineNodePrintsTheNoteOfItsNumberAfterARename) {
     }
     expected.emplace_back("\\par }");
     EXPECT_EQ(OutlineDocument(state_, outline), expected);
+}
+
+// Each node found its note or reference by a scan of the whole table: an outline of many nodes
+// beside many notes took minutes to print; the rows are now indexed once.
+TEST(PrintOutputIndex, ALargeOutlineOfManyNotesPrintsInLinearTime) {
+    constexpr int kCount = 90000;
+    ProgramState state;
+    state.AllocateTables(kCount);
+    OutlineTree outline;
+    for (int row = 1; row <= kCount; ++row) {
+        RecordRow& note = state.NoteTable.Row(row);
+        note[kNoteNumber] = std::to_string(row);
+        note[kNoteTitle] = "N" + std::to_string(row);
+        // Nodes naming the last notes, and references that are gone: long scans each.
+        outline.Add(0, NoteNodeText("Titel", std::to_string(kCount - row / 2)));
+        outline.Add(0, "[=" + std::to_string(row) + "-Anon (1970)=]");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const Lines lines = OutlineDocument(state, outline);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(lines[1], "\\par \\fs36 \\outlinelevel0 {\\b N90000}");
+    EXPECT_EQ(lines[5], "\\par \\fs36 \\outlinelevel0 {\\b }");
 }
 
 // Every document, read by a real RTF reader, gives the record texts back as they were.
