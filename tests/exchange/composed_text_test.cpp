@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <vector>
 
 namespace tq {
@@ -34,21 +33,19 @@ TEST(ComposedText, MatchesTheToolkitsComposedForm) {
     }
 }
 
-// A paste of a long run of marks of alternating classes, and of letters each with its mark: the
-// toolkit's own normalisation takes minutes for these, composing in linear time a blink.
-TEST(ComposedText, PastesWithManyMarksComposeInLinearTime) {
+// A paste of a long run of marks of alternating classes, and of letters each with its mark, comes
+// out composed and whole (tools/bench times it: the toolkit's own normalisation takes minutes).
+TEST(ComposedText, PastesWithManyMarksComeOutComposed) {
     std::vector<char32_t> marks = {U'a'};
     std::vector<char32_t> lettersWithMarks;
     for (int i = 0; i < 160000; ++i) {
         marks.push_back(i % 2 == 0 ? 0x301 : 0x316);
         lettersWithMarks.insert(lettersWithMarks.end(), {0x3B1, 0x301, 0x3B5, 0x316});
     }
-    const auto start = std::chrono::steady_clock::now();
     const QString composedMarks =
         QString::fromStdString(ImportableText(FromCodePoints(marks).toStdString()));
     const QString composedLetters =
         QString::fromStdString(ImportableText(FromCodePoints(lettersWithMarks).toStdString()));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     ASSERT_EQ(composedMarks.size(), 160000);
     EXPECT_EQ(composedMarks.left(3),
               QString::fromUcs4(std::vector<char32_t>{0xE1, 0x316, 0x316}.data(), 3));

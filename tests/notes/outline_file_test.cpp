@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -73,9 +72,9 @@ TEST(OutlineFileTest, ReadsLevelsAndStopsAtALevelJump) {
     }
 }
 
-// 80,000 branches of three levels and one chain 2,000 deep: reading once took time quadratic in
-// the nodes read so far (minutes), now it is linear; the file reads back byte for byte.
-TEST(OutlineFileTest, ALargeOutlineReadsInLinearTime) {
+// 80,000 branches of three levels and one chain 2,000 deep are read whole and write back byte for
+// byte (tools/bench times the read, which once took minutes).
+TEST(OutlineFileTest, ALargeDeepOutlineReadsWhole) {
     std::string bytes;
     for (int i = 0; i < 80000; ++i) {
         bytes += "A\r\n\tB\r\n\t\tC\r\n";
@@ -83,9 +82,7 @@ TEST(OutlineFileTest, ALargeOutlineReadsInLinearTime) {
     for (int depth = 0; depth < 2000; ++depth) {
         bytes += std::string(static_cast<std::size_t>(depth), '\t') + "D\r\n";
     }
-    const auto start = std::chrono::steady_clock::now();
     const OutlineRead read = ParseOutline(bytes);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     ASSERT_TRUE(read.complete);
     EXPECT_EQ(read.tree.NodeCount(), 242000);
     EXPECT_EQ(read.tree.TopLevel()[1].children[0].id, 5);
