@@ -1,6 +1,6 @@
 // Times the inputs that once took minutes, so that a return to quadratic work shows here: a paste
-// with long runs of combining marks, an outline file with deep nesting and many branches, and the
-// print of an outline of many nodes beside many notes.
+// with long runs of combining marks, BibTeX macros built from macros, an outline file with deep
+// nesting and many branches, and the print of an outline of many nodes beside many notes.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/format_importers.h"
+#include "exchange/import_records.h"
 #include "exchange/import_text.h"
 #include "notes/outline_file.h"
 #include "notes/outline_node_text.h"
@@ -37,6 +39,35 @@ void BM_PasteWithManyCombiningMarks(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_PasteWithManyCombiningMarks)->Unit(benchmark::kMillisecond);
+
+// "@string{<name><i> = <name><i-1> # <addition>}" and an entry that uses it.
+void AppendChainedMacro(std::string& paste, const char* name, int i, const char* addition) {
+    const std::string number = std::to_string(i);
+    paste.append("@string{").append(name).append(number).append(" = ").append(name);
+    paste.append(std::to_string(i - 1)).append(" # ").append(addition).append("}\n");
+    paste.append("@misc{").append(name).append(number).append(", note = ").append(name);
+    paste.append(number).append("}\n");
+}
+
+void BM_PasteWithChainedMacros(benchmark::State& run) {
+    // 60,000 macros that each double the one before, then a chain of 100,000 that each add a
+    // letter, every one used by an entry.
+    std::string paste = "@string{d0 = {x}}\n@string{c0 = {x}}\n";
+    for (int i = 1; i <= 60000; ++i) {
+        std::string before = std::to_string(i - 1);
+        before.insert(0, 1, 'd');
+        AppendChainedMacro(paste, "d", i, before.c_str());
+    }
+    for (int i = 1; i <= 100000; ++i) {
+        AppendChainedMacro(paste, "c", i, "{y}");
+    }
+    for (auto _ : run) {
+        ImportedRecords records(1000000);
+        ImportBibTeX(paste, records);
+        benchmark::DoNotOptimize(records.TakeTable());
+    }
+}
+BENCHMARK(BM_PasteWithChainedMacros)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDeepOutline(benchmark::State& run) {
     std::string bytes;

@@ -1,5 +1,6 @@
 #include "exchange/bibtex_values.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "exchange/import_records.h"
@@ -15,6 +16,12 @@ namespace {
 // Macros joined by "#" can multiply a value; a raw value keeps at most this much, which is far
 // more than any cell takes after the LaTeX is gone.
 constexpr size_t kRawValueLimit = 8 * kImportValueLimit;
+
+// All that macros may add to the values of one text, so that macros built from macros can
+// neither exhaust memory nor take quadratic time: a few times the text, which no real paste
+// needs, and at least enough for a small text with a few long macros.
+constexpr size_t kExpansionPerTextByte = 8;
+constexpr size_t kMinExpansion = 1 << 20;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
@@ -46,7 +53,10 @@ char Closer(char opener) {
 
 class Reader {
   public:
-    Reader(std::string_view text, const BibTeXEvents& events) : s_(text), events_(events) {}
+    Reader(std::string_view text, const BibTeXEvents& events)
+        : s_(text),
+          events_(events),
+          expansionLeft_(std::max(kMinExpansion, kExpansionPerTextByte * text.size())) {}
 
     void Run() {
         while (i_ < s_.size()) {
@@ -156,7 +166,11 @@ class Reader {
             } else if (IsNameChar(c)) {
                 const std::string_view word = Name();
                 const auto macro = IsDigits(word) ? macros_.end() : macros_.find(Utf8Lower(word));
-                Append(out, macro == macros_.end() ? word : std::string_view(macro->second));
+                if (macro == macros_.end()) {
+                    Append(out, word);
+                } else {
+                    AppendExpansion(out, macro->second);
+                }
             } else {
                 break;
             }
@@ -243,10 +257,19 @@ class Reader {
         }
     }
 
-    static void Append(std::string& out, std::string_view part) {
-        if (out.size() < kRawValueLimit) {
-            out.append(Utf8SafePrefix(part, kRawValueLimit - out.size()));
+    // Returns how many bytes it added.
+    static size_t Append(std::string& out, std::string_view part) {
+        if (out.size() >= kRawValueLimit) {
+            return 0;
         }
+        const std::string_view added = Utf8SafePrefix(part, kRawValueLimit - out.size());
+        out.append(added);
+        return added.size();
+    }
+
+    // A macro's value, as far as the text's expansion allowance reaches.
+    void AppendExpansion(std::string& out, std::string_view value) {
+        expansionLeft_ -= Append(out, Utf8SafePrefix(value, expansionLeft_));
     }
 
     std::string_view Name() {
@@ -289,6 +312,7 @@ class Reader {
     // The character that closes the open entry; 0 outside an entry.
     char closer_ = 0;
     std::unordered_map<std::string, std::string> macros_;
+    size_t expansionLeft_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/bibtex_values.h"
 #include "exchange/format_importers.h"
 #include "exchange/import_format.h"
 #include "exchange/import_lines.h"
@@ -139,6 +140,29 @@ TEST(ImportRobustness, MegabyteLinesGiveBoundedValues) {
         }
         DetectImportFormat(texts[i]);
     }
+}
+
+// Each macro doubles the one before it and each is used once: without a bound on what macros
+// may add, every value grows to the value limit and the text takes memory and time by the
+// square of its length.
+TEST(ImportRobustness, MacrosBuiltFromMacrosAddAFewTimesTheText) {
+    std::string text = "@string{m0 = {12345678}}\n";
+    for (int i = 1; i <= 3000; ++i) {
+        const std::string name = "m" + std::to_string(i);
+        const std::string before = "m" + std::to_string(i - 1);
+        text += "@string{" + name + " = " + before + " # " + before + "}\n";
+        text += "@misc{k" + std::to_string(i) + ", note = " + name + "}\n";
+    }
+    size_t valueBytes = 0;
+    int fields = 0;
+    ReadBibTeX(text, {.entry = [](std::string_view) {},
+                      .field =
+                          [&](std::string_view, std::string_view value) {
+                              valueBytes += value.size();
+                              ++fields;
+                          }});
+    EXPECT_EQ(fields, 3000);
+    EXPECT_LE(valueBytes, 16 * text.size() + (2 << 20));
 }
 
 }  // namespace
