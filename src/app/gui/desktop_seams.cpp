@@ -25,14 +25,7 @@ DesktopSeams::DesktopSeams(TFormSplash& splash, std::function<void(int)> sleep)
     : splash_(splash), sleep_(std::move(sleep)) {}
 
 QWidget* DesktopSeams::DialogParent() const {
-    QWidget* onTop = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != &splash_ && window->isVisible() &&
-            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
-            (onTop == nullptr || window->isActiveWindow())) {
-            onTop = window;
-        }
-    }
+    QWidget* onTop = splash_.ShownOnTopWindow();
     return onTop != nullptr ? onTop : splash_.ReferenceWindow();
 }
 

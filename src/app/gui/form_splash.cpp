@@ -201,6 +201,24 @@ QWidget* TFormSplash::ReferenceWindow() const {
     return referenceWindow_.data();
 }
 
+QWidget* TFormSplash::ShownOnTopWindow() const {
+    QWidget* onTop = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() &&
+            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+            (onTop == nullptr || window->isActiveWindow())) {
+            onTop = window;
+        }
+    }
+    return onTop;
+}
+
+void TFormSplash::BelongToOnTopWindow() {
+    QWidget* onTop = ShownOnTopWindow();
+    winId();
+    windowHandle()->setTransientParent(onTop != nullptr ? onTop->windowHandle() : nullptr);
+}
+
 QRect TFormSplash::ReferenceGeometry() const {
     if (referenceWindow_) {
         return {referenceWindow_->pos(), referenceWindow_->size()};
@@ -232,6 +250,7 @@ bool TFormSplash::ShowMessageBubble(const std::string& text) {
     if (isVisible()) {
         hide();
     }
+    BelongToOnTopWindow();
     exec();
     return true;
 }
@@ -242,6 +261,7 @@ void TFormSplash::ShowTimedMessage(const std::string& text, int seconds,
     move(MessageBubblePosition(ReferenceGeometry()));
     ShowText(text);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    BelongToOnTopWindow();
     show();
     DrawNow();
     pause(seconds * 1000);
@@ -253,6 +273,9 @@ bool TFormSplash::ShowStatusBubble(const std::string& text, bool visible) {
     move(StatusBubblePosition(ReferenceGeometry()));
     ShowText(text);
     if (visible) {
+        if (!isVisible()) {
+            BelongToOnTopWindow();
+        }
         show();
         DrawNow();
     } else {

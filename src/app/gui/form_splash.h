@@ -26,6 +26,9 @@ class TFormSplash : public QDialog {
     // screen's available area stands in.
     void SetReferenceWindow(QWidget* mainWindow);
     QWidget* ReferenceWindow() const;
+    // The program's always-on-top window while one is shown (the "Gliedern" window), else null:
+    // messages and questions must open over it, or the window manager may put them behind it.
+    QWidget* ShownOnTopWindow() const;
 
     // Shows the text modally with "OK" and returns once the window was closed.
     bool ShowMessageBubble(const std::string& text);
@@ -44,6 +47,9 @@ class TFormSplash : public QDialog {
     void ShowText(const std::string& text);
     void LayOut(QSize window);
     void DrawNow();
+    // Makes the window belong to a shown always-on-top window before it shows, so the window
+    // manager stacks it above that one.
+    void BelongToOnTopWindow();
 
     QLabel* Image1;
     QFrame* Panel1;

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <cstdlib>
 #include <vector>
 
@@ -120,6 +121,18 @@ TEST_F(DesktopSeamsTest, QuestionsAndMessagesOpenOverAnAlwaysOnTopWindow) {
         });
         seams_.ShowPlainMessage("Fehler");
         EXPECT_TRUE(message.Answered());
+
+        // The message window is one of its own; it belongs to the on-top window instead.
+        QWindow* const owner = shown ? outline.windowHandle() : nullptr;
+        test::ModalAnswerer bubble([&](QWidget* modal) {
+            EXPECT_EQ(modal->windowHandle()->transientParent(), owner) << shown;
+            splash_.findChild<QPushButton*>("ButtonShowMsg")->click();
+        });
+        seams_.ShowMessageBubble("Datei konnte nicht gespeichert werden");
+        EXPECT_TRUE(bubble.Answered());
+        seams_.ShowStatusBubble("Das System ist gerade etwas langsam...", true);
+        EXPECT_EQ(splash_.windowHandle()->transientParent(), owner) << shown;
+        seams_.ShowStatusBubble("...", false);
     }
 }
 
