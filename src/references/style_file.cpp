@@ -150,6 +150,13 @@ void LoadStyleOfProgram(CitationState& citation, const std::string& path) {
 void SaveStyleOfProgram(Seams& seams, CitationState& citation, const std::string& path) {
     if (path == citation.StyleFileOnDisk) {
         ConfirmOverwriteIfChangedOutside(seams, path, citation.StyleFileSignature);
+    } else if (FileExists(path)) {
+        // Another style of that name, or one another copy saved meanwhile.
+        const std::string fileName = path.substr(path.find_last_of("/\\") + 1);
+        if (!seams.ConfirmDefaultNo(ReplaceStyleQuestion(fileName))) {
+            throw SaveDeclined("Die Zitierrichtlinie \"" + fileName +
+                               "\" wurde nicht gespeichert. Ihre Änderungen bleiben erhalten.");
+        }
     }
     SaveCitationStyle(citation.StyleTable, path);
     citation.StyleFileOnDisk = path;

@@ -36,8 +36,8 @@ void LoadCitationStyle(CitationStyleTable& style, const std::string& path);
 void SaveCitationStyle(const CitationStyleTable& style, const std::string& path);
 
 // The style of the program read from, or written into, a style file, noting the file's version.
-// Before its own file is written over after another program changed it, the user is asked;
-// "Nein" throws SaveDeclined and nothing is written.
+// Before its own file is written over after another program changed it, or another file of the
+// name is replaced, the user is asked; "Nein" throws SaveDeclined and nothing is written.
 void LoadStyleOfProgram(CitationState& citation, const std::string& path);
 void SaveStyleOfProgram(Seams& seams, CitationState& citation, const std::string& path);
 

@@ -45,6 +45,9 @@ void OutlineTab::IconGliederungClick() {
     SaveIfUnsaved();
     if (FileExists(OutlinePath())) {
         ReadOutlineFile();
+    } else {
+        // A file another copy creates meanwhile is then not written over without asking.
+        saveGuard_.fileSignature = SignatureOf(OutlinePath());
     }
     RefillChooser();
 }

@@ -42,6 +42,9 @@ class TwoCopiesTest : public test::FensterFixture {
 
     std::string Notes() const { return ReadWholeFile(state_.NotesFilePath()); }
 
+    void ExpectOutlineWrittenOverOnlyAfterAsking(bool fileAtStart);
+    void ExpectStyleWrittenOverOnlyAfterAsking(bool fileAtStart);
+
     static constexpr int kNoteRow = 51;
     test::FakeSeams seamsB_;
     ProgramState stateB_;
@@ -110,8 +113,11 @@ TEST_F(TwoCopiesTest, AKeywordAddedOrRemovedInOneCopyKeepsWhatTheOtherSaved) {
     EXPECT_EQ(saved, (std::vector<std::string>{"Alpha", "Beta", "Gamma", "Staat"}));
 }
 
-TEST_F(TwoCopiesTest, AnOutlineTheOtherCopySavedIsWrittenOverOnlyAfterAsking) {
-    WriteFileAtomically(folder_.File("ideen.tree"), std::string("Start\r\n"));
+// Whether the outline file was there when both copies started or only the other copy made it.
+void TwoCopiesTest::ExpectOutlineWrittenOverOnlyAfterAsking(bool fileAtStart) {
+    if (fileAtStart) {
+        WriteFileAtomically(folder_.File("ideen.tree"), std::string("Start\r\n"));
+    }
     TFenster& a = StartBoth();
     TFenster& b = *copyB_;
     a.IconGliederungKleinClick();
@@ -139,6 +145,14 @@ TEST_F(TwoCopiesTest, AnOutlineTheOtherCopySavedIsWrittenOverOnlyAfterAsking) {
     EXPECT_NE(ReadWholeFile(folder_.File("ideen.tree")).find("Beta"), std::string::npos);
 }
 
+TEST_F(TwoCopiesTest, AnOutlineTheOtherCopySavedIsWrittenOverOnlyAfterAsking) {
+    ExpectOutlineWrittenOverOnlyAfterAsking(true);
+}
+
+TEST_F(TwoCopiesTest, AnOutlineTheOtherCopyCreatedIsWrittenOverOnlyAfterAsking) {
+    ExpectOutlineWrittenOverOnlyAfterAsking(false);
+}
+
 // The user of a copy types into the shown template of the style page and saves it as "Eigen".
 void EditAndSaveStyle(TFenster& f, test::FakeSeams& seams, const char* text) {
     test::FindNamed<QTableWidget>(*f.StyleSeite, "Tabelle")
@@ -148,11 +162,14 @@ void EditAndSaveStyle(TFenster& f, test::FakeSeams& seams, const char* text) {
     QTest::mouseClick(test::FindNamed<QLabel>(*f.StyleSeite, "LabelSpeichern"), Qt::LeftButton);
 }
 
-TEST_F(TwoCopiesTest, AStyleTheOtherCopySavedIsWrittenOverOnlyAfterAsking) {
+// Whether the style file was there when both copies started or only the other copy saved it.
+void TwoCopiesTest::ExpectStyleWrittenOverOnlyAfterAsking(bool fileAtStart) {
     const std::string path = folder_.Path() + "tqstyles/Eigen.tqstyle";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder_.Path() + "tqstyles")));
-    SaveCitationStyle(CitationStyleTable(), path);
-    StoreSettings({{"tqstyle", "Eigen.tqstyle"}});
+    if (fileAtStart) {
+        SaveCitationStyle(CitationStyleTable(), path);
+        StoreSettings({{"tqstyle", "Eigen.tqstyle"}});
+    }
     TFenster& a = StartBoth();
     TFenster& b = *copyB_;
     a.show();
@@ -168,7 +185,8 @@ TEST_F(TwoCopiesTest, AStyleTheOtherCopySavedIsWrittenOverOnlyAfterAsking) {
     // "Nein": B writes nothing and keeps its edit.
     EditAndSaveStyle(b, seamsB_, "BBBB");
     ASSERT_EQ(seamsB_.questions.size(), questionsBefore + 1);
-    EXPECT_EQ(seamsB_.questions.back().text, OutsideChangeQuestion(path));
+    EXPECT_EQ(seamsB_.questions.back().text,
+              fileAtStart ? OutsideChangeQuestion(path) : ReplaceStyleQuestion("Eigen.tqstyle"));
     EXPECT_EQ(ReadWholeFile(path), byA);
     EXPECT_TRUE(stateB_.StyleModified);
 
@@ -176,6 +194,14 @@ TEST_F(TwoCopiesTest, AStyleTheOtherCopySavedIsWrittenOverOnlyAfterAsking) {
     seamsB_.answers = {true};
     EditAndSaveStyle(b, seamsB_, "BBBB");
     EXPECT_NE(ReadWholeFile(path).find("BBBB"), std::string::npos);
+}
+
+TEST_F(TwoCopiesTest, AStyleTheOtherCopySavedIsWrittenOverOnlyAfterAsking) {
+    ExpectStyleWrittenOverOnlyAfterAsking(true);
+}
+
+TEST_F(TwoCopiesTest, AStyleTheOtherCopyCreatedIsWrittenOverOnlyAfterAsking) {
+    ExpectStyleWrittenOverOnlyAfterAsking(false);
 }
 
 }  // namespace
