@@ -18,6 +18,13 @@ class FileError : public ProgramError {
     using ProgramError::ProgramError;
 };
 
+// A file the program refuses to write whatever the moment (a link out of the data folder):
+// waiting and trying again cannot help.
+class FileRefused : public FileError {
+  public:
+    using FileError::FileError;
+};
+
 // A text that cannot become a 32-bit integer.
 class ConversionError : public ProgramError {
   public:

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "base/program_error.h"
 #include "base/seams.h"
 
 namespace tq {
@@ -14,13 +15,15 @@ inline constexpr int kSlowSystemPauseStepMs = 2500;
 bool WaitForSlowSystem(Seams& seams);
 
 // Runs the operation up to `attempts` times, calling `betweenAttempts` after each failure but the
-// last; the failure of the last attempt reaches the caller.
+// last; the failure of the last attempt reaches the caller, and a refusal at once.
 template <typename Operation, typename BetweenAttempts>
 void RetryOperation(int attempts, BetweenAttempts&& betweenAttempts, Operation&& operation) {
     for (int attempt = 1; attempt < attempts; ++attempt) {
         try {
             operation();
             return;
+        } catch (const FileRefused&) {
+            throw;
         } catch (const std::exception&) {
             betweenAttempts();
         }

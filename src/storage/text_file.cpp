@@ -42,9 +42,9 @@ void HandleLinkInPlace(const std::string& path, FileKind kind) {
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     const QString target = info.canonicalFilePath();
     if (folder.isEmpty() || target.isEmpty() || !target.startsWith(folder + u'/')) {
-        throw FileError("Die Datei \"" + path +
-                        "\" ist eine Verknüpfung zu einer Datei außerhalb des Datenordners. Sie "
-                        "wurde nicht gespeichert.");
+        throw FileRefused("Die Datei \"" + path +
+                          "\" ist eine Verknüpfung zu einer Datei außerhalb des Datenordners. Sie "
+                          "wurde nicht gespeichert.");
     }
 }
 

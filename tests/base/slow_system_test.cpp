@@ -42,6 +42,18 @@ TEST(SlowSystem, RetryRunsOnceMoreAfterAFailureAndOnlyThen) {
                                            }),
                  std::runtime_error);
     EXPECT_EQ(calls, 2);
+
+    // A refusal stays one: it reaches the caller without the pause.
+    test::FakeSeams refusing;
+    calls = 0;
+    EXPECT_THROW(RetryAfterSlowSystemPause(refusing,
+                                           [&] {
+                                               ++calls;
+                                               throw FileRefused("Verknüpfung");
+                                           }),
+                 FileRefused);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(refusing.pauses.empty());
 }
 
 }  // namespace
