@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kStyleExtension = ".tqstyle";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kStyleSetting = "tqstyle";
+constexpr std::string_view kDefaultStyleName = "AER.tqstyle";
 
 int LineNumber(int page, int column, int row) {
     return (page - 1) * kStyleColumns * kStyleRows + (column - 1) * kStyleRows + row;
@@ -161,6 +163,25 @@ void SaveStyleOfProgram(Seams& seams, CitationState& citation, const std::string
     SaveCitationStyle(citation.StyleTable, path);
     citation.StyleFileOnDisk = path;
     citation.StyleFileSignature = SignatureOf(path);
+}
+
+std::string StyleNameInUse(const SettingsStore& settings) {
+    return settings.GetSetting(kStyleSetting, kDefaultStyleName);
+}
+
+void SetStyleNameInUse(SettingsStore& settings, const std::string& fileName) {
+    settings.SetSetting(kStyleSetting, fileName);
+}
+
+bool SaveStyleUnderNameInUse(Seams& seams, ProgramState& state) {
+    const std::string name = StyleNameInUse(state.Settings);
+    if (name.empty()) {
+        return false;
+    }
+    const std::string path = StyleFilePath(state, name);
+    EnsureStyleFolder(state);
+    SaveStyleOfProgram(seams, state, path);
+    return true;
 }
 
 std::string StyleFolderPath(const DataFolderState& folders) {

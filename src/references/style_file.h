@@ -41,6 +41,16 @@ void SaveCitationStyle(const CitationStyleTable& style, const std::string& path)
 void LoadStyleOfProgram(CitationState& citation, const std::string& path);
 void SaveStyleOfProgram(Seams& seams, CitationState& citation, const std::string& path);
 
+// The file name of the style in use, kept in the settings: "AER.tqstyle" while none is stored,
+// empty after "Neu" until a style is saved or opened.
+std::string StyleNameInUse(const SettingsStore& settings);
+void SetStyleNameInUse(SettingsStore& settings, const std::string& fileName);
+
+// Writes the style of the program into the style folder under the name in use, as its save does,
+// without asking for a name. Returns false, writing nothing, while the style has no name. Throws
+// as SaveStyleOfProgram, and StyleNameError for a name the folder cannot take.
+bool SaveStyleUnderNameInUse(Seams& seams, ProgramState& state);
+
 // The folder "tqstyles" of the data folder, ending with the path delimiter.
 std::string StyleFolderPath(const DataFolderState& folders);
 // A typed name as a file name: ".tqstyle" is appended unless the name holds it anywhere. An

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "storage/text_file.h"
+#include "support/fake_seams.h"
 #include "support/temp_folder.h"
 
 namespace tq {
@@ -217,6 +218,25 @@ TEST_F(StyleFileTest, EnsureStyleFolderCreatesItOnce) {
     WriteFileAtomically(blocked.File("tqstyles"), "eine Datei, kein Ordner");
     folders.DataFolder = blocked.Path();
     EXPECT_THROW(EnsureStyleFolder(folders), FileError);
+}
+
+// Saved without asking, the style goes to the file of the name in use ("AER.tqstyle" while the
+// settings name none), and nowhere while it has none.
+TEST_F(StyleFileTest, SavedUnderTheNameInUseOrNotAtAll) {
+    ProgramState state;
+    state.PlatformTag = "linux";
+    state.DataFolder = folder.Path();
+    state.StyleTable = DistinctStyle();
+    test::FakeSeams seams;
+    EXPECT_EQ(StyleNameInUse(state.Settings), "AER.tqstyle");
+    EXPECT_TRUE(SaveStyleUnderNameInUse(seams, state));
+    EXPECT_EQ(ReadWholeFile(StyleFolder() + "AER.tqstyle"),
+              CrLfFile(StyleFileLines(DistinctStyle())));
+
+    SetStyleNameInUse(state.Settings, "");
+    EXPECT_FALSE(SaveStyleUnderNameInUse(seams, state));
+    EXPECT_EQ(QDir(QString::fromStdString(StyleFolder())).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(seams.questions.empty());
 }
 
 ino_t Inode(const std::string& path) {

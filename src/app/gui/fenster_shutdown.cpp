@@ -58,6 +58,9 @@ TFenster::ShutdownSave TFenster::ausschaltenClick() {
 
 void TFenster::RunShutdownSteps() {
     seams_.SetBusyCursor(true);
+    // The close has asked about an edited style already; at the end of a session nothing can be
+    // asked, so an edited style is written now, before leaving its page would ask.
+    StyleSeite->SaveEditedStyleWithoutAsking();
     Registerkarten->setCurrentWidget(IdeenSeite);
     RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
     if (state_.NotesNeedSort || state_.ReferencesNeedSort) {
@@ -133,6 +136,11 @@ bool TFenster::FormClose() {
     Timer->stop();
     Startup->stop();
     PanelFeldInhalt->CommitEditorText();
+    // Asked before the style page is left, so that the question comes once; a cancelled name
+    // keeps the window open with the edit.
+    if (!StyleSeite->OfferToSaveBeforeTheEnd()) {
+        return false;
+    }
     Registerkarten->setCurrentWidget(IdeenSeite);
     if (!SaveForTheEnd()) {
         return false;

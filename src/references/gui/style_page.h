@@ -49,6 +49,14 @@ class StylePage : public QWidget {
     void StyleSeiteShow();
     // The page is left: an edited style is offered for saving.
     void StyleSeiteExit();
+    // The window closes: an edited style is offered for saving as when the page is left. "Nein"
+    // drops the edit. Returns false when the user cancelled the name, so nothing was saved and
+    // the window stays open; throws ProgramError when the save fails, the edit staying.
+    bool OfferToSaveBeforeTheEnd();
+    // The session ends and nothing can be asked: an edited style is written to the file of its
+    // name, after the check for a change by another program; the edit of a style without a name
+    // is dropped. Throws ProgramError when the write fails or is declined, the edit staying.
+    void SaveEditedStyleWithoutAsking();
 
   Q_SIGNALS:
     // The page's close button: the window goes back to its main page.
@@ -86,6 +94,9 @@ class StylePage : public QWidget {
     void StyleOptionEdited();
 
     void ButtonspeichernClick();
+    // Asks for the name and saves the style under it; false when the name was cancelled. Throws
+    // ProgramError when the style cannot be saved.
+    bool SaveStyleAskingItsName();
     void Image18Click();
     void ButtonFelderleerenClick();
     void ButtonAusgabeClick();

@@ -12,9 +12,9 @@ namespace tq {
 
 namespace {
 
-constexpr const char* kStyleSetting = "tqstyle";
-constexpr const char* kDefaultStyleName = "AER.tqstyle";
 constexpr const char* kStyleNameMark = ".tqstyle";
+constexpr const char* kStyleEditedQuestion =
+    "Sie haben die Zitierrichtlinie verändert.Sollen die Änderungen gespeichert werden?";
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void StylePage::RunCommand(const std::function<void()>& command) {
 void StylePage::StyleSeiteShow() {
     const bool wasFilling = std::exchange(filling_, true);
     RegisterPtyp->setCurrentIndex(0);
-    const std::string name = state_.Settings.GetSetting(kStyleSetting, kDefaultStyleName);
+    const std::string name = StyleNameInUse(state_.Settings);
     LabelNameRichtlinie->setText(QStringLiteral("Zitierrichtlinie: ") +
                                  QString::fromStdString(name));
     // No name (after "Neu") names no file; the style in memory stays, as for a missing file.
@@ -49,35 +49,56 @@ void StylePage::StyleSeiteShow() {
 }
 
 void StylePage::StyleSeiteExit() {
-    if (state_.StyleModified &&
-        seams_.ConfirmDefaultYes("Sie haben die Zitierrichtlinie verändert.Sollen die Änderungen "
-                                 "gespeichert werden?")) {
+    if (state_.StyleModified && seams_.ConfirmDefaultYes(kStyleEditedQuestion)) {
         ButtonspeichernClick();
     }
 }
 
+bool StylePage::OfferToSaveBeforeTheEnd() {
+    if (!state_.StyleModified) {
+        return true;
+    }
+    if (!seams_.ConfirmDefaultYes(kStyleEditedQuestion)) {
+        state_.StyleModified = false;
+        return true;
+    }
+    return SaveStyleAskingItsName();
+}
+
+void StylePage::SaveEditedStyleWithoutAsking() {
+    if (!state_.StyleModified) {
+        return;
+    }
+    TakeStyleOptions();
+    // A style without a name has no file to go to, and there is nobody to ask for one.
+    SaveStyleUnderNameInUse(seams_, state_);
+    state_.StyleModified = false;
+}
+
 void StylePage::ButtonspeichernClick() {
-    RunCommand([this] {
-        TakeStyleOptions();
-        const std::optional<std::string> answer = seams_.AskForText(
-            "Zitierrichtlinie",
-            "Name:", state_.Settings.GetSetting(kStyleSetting, kDefaultStyleName));
-        if (!answer) {
-            return;  // cancelled: nothing is saved
-        }
-        std::string name = *answer;
-        if (name.empty()) {
-            seams_.ShowMessageBubble("Bitte benennen Sie diese Richtlinie");
-            name = "noname";
-        }
-        name = StyleFileNameFor(name);
-        const std::string path = StyleFilePath(state_, name);
-        // The label names the style once it is saved (StyleSeiteShow below), not before.
-        EnsureStyleFolder(state_);
-        SaveStyleOfProgram(seams_, state_, path);
-        state_.Settings.SetSetting(kStyleSetting, name);
-        StyleSeiteShow();
-    });
+    RunCommand([this] { SaveStyleAskingItsName(); });
+}
+
+bool StylePage::SaveStyleAskingItsName() {
+    TakeStyleOptions();
+    const std::optional<std::string> answer =
+        seams_.AskForText("Zitierrichtlinie", "Name:", StyleNameInUse(state_.Settings));
+    if (!answer) {
+        return false;  // cancelled: nothing is saved
+    }
+    std::string name = *answer;
+    if (name.empty()) {
+        seams_.ShowMessageBubble("Bitte benennen Sie diese Richtlinie");
+        name = "noname";
+    }
+    name = StyleFileNameFor(name);
+    const std::string path = StyleFilePath(state_, name);
+    // The label names the style once it is saved (StyleSeiteShow below), not before.
+    EnsureStyleFolder(state_);
+    SaveStyleOfProgram(seams_, state_, path);
+    SetStyleNameInUse(state_.Settings, name);
+    StyleSeiteShow();
+    return true;
 }
 
 void StylePage::Image18Click() {
@@ -95,7 +116,7 @@ void StylePage::Image18Click() {
         if (!name) {
             return;  // the style of that name stays, and so does the one shown
         }
-        state_.Settings.SetSetting(kStyleSetting, *name);
+        SetStyleNameInUse(state_.Settings, *name);
         StyleSeiteShow();
     });
 }
@@ -109,7 +130,7 @@ void StylePage::ButtonFelderleerenClick() {
     }
     filling_ = wasFilling;
     LabelNameRichtlinie->setText(QStringLiteral("Zitierrichtlinie"));
-    state_.Settings.SetSetting(kStyleSetting, "");
+    SetStyleNameInUse(state_.Settings, "");
 }
 
 void StylePage::ButtonAusgabeClick() {
