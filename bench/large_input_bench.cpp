@@ -1,6 +1,7 @@
 // Times the inputs that once took minutes, so that a return to quadratic work shows here: a paste
 // with long runs of combining marks, BibTeX macros built from macros, an outline file with deep
-// nesting and many branches, and the print of an outline of many nodes beside many notes.
+// nesting and many branches, the print of an outline of many nodes beside many notes (and, where
+// the widgets are built, a paint of the outline tab with long node texts: outline_paint_bench.cpp).
 
 #include <benchmark/benchmark.h>
 

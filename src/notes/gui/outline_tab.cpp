@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 
+#include "notes/gui/outline_node_delegate.h"
 #include "notes/gui/result_row_drag.h"
 #include "platform/form_building.h"
 #include "platform/hover_highlight.h"
@@ -73,6 +74,7 @@ OutlineTab::OutlineTab(ProgramState& state, Seams& seams, OutlineTabWindow& wind
     Gliederung->setIndentation(20);
     // A node's key stands far to the right of its title; cut off, it leaves no "…" behind.
     Gliederung->setTextElideMode(Qt::ElideNone);
+    Gliederung->setItemDelegate(new OutlineNodeDelegate(Gliederung));
     Gliederung->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QFont font = Gliederung->font();
     font.setFamily(QStringLiteral("Arial"));

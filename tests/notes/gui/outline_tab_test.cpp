@@ -8,10 +8,15 @@
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -134,6 +139,79 @@ TEST_F(OutlineTabTest, TheTreeTakesTheListFontSize) {
     EXPECT_EQ(Tree()->font().pointSize(), 13);
     tab_.SetListFontSize(8);
     EXPECT_EQ(Tree()->font().pointSize(), 8);
+}
+
+// Keeps the texts the tree hands its style to measure and draw.
+class LaidOutNodeTexts : public QProxyStyle {
+  public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        Keep(element == CE_ItemViewItem, option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        Keep(type == CT_ItemViewItem, option);
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+    mutable std::vector<QString> texts;
+
+  private:
+    void Keep(bool isNode, const QStyleOption* option) const {
+        if (isNode) {
+            texts.push_back(static_cast<const QStyleOptionViewItem*>(option)->text);
+        }
+    }
+};
+
+TEST_F(OutlineTabTest, APaintLaysOutOnlyWhatTheRowsShowOfLongNodeTexts) {
+    const std::string shortText = NoteNodeText("Einleitung", "1");
+    std::string longText;
+    while (longText.size() < 100000) {
+        longText += "Ein sehr langer Gliederungspunkt ";
+    }
+    Load(shortText + "\r\n" + longText + "\r\n" + longText + "\r\n" + longText + "\r\n");
+    LaidOutNodeTexts style;
+    Tree()->setStyle(&style);
+    const auto plainStyle = qScopeGuard([this] { Tree()->setStyle(nullptr); });
+
+    tab_.grab();
+
+    const QString shortNode = QString::fromStdString(shortText);
+    const QString longNode = QString::fromStdString(longText);
+    ASSERT_FALSE(style.texts.empty());
+    EXPECT_NE(std::find(style.texts.begin(), style.texts.end(), shortNode), style.texts.end());
+    for (const QString& text : style.texts) {
+        if (text != shortNode) {
+            EXPECT_TRUE(longNode.startsWith(text));
+            EXPECT_LT(text.size(), 5000);
+        }
+    }
+    // The items keep the whole texts.
+    EXPECT_EQ(Tree()->topLevelItem(1)->text(0), longNode);
+}
+
+TEST_F(OutlineTabTest, LongNodeTextsLookAsIfDrawnWhole) {
+    std::string longText;
+    while (longText.size() < 20000) {
+        longText += "Wörter, Zahlen 1234 und fi-Ligaturen ";
+    }
+    Load(NoteNodeText("Einleitung", "1") + "\r\n" + longText + "\r\n\t" + longText + "\r\n");
+    tab_.AddNodeBelowSelection(longText + "\n" + longText);
+    Tree()->expandAll();
+    tab_.show();
+    for (const int width : {300, 1400, 3000}) {
+        tab_.resize(width, 600);
+        QCoreApplication::processEvents();
+        QAbstractItemDelegate* outlineDelegate = Tree()->itemDelegate();
+        QStyledItemDelegate plain;
+        Tree()->setItemDelegate(&plain);
+        const QImage whole = Tree()->viewport()->grab().toImage();
+        Tree()->setItemDelegate(outlineDelegate);
+        const QImage cut = Tree()->viewport()->grab().toImage();
+        EXPECT_EQ(cut, whole) << width;
+    }
 }
 
 TEST_F(OutlineTabTest, OnlyNodesOfTheShownNoteStaySelected) {
