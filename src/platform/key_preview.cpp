@@ -63,7 +63,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     try {
         consumed = handler_(key->key(), key->modifiers());
     } catch (...) {
-        // A failed save reaches the application's error report; the next press must count.
+        // An error the handler did not catch itself reaches the application's last resort; the
+        // next press must still count.
         if (alive != nullptr) {
             handling_ = outerHandling;
         }

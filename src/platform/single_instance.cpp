@@ -4,7 +4,7 @@
 #include <QLocalSocket>
 #include <QtGlobal>
 
-#include "app/instance_channel.h"
+#include "storage/instance_channel.h"
 
 #ifndef Q_OS_WIN
 #include <unistd.h>

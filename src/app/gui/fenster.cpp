@@ -10,6 +10,7 @@
 #include "app/gui/icon_bar.h"
 #include "app/gui/main_menu.h"
 #include "app/gui/settings_page.h"
+#include "base/run_handler.h"
 #include "platform/form_building.h"
 #include "platform/single_instance.h"
 #include "platform/widget_events.h"
@@ -52,9 +53,9 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     Startup = Named(new QTimer(this), "Startup");
     Startup->setInterval(100);
     Startup->setSingleShot(true);
-    connect(Startup, &QTimer::timeout, this, [this] { StartupTimer(); });
-    connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(); });
-    connect(AutoSave, &QTimer::timeout, this, [this] { AutoSaveTimer(); });
+    connect(Startup, &QTimer::timeout, this, Handled(seams_, [this] { StartupTimer(); }));
+    connect(Timer, &QTimer::timeout, this, Handled(seams_, [this] { TimerTimer(); }));
+    connect(AutoSave, &QTimer::timeout, this, Handled(seams_, [this] { AutoSaveTimer(); }));
 
     ConnectIconBar();
     ConnectMainMenu();

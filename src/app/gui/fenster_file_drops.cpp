@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/gui/fenster.h"
+#include "base/run_handler.h"
 #include "platform/file_drag.h"
 #include "platform/rich_text_memo.h"
 #include "platform/widget_events.h"
@@ -28,8 +29,9 @@ void TFenster::ConnectFileDrops() {
         // The questions about the file wait until the drop is over, so that the program the files
         // came from is not held up by them.
         const bool moveWithoutAsking = event->modifiers().testFlag(Qt::ShiftModifier);
-        QTimer::singleShot(
-            0, this, [this, files, moveWithoutAsking] { FormDropFiles(files, moveWithoutAsking); });
+        QTimer::singleShot(0, this, Handled(seams_, [this, files, moveWithoutAsking] {
+                               FormDropFiles(files, moveWithoutAsking);
+                           }));
     };
     HandFileDragsTo(this, take);
     for (QLineEdit* box : findChildren<QLineEdit*>()) {

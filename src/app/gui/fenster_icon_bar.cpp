@@ -5,24 +5,31 @@
 #include "app/gui/settings_page.h"
 #include "app/icon_bar_layout.h"
 #include "app/startup_settings.h"
+#include "base/run_handler.h"
 #include "notes/gui/keyword_picker.h"
 #include "references/gui/style_page.h"
 
 namespace tq {
 
 void TFenster::ConnectIconBar() {
-    connect(IconLeiste, &IconBar::NewNoteClicked, this, [this] { NeueKarteClick(); });
-    connect(IconLeiste, &IconBar::SaveClicked, this, [this] { IconAllesSpeichernClick(); });
+    connect(IconLeiste, &IconBar::NewNoteClicked, this,
+            Handled(seams_, [this] { NeueKarteClick(); }));
+    connect(IconLeiste, &IconBar::SaveClicked, this,
+            Handled(seams_, [this] { IconAllesSpeichernClick(); }));
     connect(IconLeiste, &IconBar::KeywordClicked, this,
-            [this] { PanelAddKeyword->IconSchlagwortClick(); });
-    connect(IconLeiste, &IconBar::CrossReferenceClicked, this, [this] { VerweisErstellenClick(); });
+            Handled(seams_, [this] { PanelAddKeyword->IconSchlagwortClick(); }));
+    connect(IconLeiste, &IconBar::CrossReferenceClicked, this,
+            Handled(seams_, [this] { VerweisErstellenClick(); }));
     connect(IconLeiste, &IconBar::FileLinkClicked, this,
-            [this] { PanelFeldInhalt->DateiverweisClick(); });
+            Handled(seams_, [this] { PanelFeldInhalt->DateiverweisClick(); }));
     connect(IconLeiste, &IconBar::FootnoteClicked, this,
-            [this] { IconPictureQuellenhinweisClick(); });
-    connect(IconLeiste, &IconBar::BibliographyClicked, this, [this] { ImageQuelleClick(); });
-    connect(IconLeiste, &IconBar::ManualClicked, this, [this] { MenuHilfeClick(); });
-    connect(IconLeiste, &IconBar::SettingsClicked, this, [this] { ImageEinstellungenClick(); });
+            Handled(seams_, [this] { IconPictureQuellenhinweisClick(); }));
+    connect(IconLeiste, &IconBar::BibliographyClicked, this,
+            Handled(seams_, [this] { ImageQuelleClick(); }));
+    connect(IconLeiste, &IconBar::ManualClicked, this,
+            Handled(seams_, [this] { MenuHilfeClick(); }));
+    connect(IconLeiste, &IconBar::SettingsClicked, this,
+            Handled(seams_, [this] { ImageEinstellungenClick(); }));
 }
 
 void TFenster::IconPictureQuellenhinweisClick() {

@@ -5,6 +5,7 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/fenster_parts_meeting.h"
+#include "base/run_handler.h"
 #include "notes/gui/keyword_picker.h"
 #include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"
@@ -23,11 +24,11 @@ void TFenster::BuildMainPage() {
     RegisterSuche = Named(new QTabWidget(PanelIdeenLinks), "RegisterSuche");
     SeiteVolltextsuche = new SearchTab(state_, seams_, *partsMeeting_);
     SeiteGliederung = new OutlineTab(state_, seams_, *partsMeeting_);
-    connect(SeiteGliederung, &OutlineTab::CrossReferenceAsked, this, [this] {
-        if (forms_.QVerweis != nullptr) {
-            forms_.QVerweis->ToggleForOutline();
-        }
-    });
+    connect(SeiteGliederung, &OutlineTab::CrossReferenceAsked, this, Handled(seams_, [this] {
+                if (forms_.QVerweis != nullptr) {
+                    forms_.QVerweis->ToggleForOutline();
+                }
+            }));
     RegisterSuche->addTab(SeiteVolltextsuche, QStringLiteral("Volltextsuche"));
     RegisterSuche->addTab(SeiteGliederung, QStringLiteral("Gliederung"));
     // A row dragged out of the list reaches the outline: holding it over the tab opens the tab.

@@ -3,24 +3,32 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/main_menu.h"
+#include "base/run_handler.h"
 
 namespace tq {
 
 // The keyword and cross-reference items do nothing of their own: their keys and icons do it.
 void TFenster::ConnectMainMenu() {
-    connect(HauptMenu, &MainMenu::NewNoteTriggered, this, [this] { MenuNeueNotizClick(); });
-    connect(HauptMenu, &MainMenu::SaveTriggered, this, [this] { IconAllesSpeichernClick(); });
+    connect(HauptMenu, &MainMenu::NewNoteTriggered, this,
+            Handled(seams_, [this] { MenuNeueNotizClick(); }));
+    connect(HauptMenu, &MainMenu::SaveTriggered, this,
+            Handled(seams_, [this] { IconAllesSpeichernClick(); }));
     connect(HauptMenu, &MainMenu::FileLinkTriggered, this,
-            [this] { PanelFeldInhalt->DateiverweisClick(); });
-    connect(HauptMenu, &MainMenu::SettingsTriggered, this, [this] { ImageEinstellungenClick(); });
+            Handled(seams_, [this] { PanelFeldInhalt->DateiverweisClick(); }));
+    connect(HauptMenu, &MainMenu::SettingsTriggered, this,
+            Handled(seams_, [this] { ImageEinstellungenClick(); }));
     connect(HauptMenu, &MainMenu::FullTextSearchTriggered, this,
-            [this] { IconVolltextSucheKleinClick(); });
-    connect(HauptMenu, &MainMenu::OutlineTriggered, this, [this] { IconGliederungKleinClick(); });
+            Handled(seams_, [this] { IconVolltextSucheKleinClick(); }));
+    connect(HauptMenu, &MainMenu::OutlineTriggered, this,
+            Handled(seams_, [this] { IconGliederungKleinClick(); }));
     connect(HauptMenu, &MainMenu::FootnoteTriggered, this,
-            [this] { IconPictureQuellenhinweisClick(); });
-    connect(HauptMenu, &MainMenu::BibliographyTriggered, this, [this] { ImageQuelleClick(); });
-    connect(HauptMenu, &MainMenu::NewReferenceTriggered, this, [this] { MenuNeueQuelleClick(); });
-    connect(HauptMenu, &MainMenu::HelpTriggered, this, [this] { MenuHilfeClick(); });
+            Handled(seams_, [this] { IconPictureQuellenhinweisClick(); }));
+    connect(HauptMenu, &MainMenu::BibliographyTriggered, this,
+            Handled(seams_, [this] { ImageQuelleClick(); }));
+    connect(HauptMenu, &MainMenu::NewReferenceTriggered, this,
+            Handled(seams_, [this] { MenuNeueQuelleClick(); }));
+    connect(HauptMenu, &MainMenu::HelpTriggered, this,
+            Handled(seams_, [this] { MenuHilfeClick(); }));
 }
 
 void TFenster::ShowMainMenu(bool shown) {

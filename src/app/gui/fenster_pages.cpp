@@ -6,6 +6,7 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/settings_page.h"
+#include "base/run_handler.h"
 #include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"
 #include "platform/widget_events.h"
@@ -14,7 +15,8 @@
 namespace tq {
 
 void TFenster::ConnectPageSwitches() {
-    connect(RegisterSuche, &QTabWidget::currentChanged, this, [this] { RegisterSucheChange(); });
+    connect(RegisterSuche, &QTabWidget::currentChanged, this,
+            Handled(seams_, [this] { RegisterSucheChange(); }));
     for (QWidget* sizer : std::initializer_list<QWidget*>{PanelSizer, PanelFeldInhalt}) {
         OnMouseMove(sizer, [this](const QMouseEvent& event) {
             SizerRechtsMouseMove(event.buttons(), static_cast<int>(event.position().x()));
@@ -23,38 +25,42 @@ void TFenster::ConnectPageSwitches() {
     for (QWidget* sizer : std::initializer_list<QWidget*>{PanelSizer, PanelFeldInhalt,
                                                           PanelFeldInhalt->UpperLinksLine(),
                                                           PanelFeldInhalt->LowerLinksLine()}) {
-        OnMouseUp(sizer, [this](const QMouseEvent&) { SizerRechtsMouseUp(); });
+        OnMouseUp(sizer, Handled(seams_, [this](const QMouseEvent&) { SizerRechtsMouseUp(); }));
     }
-    connect(EinstellSeite, &SettingsPage::EditorFontSizeChosen, this,
-            [this] { PanelFeldInhalt->FontSizesChange(EinstellSeite->EditorFontSize()); });
-    connect(EinstellSeite, &SettingsPage::EditorFontChosen, this,
-            [this] { PanelFeldInhalt->FontListeChange(EinstellSeite->EditorFontName()); });
+    connect(EinstellSeite, &SettingsPage::EditorFontSizeChosen, this, Handled(seams_, [this] {
+                PanelFeldInhalt->FontSizesChange(EinstellSeite->EditorFontSize());
+            }));
+    connect(EinstellSeite, &SettingsPage::EditorFontChosen, this, Handled(seams_, [this] {
+                PanelFeldInhalt->FontListeChange(EinstellSeite->EditorFontName());
+            }));
 
     // The style page loads its style each time it is shown, and offers to save an edited one
     // when it is left for any other page.
-    connect(Registerkarten, &QTabWidget::currentChanged, this, [this] {
-        QWidget* shown = Registerkarten->currentWidget();
-        if (shownPage_ == StyleSeite && shown != StyleSeite) {
-            StyleSeite->StyleSeiteExit();
-        }
-        if (shown == StyleSeite && shownPage_ != StyleSeite) {
-            StyleSeite->StyleSeiteShow();
-        }
-        shownPage_ = shown;
-    });
-    connect(StyleSeite, &StylePage::CloseRequested, this, [this] { ButtonDialogAbbruchClick(); });
+    connect(Registerkarten, &QTabWidget::currentChanged, this, Handled(seams_, [this] {
+                QWidget* shown = Registerkarten->currentWidget();
+                if (shownPage_ == StyleSeite && shown != StyleSeite) {
+                    StyleSeite->StyleSeiteExit();
+                }
+                if (shown == StyleSeite && shownPage_ != StyleSeite) {
+                    StyleSeite->StyleSeiteShow();
+                }
+                shownPage_ = shown;
+            }));
+    connect(StyleSeite, &StylePage::CloseRequested, this,
+            Handled(seams_, [this] { ButtonDialogAbbruchClick(); }));
     connect(EinstellSeite, &SettingsPage::NewReferenceRequested, this,
-            [this] { IconNeueQuelleClick(); });
+            Handled(seams_, [this] { IconNeueQuelleClick(); }));
     connect(EinstellSeite, &SettingsPage::CloseRequested, this,
-            [this] { ButtonDialogAbbruchClick(); });
+            Handled(seams_, [this] { ButtonDialogAbbruchClick(); }));
     connect(EinstellSeite, &SettingsPage::ReplaceStarting, this,
-            [this] { PanelFeldInhalt->CommitEditorText(); });
+            Handled(seams_, [this] { PanelFeldInhalt->CommitEditorText(); }));
     // The list is built anew, so that no row names a title or an excerpt the replace changed.
-    connect(EinstellSeite, &SettingsPage::RecordsReplaced, this, [this] {
-        PanelFeldInhalt->ShowSwitchedRecordText();
-        SeiteVolltextsuche->AlleAnzeigenClick();
-    });
-    connect(EinstellSeite, &SettingsPage::PrintRequested, this, [this] { IconDruckenClick(); });
+    connect(EinstellSeite, &SettingsPage::RecordsReplaced, this, Handled(seams_, [this] {
+                PanelFeldInhalt->ShowSwitchedRecordText();
+                SeiteVolltextsuche->AlleAnzeigenClick();
+            }));
+    connect(EinstellSeite, &SettingsPage::PrintRequested, this,
+            Handled(seams_, [this] { IconDruckenClick(); }));
 }
 
 void TFenster::IconVolltextSucheKleinClick() {

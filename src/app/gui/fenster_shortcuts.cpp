@@ -4,6 +4,7 @@
 
 #include "app/gui/fenster.h"
 #include "app/shortcut_table.h"
+#include "base/run_handler.h"
 #include "notes/gui/form_neu.h"
 #include "notes/gui/form_querverweis.h"
 #include "notes/gui/keyword_picker.h"
@@ -16,9 +17,9 @@
 namespace tq {
 
 void TFenster::ConnectShortcuts() {
-    new KeyPreview(this, [this](int key, Qt::KeyboardModifiers modifiers) {
-        return FormKeyDown(key, modifiers);
-    });
+    new KeyPreview(this, Handled(seams_, [this](int key, Qt::KeyboardModifiers modifiers) {
+                       return FormKeyDown(key, modifiers);
+                   }));
 }
 
 bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {

@@ -9,7 +9,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <new>
-#include "platform/rich_text_memo.h"
 
 #include "app/gui/fenster.h"
 #include "app/gui/https_downloader.h"
@@ -18,8 +17,10 @@
 #include "app/startup_settings.h"
 #include "app/startup_steps.h"
 #include "base/program_error.h"
+#include "base/run_handler.h"
 #include "notes/gui/keyword_picker.h"
 #include "notes/gui/outline_tab.h"
+#include "platform/rich_text_memo.h"
 #include "platform/single_instance.h"
 #include "platform/string_grid.h"
 #include "references/gui/style_page.h"
@@ -47,18 +48,18 @@ void TFenster::FormCreate() {
         Registerkarten->setCurrentWidget(IdeenSeite);
         RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
         connect(qApp, &QGuiApplication::applicationStateChanged, this,
-                [this](Qt::ApplicationState appState) {
+                Handled(seams_, [this](Qt::ApplicationState appState) {
                     if (appState == Qt::ApplicationActive) {
                         AppActivate();
                     } else if (appState == Qt::ApplicationInactive) {
                         AppDeactivate();
                     }
-                });
+                }));
         HttpClient = std::make_unique<QNetworkAccessManager>();
         EinstellSeite->SetUpdateDownloads(
             std::make_unique<HttpsDownloader>(HttpClient.get(), this));
         connect(qApp, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager&) { ApplicationSessionEnded(); });
+                Handled(seams_, [this](QSessionManager&) { ApplicationSessionEnded(); }));
         state_.PlatformTag = GetPlatformTag();
         state_.NoteCount = 0;
         state_.ReferenceCount = 0;

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "base/program_error.h"
+#include "base/run_handler.h"
 
 namespace tq {
 
@@ -19,13 +19,10 @@ void ProgramApplication::SetErrorReport(std::function<void(const std::string&)> 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const ProgramError& error) {
-        if (report_) {
-            report_(error.what());
-        }
     } catch (const std::exception& error) {
+        // The last resort: every handler catches its own errors.
         if (report_) {
-            report_(std::string("Ein unerwarteter Fehler ist aufgetreten: ") + error.what());
+            report_(HandlerErrorText(error));
         }
     }
     return false;

@@ -6,8 +6,8 @@
 
 namespace tq {
 
-// The application object. An error that escapes an event handler (the last failed attempt of a
-// file operation) is shown to the user, and the program keeps running.
+// The application object. Handlers catch their own errors (RunHandler); one that still escapes
+// into the event loop is shown to the user as a last resort, and the program keeps running.
 class ProgramApplication : public QApplication {
   public:
     ProgramApplication(int& argc, char** argv);

@@ -6,6 +6,7 @@
 #include "app/gui/program_application.h"
 #include "app/gui/program_windows.h"
 #include "app/quiet_messages.h"
+#include "base/run_handler.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signal.h"
 #include "storage/platform_paths.h"
@@ -43,8 +44,9 @@ int ProgramMain(int argc, char** argv, const ProgramObserver& observer) {
     // session. Installed only now, because half a start-up must never be saved; until here the
     // signal ends the process as it always did, leaving the user's files as they were.
     TerminationSignal termination;
-    QObject::connect(&termination, &TerminationSignal::Received, &windows.Fenster,
-                     &TFenster::ApplicationSessionEnded);
+    QObject::connect(
+        &termination, &TerminationSignal::Received, &windows.Fenster,
+        Handled(windows.seams, [&windows] { windows.Fenster.ApplicationSessionEnded(); }));
     return app.exec();
 }
 

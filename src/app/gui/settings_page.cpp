@@ -17,6 +17,7 @@
 #include "app/maker_pages.h"
 #include "base/busy_cursor.h"
 #include "base/program_error.h"
+#include "base/run_handler.h"
 #include "base/shell_open.h"
 #include "exchange/vault_export.h"
 #include "exchange/vault_import.h"
@@ -93,7 +94,7 @@ SettingsPage::SettingsPage(ProgramState& state, Seams& seams, SettingsPageWindow
     heading.setPointSize(heading.pointSize() + 4);
     AnzeigeVersion->setFont(heading);
     QLabel* close = MakeImage(this, "VorschlagFensterWeg4", "close", "", 18);
-    OnClick(close, [this] { Q_EMIT CloseRequested(); });
+    OnClick(close, Handled(seams_, [this] { Q_EMIT CloseRequested(); }));
     QBoxLayout* top = MakeRow({AnzeigeVersion});
     top->addWidget(close);
     page->addLayout(top);
@@ -108,10 +109,10 @@ SettingsPage::SettingsPage(ProgramState& state, Seams& seams, SettingsPageWindow
     RegisterOptionen->addTab(BuildSupportTab(), QStringLiteral("Support"));
     page->addWidget(RegisterOptionen, 1);
     // Changing tabs presets the print options for what the main page shows.
-    connect(RegisterOptionen, &QTabWidget::currentChanged, this, [this] {
-        PresetPrintOptions(window_.OutlineTabShown() ? PrintContent::kOutline
-                                                     : PrintContent::kShownItem);
-    });
+    connect(RegisterOptionen, &QTabWidget::currentChanged, this, Handled(seams_, [this] {
+                PresetPrintOptions(window_.OutlineTabShown() ? PrintContent::kOutline
+                                                             : PrintContent::kShownItem);
+            }));
 }
 
 SettingsPage::~SettingsPage() {
@@ -150,23 +151,25 @@ QWidget* SettingsPage::BuildDisplayTab() {
     autosaveRow->addWidget(OptionZwischenspeichern, 1);
     autosaveRow->addWidget(MakeLabel(autosave, "", "häufig"));
 
-    connect(OptionLeisteOben, &QRadioButton::clicked, this, [this] { OptionLeisteObenClick(); });
-    connect(OptionLeisteLinks, &QRadioButton::clicked, this, [this] { OptionLeisteLinksClick(); });
-    connect(OptionMenu, &QCheckBox::clicked, this, [this] { OptionMenuClick(); });
+    connect(OptionLeisteOben, &QRadioButton::clicked, this,
+            Handled(seams_, [this] { OptionLeisteObenClick(); }));
+    connect(OptionLeisteLinks, &QRadioButton::clicked, this,
+            Handled(seams_, [this] { OptionLeisteLinksClick(); }));
+    connect(OptionMenu, &QCheckBox::clicked, this, Handled(seams_, [this] { OptionMenuClick(); }));
     OnMouseUp(OptionZwischenspeichern,
-              [this](const QMouseEvent&) { OptionZwischenspeichernMouseUp(); });
-    connect(FontSizes, &QComboBox::textActivated, this, [this] {
-        SetPointSize(FontBeispiel, EditorFontSize());
-        Q_EMIT EditorFontSizeChosen();
-    });
-    connect(FontListe, &QComboBox::textActivated, this, [this] {
-        const QString name = EditorFontName();
-        FontBeispiel->setText(name);
-        QFont sample = FontBeispiel->font();
-        sample.setFamily(name);
-        FontBeispiel->setFont(sample);
-        Q_EMIT EditorFontChosen();
-    });
+              Handled(seams_, [this](const QMouseEvent&) { OptionZwischenspeichernMouseUp(); }));
+    connect(FontSizes, &QComboBox::textActivated, this, Handled(seams_, [this] {
+                SetPointSize(FontBeispiel, EditorFontSize());
+                Q_EMIT EditorFontSizeChosen();
+            }));
+    connect(FontListe, &QComboBox::textActivated, this, Handled(seams_, [this] {
+                const QString name = EditorFontName();
+                FontBeispiel->setText(name);
+                QFont sample = FontBeispiel->font();
+                sample.setFamily(name);
+                FontBeispiel->setFont(sample);
+                Q_EMIT EditorFontChosen();
+            }));
 
     return MakeTab(
         "SeiteOptionenAnzeige",
@@ -194,7 +197,8 @@ QWidget* SettingsPage::BuildPrintTab() {
         option->setChecked(true);
     }
     QPushButton* print = MakeButton(nullptr, "Button4", "Start");
-    connect(print, &QPushButton::clicked, this, [this] { Q_EMIT PrintRequested(); });
+    connect(print, &QPushButton::clicked, this,
+            Handled(seams_, [this] { Q_EMIT PrintRequested(); }));
     return MakeTab("SeiteOptionenDrucken",
                    {MakeGroup(nullptr, "Was",
                               {OptionEineSeiteDrucken, OptionAlleSeiten, OptionGliederungDrucken}),
@@ -206,9 +210,10 @@ QWidget* SettingsPage::BuildPrintTab() {
 
 QWidget* SettingsPage::BuildExchangeTab() {
     QPushButton* importOne = MakeButton(nullptr, "Button5", "eine Quelle");
-    connect(importOne, &QPushButton::clicked, this, [this] { Q_EMIT NewReferenceRequested(); });
+    connect(importOne, &QPushButton::clicked, this,
+            Handled(seams_, [this] { Q_EMIT NewReferenceRequested(); }));
     QPushButton* exportAll = MakeButton(nullptr, "Button7", "alle Literaturquellen");
-    connect(exportAll, &QPushButton::clicked, this, [this] { Image37Click(); });
+    connect(exportAll, &QPushButton::clicked, this, Handled(seams_, [this] { Image37Click(); }));
     OptionRISExport = MakeRadioButton(nullptr, "OptionRISExport", "RIS (RefMan)");
     OptionRISExport->setChecked(true);
     OptionReferExport = MakeRadioButton(nullptr, "OptionReferExport", "Refer (Endnote)");
@@ -217,8 +222,9 @@ QWidget* SettingsPage::BuildExchangeTab() {
     QPushButton* toObsidian =
         MakeButton(nullptr, "ExportObsidian", "als Obsidian Vault exportieren");
     QPushButton* fromObsidian = MakeButton(nullptr, "Button8", "aus Obsidian importieren");
-    connect(toObsidian, &QPushButton::clicked, this, [this] { ExportObsidianClick(); });
-    connect(fromObsidian, &QPushButton::clicked, this, [this] { Button8Click(); });
+    connect(toObsidian, &QPushButton::clicked, this,
+            Handled(seams_, [this] { ExportObsidianClick(); }));
+    connect(fromObsidian, &QPushButton::clicked, this, Handled(seams_, [this] { Button8Click(); }));
     // The form checks "LaTeX / Lyx"; a stored "rtf" switches to "RTF / Word".
     OptionBibTeX = MakeRadioButton(nullptr, "OptionBibTeX", "LaTeX / Lyx");
     OptionBibTeX->setChecked(true);
@@ -242,7 +248,7 @@ QWidget* SettingsPage::BuildReplaceTab() {
     AuswahlFeld->addItems({QStringLiteral("alle"), QStringLiteral("Verlag"), QStringLiteral("Ort"),
                            QStringLiteral("Zeitschrift")});
     QPushButton* replace = MakeButton(nullptr, "Button1", "Start");
-    connect(replace, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(replace, &QPushButton::clicked, this, Handled(seams_, [this] { Button1Click(); }));
     auto* fields = new QWidget;
     auto* form = new QFormLayout(fields);
     form->addRow(MakeLabel(fields, "Label54", "suche:"), FeldSuchText);
@@ -258,7 +264,7 @@ QWidget* SettingsPage::BuildReplaceTab() {
 
 QWidget* SettingsPage::BuildUpdateTab() {
     QPushButton* update = MakeButton(nullptr, "Button3", "nach Updates suchen...");
-    connect(update, &QPushButton::clicked, this, [this] { ImageUpdateClick(); });
+    connect(update, &QPushButton::clicked, this, Handled(seams_, [this] { ImageUpdateClick(); }));
     return MakeTab("SeiteOptionenUpdate", {update});
 }
 
@@ -271,10 +277,10 @@ QWidget* SettingsPage::BuildSupportTab() {
     QPalette blue = Label2->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label2->setPalette(blue);
-    OnClick(Label2, [this] { Label2Click(); });
+    OnClick(Label2, Handled(seams_, [this] { Label2Click(); }));
     QLabel* donate = MakeImage(nullptr, "Image4", "donate", "", 48);
     donate->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    OnClick(donate, [this] { Image4Click(); });
+    OnClick(donate, Handled(seams_, [this] { Image4Click(); }));
     return MakeTab("SeiteOptionenSupport", {Label2, donate});
 }
 

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "base/run_handler.h"
 #include "notes/new_note.h"
 
 namespace tq {
@@ -68,10 +69,11 @@ TFormNeu::TFormNeu(ProgramState& state, Seams& seams, NewNoteWindow& window, QWi
     layout->addWidget(RegisterNeu);
 
     EingabeTitelNeueNotiz->installEventFilter(this);
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button2, &QPushButton::clicked, this, Handled(seams_, [this] { Button2Click(); }));
     connect(ButtonDialogNeueNotiz, &QPushButton::clicked, this,
-            [this] { ButtonDialogNeueNotizClick(); });
-    connect(RegisterNeu, &QTabWidget::currentChanged, this, [this] { RegisterNeuChange(); });
+            Handled(seams_, [this] { ButtonDialogNeueNotizClick(); }));
+    connect(RegisterNeu, &QTabWidget::currentChanged, this,
+            Handled(seams_, [this] { RegisterNeuChange(); }));
 }
 
 void TFormNeu::OpenAt(QPoint topLeft) {
@@ -134,13 +136,17 @@ void TFormNeu::RegisterNeuChange() {
 }
 
 void TFormNeu::keyReleaseEvent(QKeyEvent* event) {
-    FormKeyUp(event->key());
-    QDialog::keyReleaseEvent(event);
+    // A key whose handling failed goes no further.
+    if (RunHandler(seams_, [this, event] { FormKeyUp(event->key()); })) {
+        QDialog::keyReleaseEvent(event);
+    }
 }
 
 bool TFormNeu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == EingabeTitelNeueNotiz && event->type() == QEvent::KeyPress) {
-        return EingabeTitelNeueNotizKeyDown(static_cast<QKeyEvent*>(event)->key());
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return Handled(seams_,
+                       [this](int pressed) { return EingabeTitelNeueNotizKeyDown(pressed); })(key);
     }
     return QDialog::eventFilter(watched, event);
 }

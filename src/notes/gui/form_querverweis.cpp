@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "base/run_handler.h"
 #include "platform/form_building.h"
 #include "platform/one_line_label.h"
 #include "platform/widget_events.h"
@@ -66,14 +67,18 @@ TQVerweis::TQVerweis(ProgramState& state, Seams& seams, CrossReferenceWindow& wi
     layout->addLayout(MakeRow({ButtonAnlegen, ButtonGliedern, OptionSortAlphabet, Button1}));
     ButtonGliedern->hide();
 
-    OnKeyUp(QSuche, [this](int) { QSucheKeyUp(); });
-    OnClick(QuerverweisAllesZeigen, [this] { QuerverweisAllesZeigenClick(); });
-    connect(OptionSortAlphabet, &QCheckBox::clicked, this, [this] { OptionSortAlphabetClick(); });
-    connect(QListe, &QListWidget::itemClicked, this, [this] { QListeClick(); });
-    connect(QListe, &QListWidget::itemDoubleClicked, this, [this] { QListeDblClick(); });
-    connect(ButtonAnlegen, &QPushButton::clicked, this, [this] { ButtonAnlegenClick(); });
-    connect(ButtonGliedern, &QPushButton::clicked, this, [this] { ButtonGliedernClick(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    OnKeyUp(QSuche, Handled(seams_, [this](int) { QSucheKeyUp(); }));
+    OnClick(QuerverweisAllesZeigen, Handled(seams_, [this] { QuerverweisAllesZeigenClick(); }));
+    connect(OptionSortAlphabet, &QCheckBox::clicked, this,
+            Handled(seams_, [this] { OptionSortAlphabetClick(); }));
+    connect(QListe, &QListWidget::itemClicked, this, Handled(seams_, [this] { QListeClick(); }));
+    connect(QListe, &QListWidget::itemDoubleClicked, this,
+            Handled(seams_, [this] { QListeDblClick(); }));
+    connect(ButtonAnlegen, &QPushButton::clicked, this,
+            Handled(seams_, [this] { ButtonAnlegenClick(); }));
+    connect(ButtonGliedern, &QPushButton::clicked, this,
+            Handled(seams_, [this] { ButtonGliedernClick(); }));
+    connect(Button1, &QPushButton::clicked, this, Handled(seams_, [this] { Button1Click(); }));
 }
 
 TQVerweis::~TQVerweis() {
@@ -233,8 +238,10 @@ void TQVerweis::showEvent(QShowEvent* event) {
 }
 
 void TQVerweis::keyReleaseEvent(QKeyEvent* event) {
-    FormKeyUp(event->key());
-    QDialog::keyReleaseEvent(event);
+    // A key whose handling failed goes no further.
+    if (RunHandler(seams_, [this, event] { FormKeyUp(event->key()); })) {
+        QDialog::keyReleaseEvent(event);
+    }
 }
 
 }  // namespace tq

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "base/program_error.h"
+#include "base/run_handler.h"
 #include "notes/keywords.h"
 #include "platform/form_building.h"
 #include "platform/widget_events.h"
@@ -47,14 +48,15 @@ KeywordPicker::KeywordPicker(ProgramState& state, Seams& seams, KeywordPickerWin
     resize(260, 420);
     hide();
 
-    OnClick(AddKeywordsWeg, [this] { AddKeywordsWegClick(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { AddKeywordsWegClick(); });
-    OnClick(Alles1, [this] { Alles1Click(); });
-    OnKeyUp(frag, [this](int) { fragKeyUp(); });
+    OnClick(AddKeywordsWeg, Handled(seams_, [this] { AddKeywordsWegClick(); }));
+    connect(Button2, &QPushButton::clicked, this,
+            Handled(seams_, [this] { AddKeywordsWegClick(); }));
+    OnClick(Alles1, Handled(seams_, [this] { Alles1Click(); }));
+    OnKeyUp(frag, Handled(seams_, [this](int) { fragKeyUp(); }));
     connect(ListeSchlagwoerter, &QListWidget::itemClicked, this,
-            [this] { ListeSchlagwoerterClick(); });
-    OnClick(Image6, [this] { Image6Click(); });
-    OnClick(Image8, [this] { Image8Click(); });
+            Handled(seams_, [this] { ListeSchlagwoerterClick(); }));
+    OnClick(Image6, Handled(seams_, [this] { Image6Click(); }));
+    OnClick(Image8, Handled(seams_, [this] { Image8Click(); }));
 }
 
 void KeywordPicker::LoadKeywordList() {

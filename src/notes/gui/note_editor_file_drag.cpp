@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include "base/run_handler.h"
 #include "notes/file_links.h"
 #include "notes/gui/note_editor_panel.h"
 #include "platform/file_drag.h"
@@ -19,7 +20,8 @@ constexpr qsizetype kDraggedPathLimit = 1000;
 void NoteEditorPanel::ConnectFileLinks() {
     DragDropTimer = Named(new QTimer(this), "DragDropTimer");
     DragDropTimer->setInterval(500);
-    connect(DragDropTimer, &QTimer::timeout, this, [this] { DragDropTimerTimer(); });
+    connect(DragDropTimer, &QTimer::timeout, this,
+            Handled(seams_, [this] { DragDropTimerTimer(); }));
 }
 
 void NoteEditorPanel::StartDragDropTimer() {

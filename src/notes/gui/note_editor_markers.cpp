@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/run_handler.h"
 #include "notes/editor_record.h"
 #include "notes/gui/note_editor_panel.h"
 #include "notes/marker_toggles.h"
@@ -17,11 +18,11 @@
 namespace tq {
 
 void NoteEditorPanel::ConnectMarkers() {
-    OnClick(ImagePin, [this] { OptionAnheftenClick(); });
-    OnClick(ImageStern, [this] { OptionMarkierenClick(); });
-    OnClick(IconLock, [this] { MenueLockClick(); });
-    OnClick(Image1, [this] { IconPapierkorbLoeschenClick(); });
-    OnClick(IconErstelldatum, [this] { ZeitstempelClick(); });
+    OnClick(ImagePin, Handled(seams_, [this] { OptionAnheftenClick(); }));
+    OnClick(ImageStern, Handled(seams_, [this] { OptionMarkierenClick(); }));
+    OnClick(IconLock, Handled(seams_, [this] { MenueLockClick(); }));
+    OnClick(Image1, Handled(seams_, [this] { IconPapierkorbLoeschenClick(); }));
+    OnClick(IconErstelldatum, Handled(seams_, [this] { ZeitstempelClick(); }));
 }
 
 void NoteEditorPanel::ShowSwitchedRecordText() {

@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "base/run_handler.h"
 #include "notes/emphasis_marks.h"
 #include "notes/gui/markup_applier.h"
 #include "notes/gui/note_editor_panel.h"
@@ -12,11 +13,14 @@
 namespace tq {
 
 void NoteEditorPanel::ConnectMarkupButtons() {
-    connect(ButtonFett, &QPushButton::clicked, this, [this] { ButtonFettClick(); });
-    connect(ButtonKursiv, &QPushButton::clicked, this, [this] { ButtonKursivClick(); });
-    connect(ButtonUeberschrift, &QPushButton::clicked, this, [this] { ButtonUeberschriftClick(); });
-    OnClick(ButtonSpiegelstrich, [this] { ButtonSpiegelstrichClick(); });
-    OnClick(PanelVergebeneKeywords, [this] { PanelVergebeneKeywordsClick(); });
+    connect(ButtonFett, &QPushButton::clicked, this,
+            Handled(seams_, [this] { ButtonFettClick(); }));
+    connect(ButtonKursiv, &QPushButton::clicked, this,
+            Handled(seams_, [this] { ButtonKursivClick(); }));
+    connect(ButtonUeberschrift, &QPushButton::clicked, this,
+            Handled(seams_, [this] { ButtonUeberschriftClick(); }));
+    OnClick(ButtonSpiegelstrich, Handled(seams_, [this] { ButtonSpiegelstrichClick(); }));
+    OnClick(PanelVergebeneKeywords, Handled(seams_, [this] { PanelVergebeneKeywordsClick(); }));
 }
 
 void NoteEditorPanel::FormatEditorRange(int start, int length, bool highlightKeywords) {

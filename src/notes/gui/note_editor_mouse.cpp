@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/program_error.h"
+#include "base/run_handler.h"
 #include "notes/editor_record.h"
 #include "notes/gui/note_editor_panel.h"
 #include "platform/rich_text_memo.h"
@@ -12,33 +13,43 @@
 namespace tq {
 
 void NoteEditorPanel::ConnectEditor() {
-    connect(
-        Feldinhalt, &RichTextMemo::KeyDown, this,
-        [this](int key, Qt::KeyboardModifiers modifiers) { FeldinhaltKeyDown(key, modifiers); });
+    connect(Feldinhalt, &RichTextMemo::KeyDown, this,
+            Handled(seams_, [this](int key, Qt::KeyboardModifiers modifiers) {
+                FeldinhaltKeyDown(key, modifiers);
+            }));
     connect(Feldinhalt, &RichTextMemo::KeyUp, this,
-            [this](int key, Qt::KeyboardModifiers) { FeldInhaltKeyUp(key); });
-    connect(Feldinhalt, &RichTextMemo::MouseDown, this, [this] { FeldinhaltMouseDown(); });
-    connect(Feldinhalt, &RichTextMemo::MouseUp, this, [this] { FeldInhaltMouseUp(); });
-    connect(Feldinhalt, &RichTextMemo::Clicked, this, [this] { FeldInhaltClick(); });
-    connect(Feldinhalt, &RichTextMemo::DoubleClicked, this, [this] { FeldinhaltDblClick(); });
-    connect(Feldinhalt, &RichTextMemo::Entered, this, [this] { feldinhaltEnter(); });
-    connect(Feldinhalt, &RichTextMemo::Exited, this, [this] { feldinhaltExit(); });
-    connect(Feldinhalt, &RichTextMemo::MouseEntered, this, [this] { FeldinhaltMouseEnter(); });
-    connect(Feldinhalt, &RichTextMemo::MouseLeft, this, [this] { FeldinhaltMouseLeave(); });
+            Handled(seams_, [this](int key, Qt::KeyboardModifiers) { FeldInhaltKeyUp(key); }));
+    connect(Feldinhalt, &RichTextMemo::MouseDown, this,
+            Handled(seams_, [this] { FeldinhaltMouseDown(); }));
+    connect(Feldinhalt, &RichTextMemo::MouseUp, this,
+            Handled(seams_, [this] { FeldInhaltMouseUp(); }));
+    connect(Feldinhalt, &RichTextMemo::Clicked, this,
+            Handled(seams_, [this] { FeldInhaltClick(); }));
+    connect(Feldinhalt, &RichTextMemo::DoubleClicked, this,
+            Handled(seams_, [this] { FeldinhaltDblClick(); }));
+    connect(Feldinhalt, &RichTextMemo::Entered, this,
+            Handled(seams_, [this] { feldinhaltEnter(); }));
+    connect(Feldinhalt, &RichTextMemo::Exited, this, Handled(seams_, [this] { feldinhaltExit(); }));
+    connect(Feldinhalt, &RichTextMemo::MouseEntered, this,
+            Handled(seams_, [this] { FeldinhaltMouseEnter(); }));
+    connect(Feldinhalt, &RichTextMemo::MouseLeft, this,
+            Handled(seams_, [this] { FeldinhaltMouseLeave(); }));
     connect(Feldinhalt, &RichTextMemo::Wheel, this,
-            [this](int delta, Qt::KeyboardModifiers modifiers, bool* handled) {
+            Handled(seams_, [this](int delta, Qt::KeyboardModifiers modifiers, bool* handled) {
                 // Ctrl with the wheel sizes the list's font; the editor neither scrolls nor zooms.
                 if (modifiers.testFlag(Qt::ControlModifier) && delta != 0) {
                     *handled = true;
                     delta < 0 ? FeldinhaltMouseWheelDown() : FeldinhaltMouseWheelUp();
                 }
-            });
-    connect(Feldinhalt, &QWidget::customContextMenuRequested, this, [this](QPoint position) {
-        window_.OpenPopupMenu(Feldinhalt, Feldinhalt->viewport()->mapToGlobal(position));
-    });
-    connect(ButtonCutCopy, &QPushButton::clicked, this, [this] { ButtonCutCopyClick(); });
-    OnClick(IconRefresh, [this] { IconRefreshClick(); });
-    OnClick(IconUndo, [this] { ImageUndoClick(); });
+            }));
+    connect(Feldinhalt, &QWidget::customContextMenuRequested, this,
+            Handled(seams_, [this](QPoint position) {
+                window_.OpenPopupMenu(Feldinhalt, Feldinhalt->viewport()->mapToGlobal(position));
+            }));
+    connect(ButtonCutCopy, &QPushButton::clicked, this,
+            Handled(seams_, [this] { ButtonCutCopyClick(); }));
+    OnClick(IconRefresh, Handled(seams_, [this] { IconRefreshClick(); }));
+    OnClick(IconUndo, Handled(seams_, [this] { ImageUndoClick(); }));
 }
 
 void NoteEditorPanel::FeldinhaltMouseDown() {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/run_handler.h"
 #include "notes/backlink_layout.h"
 #include "platform/form_building.h"
 #include "platform/rich_text_memo.h"
@@ -222,9 +223,12 @@ void NoteEditorPanel::BuildCitationPanel() {
 }
 
 void NoteEditorPanel::ConnectLinks() {
-    connect(BaumVerweise, &QTreeWidget::itemClicked, this, [this] { BaumVerweiseClick(); });
-    connect(BaumVerweise2, &QTreeWidget::itemClicked, this, [this] { BaumVerweise2Click(); });
-    connect(BaumVerweise3, &QTreeWidget::itemClicked, this, [this] { BaumVerweise3Click(); });
+    connect(BaumVerweise, &QTreeWidget::itemClicked, this,
+            Handled(seams_, [this] { BaumVerweiseClick(); }));
+    connect(BaumVerweise2, &QTreeWidget::itemClicked, this,
+            Handled(seams_, [this] { BaumVerweise2Click(); }));
+    connect(BaumVerweise3, &QTreeWidget::itemClicked, this,
+            Handled(seams_, [this] { BaumVerweise3Click(); }));
     for (int i = 0; i < kBacklinkTreeCount; ++i) {
         AcceptDragsWhen(BacklinkTree(i)->viewport(),
                         [this](const QObject* source) { return BaumVerweiseDragOver(source); });

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "base/run_handler.h"
 #include "notes/gui/note_editor_panel.h"
 #include "platform/rich_text_memo.h"
 #include "platform/widget_events.h"
@@ -18,11 +19,11 @@ void NoteEditorPanel::ConnectReferenceView() {
             window_.EditShownReference();
         }
     };
-    OnClick(LabelTitel, editReference);
-    OnClick(findChild<QLabel*>(QStringLiteral("Image3")), editReference);
-    OnClick(LabelVollzitat, editReference);
+    OnClick(LabelTitel, Handled(seams_, editReference));
+    OnClick(findChild<QLabel*>(QStringLiteral("Image3")), Handled(seams_, editReference));
+    OnClick(LabelVollzitat, Handled(seams_, editReference));
     OnClick(findChild<QLabel*>(QStringLiteral("IconPictureZitat")),
-            [this] { LabelVollzitatClick(); });
+            Handled(seams_, [this] { LabelVollzitatClick(); }));
 }
 
 void NoteEditorPanel::ShowReferenceView(const ReferenceView& view) {

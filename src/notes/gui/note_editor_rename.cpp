@@ -1,5 +1,6 @@
 #include <QLineEdit>
 
+#include "base/run_handler.h"
 #include "notes/editor_record.h"
 #include "notes/gui/note_editor_panel.h"
 #include "platform/rich_text_memo.h"
@@ -9,13 +10,13 @@
 namespace tq {
 
 void NoteEditorPanel::ConnectNoteRename() {
-    connect(LabelTitel, &QLineEdit::editingFinished, this, [this] {
-        // Enter is handled with the key's release; here only the loss of focus counts.
-        if (!LabelTitel->hasFocus()) {
-            LabelTitelExit();
-        }
-    });
-    OnKeyUp(LabelTitel, [this](int key) { LabelTitelKeyUp(key); });
+    connect(LabelTitel, &QLineEdit::editingFinished, this, Handled(seams_, [this] {
+                // Enter is handled with the key's release; here only the loss of focus counts.
+                if (!LabelTitel->hasFocus()) {
+                    LabelTitelExit();
+                }
+            }));
+    OnKeyUp(LabelTitel, Handled(seams_, [this](int key) { LabelTitelKeyUp(key); }));
 }
 
 void NoteEditorPanel::LabelTitelExit() {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 
+#include "base/run_handler.h"
 #include "notes/gui/outline_node_delegate.h"
 #include "notes/gui/result_row_drag.h"
 #include "platform/form_building.h"
@@ -147,31 +148,35 @@ void OutlineTab::BuildTools() {
 }
 
 void OutlineTab::ConnectTools() {
-    connect(ComboBox1, &QComboBox::activated, this, [this](int index) { ComboBox1Change(index); });
+    connect(ComboBox1, &QComboBox::activated, this,
+            Handled(seams_, [this](int index) { ComboBox1Change(index); }));
     const std::pair<QPushButton*, int> levels[] = {{ButtonGliederungLevel1, 1},
                                                    {ButtonGliederungLevel2, 2},
                                                    {ButtonGliederungLevel3, 3},
                                                    {ButtonGliederungLevelAll, 0}};
     for (const auto& [button, shown] : levels) {
-        connect(button, &QPushButton::clicked, this, [this, shown = shown] { ShowLevels(shown); });
+        connect(button, &QPushButton::clicked, this,
+                Handled(seams_, [this, shown = shown] { ShowLevels(shown); }));
     }
-    OnClick(ImageNachOben, [this] { ImageNachObenClick(); });
-    OnClick(ImageNachUnten, [this] { ImageNachUntenClick(); });
-    OnClick(Image2, [this] { Image2Click(); });
-    OnClick(Image7, [this] { Image7Click(); });
+    OnClick(ImageNachOben, Handled(seams_, [this] { ImageNachObenClick(); }));
+    OnClick(ImageNachUnten, Handled(seams_, [this] { ImageNachUntenClick(); }));
+    OnClick(Image2, Handled(seams_, [this] { Image2Click(); }));
+    OnClick(Image7, Handled(seams_, [this] { Image7Click(); }));
     for (QLabel* removal : {IconHerausnehmen, LabelHerausnehmen}) {
-        OnClick(removal, [this] { LabelHerausnehmenClick(); });
+        OnClick(removal, Handled(seams_, [this] { LabelHerausnehmenClick(); }));
     }
     for (QLabel* crossReference : {IconHerausnehmen1, CaptionSeiteGliedern}) {
-        OnClick(crossReference, [this] { Q_EMIT CrossReferenceAsked(); });
+        OnClick(crossReference, Handled(seams_, [this] { Q_EMIT CrossReferenceAsked(); }));
     }
     for (QLabel* print : {IconHerausnehmen2, LabelHerausnehmen1}) {
-        OnClick(print, [this] { PanelGliederungKopfClick(); });
+        OnClick(print, Handled(seams_, [this] { PanelGliederungKopfClick(); }));
     }
-    connect(Gliederung, &QTreeWidget::itemClicked, this, [this] { GliederungClick(); });
-    connect(Gliederung, &QWidget::customContextMenuRequested, this, [this](QPoint position) {
-        window_.OpenPopupMenu(Gliederung, Gliederung->viewport()->mapToGlobal(position));
-    });
+    connect(Gliederung, &QTreeWidget::itemClicked, this,
+            Handled(seams_, [this] { GliederungClick(); }));
+    connect(Gliederung, &QWidget::customContextMenuRequested, this,
+            Handled(seams_, [this](QPoint position) {
+                window_.OpenPopupMenu(Gliederung, Gliederung->viewport()->mapToGlobal(position));
+            }));
 }
 
 bool OutlineTab::IsShown() const {
@@ -325,7 +330,7 @@ bool OutlineTab::eventFilter(QObject* watched, QEvent* event) {
                 const QObject* source = IsResultRowOfThisProgram(drop->mimeData())
                                             ? window_.ResultList()
                                             : drop->source();
-                GliederungDragDrop(source, drop->position().toPoint());
+                RunHandler(seams_, [&] { GliederungDragDrop(source, drop->position().toPoint()); });
                 drop->setDropAction(Qt::CopyAction);
                 drop->accept();
                 return true;

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <algorithm>
 
+#include "base/run_handler.h"
 #include "notes/result_list.h"
 #include "notes/search.h"
 #include "platform/form_building.h"
@@ -96,31 +97,32 @@ SearchTab::~SearchTab() {
 }
 
 void SearchTab::Connect(QLabel* alles, QLabel* top, QLabel* back, QLabel* forward) {
-    connect(Liste, &StringGrid::KeyUp, this, [this](int key) { ListeKeyUp(key); });
-    connect(Liste, &StringGrid::Entered, this, [this] { ListeMouseEnter(); });
+    connect(Liste, &StringGrid::KeyUp, this, Handled(seams_, [this](int key) { ListeKeyUp(key); }));
+    connect(Liste, &StringGrid::Entered, this, Handled(seams_, [this] { ListeMouseEnter(); }));
     connect(Liste, &StringGrid::Wheel, this,
-            [this](int delta, Qt::KeyboardModifiers modifiers, bool* handled) {
+            Handled(seams_, [this](int delta, Qt::KeyboardModifiers modifiers, bool* handled) {
                 ListeMouseWheel();
                 // Ctrl with the wheel sizes the list's font instead of scrolling.
                 if (modifiers.testFlag(Qt::ControlModifier) && delta != 0) {
                     *handled = true;
                     delta < 0 ? ListeMouseWheelDown() : ListeMouseWheelUp();
                 }
-            });
+            }));
 
-    OnClick(alles, [this] { AlleAnzeigenClick(); });
-    OnClick(top, [this] { ButtonListeAnfangClick(); });
-    OnClick(back, [this] { ButtonListeZurueckClick(); });
-    OnClick(forward, [this] { ButtonListeVorClick(); });
-    connect(OptionListeDetails, &QCheckBox::toggled, this, [this] { OptionListeDetailsChange(); });
+    OnClick(alles, Handled(seams_, [this] { AlleAnzeigenClick(); }));
+    OnClick(top, Handled(seams_, [this] { ButtonListeAnfangClick(); }));
+    OnClick(back, Handled(seams_, [this] { ButtonListeZurueckClick(); }));
+    OnClick(forward, Handled(seams_, [this] { ButtonListeVorClick(); }));
+    connect(OptionListeDetails, &QCheckBox::toggled, this,
+            Handled(seams_, [this] { OptionListeDetailsChange(); }));
 
-    OnClick(SuchEingabe, [this] { SuchEingabeClick(); });
-    OnKeyDown(SuchEingabe, [this](int key) { SuchEingabeKeyDown(key); });
-    OnKeyUp(SuchEingabe, [this](int) { SuchEingabeKeyUp(); });
+    OnClick(SuchEingabe, Handled(seams_, [this] { SuchEingabeClick(); }));
+    OnKeyDown(SuchEingabe, Handled(seams_, [this](int key) { SuchEingabeKeyDown(key); }));
+    OnKeyUp(SuchEingabe, Handled(seams_, [this](int) { SuchEingabeKeyUp(); }));
     connect(OptionNurMarkierteZeigen, &QCheckBox::toggled, this,
-            [this] { OptionNurMarkierteZeigenChange(); });
+            Handled(seams_, [this] { OptionNurMarkierteZeigenChange(); }));
     connect(OptionAlphaSortIdee, &QCheckBox::toggled, this,
-            [this] { OptionAlphaSortIdeeChange(); });
+            Handled(seams_, [this] { OptionAlphaSortIdeeChange(); }));
 }
 
 bool SearchTab::ListDetailsShown() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/run_handler.h"
 #include "notes/gui/search_tab.h"
 #include "notes/keywords.h"
 #include "platform/string_grid.h"
@@ -27,9 +28,9 @@ void FillList(QListWidget* list, const std::vector<std::string>& words) {
 }  // namespace
 
 void SearchTab::ConnectCombinedKeywords(QLabel* combine) {
-    OnClick(combine, [this] { Image5Click(); });
+    OnClick(combine, Handled(seams_, [this] { Image5Click(); }));
     connect(ListeKombinierterSchlagwoerter, &QListWidget::itemClicked, this,
-            [this] { ListeKombinierterSchlagwoerterClick(); });
+            Handled(seams_, [this] { ListeKombinierterSchlagwoerterClick(); }));
 }
 
 void SearchTab::Image5Click() {

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "base/run_handler.h"
 #include "notes/gui/marker_pictures.h"
 #include "notes/gui/result_list_delegate.h"
 #include "notes/gui/result_row_drag.h"
@@ -45,15 +46,22 @@ void SearchTab::ConnectResultList() {
     cells->dragData = [](int row) { return ResultRowDragData(row); };
 
     connect(Liste, &StringGrid::Clicked, this,
-            [this](Qt::KeyboardModifiers modifiers) { ListeClick(modifiers); });
+            Handled(seams_, [this](Qt::KeyboardModifiers modifiers) { ListeClick(modifiers); }));
     connect(Liste, &StringGrid::MouseDown, this,
-            [this](Qt::MouseButton button, QPoint position) { ListeMouseDown(button, position); });
-    connect(Liste, &StringGrid::DragStarting, this, [this] { ListeDragStart(); });
+            Handled(seams_, [this](Qt::MouseButton button, QPoint position) {
+                ListeMouseDown(button, position);
+            }));
+    connect(Liste, &StringGrid::DragStarting, this, Handled(seams_, [this] { ListeDragStart(); }));
     connect(Liste, &StringGrid::MouseUp, this,
-            [this](Qt::MouseButton button, QPoint position) { ListeMouseUp(button, position); });
-    connect(MenuPopupKopieren, &QAction::triggered, this, [this] { window_.CopyFromEditor(); });
-    connect(MenuPopupEinfuegen, &QAction::triggered, this, [this] { window_.PasteIntoEditor(); });
-    connect(MenueLock, &QAction::triggered, this, [this] { window_.SwitchEditorLock(); });
+            Handled(seams_, [this](Qt::MouseButton button, QPoint position) {
+                ListeMouseUp(button, position);
+            }));
+    connect(MenuPopupKopieren, &QAction::triggered, this,
+            Handled(seams_, [this] { window_.CopyFromEditor(); }));
+    connect(MenuPopupEinfuegen, &QAction::triggered, this,
+            Handled(seams_, [this] { window_.PasteIntoEditor(); }));
+    connect(MenueLock, &QAction::triggered, this,
+            Handled(seams_, [this] { window_.SwitchEditorLock(); }));
 }
 
 ResultListLook SearchTab::CurrentResultListLook() const {

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPushButton>
 
+#include "base/run_handler.h"
 #include "platform/widget_events.h"
 #include "references/gui/form_titeldaten.h"
 #include "references/title_form.h"
@@ -13,16 +14,19 @@
 namespace tq {
 
 void TFormTiteldaten::ConnectControls() {
-    connect(Button1, &QPushButton::clicked, this, [this] { ButtonSpeichernClick(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(Button1, &QPushButton::clicked, this,
+            Handled(seams_, [this] { ButtonSpeichernClick(); }));
+    connect(Button2, &QPushButton::clicked, this, Handled(seams_, [this] { Button2Click(); }));
+    connect(Button3, &QPushButton::clicked, this, Handled(seams_, [this] { Button3Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, Handled(seams_, [this] { BitBtn2Click(); }));
     connect(ButtonJahrEintragen, &QPushButton::clicked, this,
-            [this] { ButtonJahrEintragenClick(); });
+            Handled(seams_, [this] { ButtonJahrEintragenClick(); }));
     // Only the user's choice counts as the type last chosen, not a type the form fills in.
-    connect(EingabeTyp, &QComboBox::textActivated, this, [this] { EingabeTypChange(); });
-    connect(EingabeTyp->lineEdit(), &QLineEdit::textEdited, this, [this] { EingabeTypChange(); });
-    OnClick(Panel22, [this] { Panel22Click(); });
+    connect(EingabeTyp, &QComboBox::textActivated, this,
+            Handled(seams_, [this] { EingabeTypChange(); }));
+    connect(EingabeTyp->lineEdit(), &QLineEdit::textEdited, this,
+            Handled(seams_, [this] { EingabeTypChange(); }));
+    OnClick(Panel22, Handled(seams_, [this] { Panel22Click(); }));
 }
 
 void TFormTiteldaten::ButtonSpeichernClick() {

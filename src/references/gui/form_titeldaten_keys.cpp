@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "base/run_handler.h"
 #include "platform/key_preview.h"
 #include "references/gui/form_titeldaten.h"
 
@@ -78,27 +79,31 @@ class ControlKeys : public QObject {
 }  // namespace
 
 void TFormTiteldaten::ConnectKeys() {
-    keyPreview_ =
-        new KeyPreview(this, [this](int key, Qt::KeyboardModifiers) { return FormKeyDown(key); });
+    keyPreview_ = new KeyPreview(
+        this, Handled(seams_, [this](int key, Qt::KeyboardModifiers) { return FormKeyDown(key); }));
     for (int input = 0; input < kTitleInputCount; ++input) {
         if (QLineEdit* edit = inputs_[input]) {
             const auto which = static_cast<TitleInput>(input);
-            new ControlKeys(edit, {[this, which](int key) { return InputKeyPress(which, key); },
-                                   [this, which](int key) { InputKeyUp(which, key); },
-                                   [this, which] { InputFocusEnter(which); }});
+            new ControlKeys(
+                edit,
+                {Handled(seams_, [this, which](int key) { return InputKeyPress(which, key); }),
+                 Handled(seams_, [this, which](int key) { InputKeyUp(which, key); }),
+                 Handled(seams_, [this, which] { InputFocusEnter(which); })});
         }
     }
     // Enter in the list takes the selected entry, as a click does.
-    new ControlKeys(ListeVorschlagNamen, {[this](int key) {
-                                              if (key != Qt::Key_Return && key != Qt::Key_Enter) {
-                                                  return false;
-                                              }
-                                              ListeVorschlagNamenClick();
-                                              return true;
-                                          },
-                                          nullptr, nullptr});
+    new ControlKeys(ListeVorschlagNamen,
+                    {Handled(seams_,
+                             [this](int key) {
+                                 if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+                                     return false;
+                                 }
+                                 ListeVorschlagNamenClick();
+                                 return true;
+                             }),
+                     nullptr, nullptr});
     connect(ListeVorschlagNamen, &QListWidget::itemClicked, this,
-            [this] { ListeVorschlagNamenClick(); });
+            Handled(seams_, [this] { ListeVorschlagNamenClick(); }));
 }
 
 void TFormTiteldaten::DropKeyHandlers() {

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "base/run_handler.h"
 #include "platform/form_building.h"
 #include "platform/hover_highlight.h"
 #include "platform/widget_events.h"
@@ -51,7 +52,7 @@ StylePage::StylePage(ProgramState& state, Seams& seams, QWidget* parent)
     bold.setPointSize(bold.pointSize() + 2);
     LabelNameRichtlinie->setFont(bold);
     QLabel* close = MakeImage(this, "VorschlagFensterWeg3", "close", "", 18);
-    OnClick(close, [this] { Q_EMIT CloseRequested(); });
+    OnClick(close, Handled(seams_, [this] { Q_EMIT CloseRequested(); }));
     auto* heading = MakeRow({LabelNameRichtlinie});
     heading->addWidget(close);
     page->addLayout(heading);
@@ -170,32 +171,33 @@ void StylePage::ShowManuscriptFile(const QString& fileName) {
 
 void StylePage::ConnectControls() {
     connect(RegisterPtyp, &QTabWidget::currentChanged, this,
-            [this](int index) { ShowTemplatePage(index + 1); });
-    connect(Tabelle, &QTableWidget::cellClicked, this, [this] { TabelleClick(); });
+            Handled(seams_, [this](int index) { ShowTemplatePage(index + 1); }));
+    connect(Tabelle, &QTableWidget::cellClicked, this, Handled(seams_, [this] { TabelleClick(); }));
     // Every key typed in the grid counts as an edit, an arrow key as well; a cell typed into
     // through its editor is taken once the editor closes. The Enter that confirmed the name of a
     // style just saved is released here too, and must not mark it as changed again.
-    OnTypedKeyUp(Tabelle, [this](int) { RichtLinieInternSpeichernClick(); });
-    connect(Tabelle, &QTableWidget::itemChanged, this, [this] {
-        if (!filling_) {
-            RichtLinieInternSpeichernClick();
-        }
-    });
+    OnTypedKeyUp(Tabelle, Handled(seams_, [this](int) { RichtLinieInternSpeichernClick(); }));
+    connect(Tabelle, &QTableWidget::itemChanged, this, Handled(seams_, [this] {
+                if (!filling_) {
+                    RichtLinieInternSpeichernClick();
+                }
+            }));
     for (QAction* field : MenuFelder->actions()) {
         if (field->objectName() == QStringLiteral("EditorLeerzeile")) {
-            connect(field, &QAction::triggered, this, [this] { EditorLeerzeileClick(); });
+            connect(field, &QAction::triggered, this,
+                    Handled(seams_, [this] { EditorLeerzeileClick(); }));
             continue;
         }
         const QString text =
             field->objectName() == QStringLiteral("FeldLeer") ? QString() : field->text();
         connect(field, &QAction::triggered, this,
-                [this, text] { SetCurrentFieldCell(kTemplateField, text); });
+                Handled(seams_, [this, text] { SetCurrentFieldCell(kTemplateField, text); }));
     }
     for (QAction* format : MenuFormat->actions()) {
         const QString text =
             format->objectName() == QStringLiteral("FormatNormal") ? QString() : format->text();
         connect(format, &QAction::triggered, this,
-                [this, text] { SetCurrentFieldCell(kTemplateFormat, text); });
+                Handled(seams_, [this, text] { SetCurrentFieldCell(kTemplateFormat, text); }));
     }
 
     // The three combo boxes take effect at once; they accept typed text as well as their items.
@@ -204,18 +206,20 @@ void StylePage::ConnectControls() {
                                                          {Herausgeberformat, kHerausgeberformat}};
     for (const auto& [combo, option] : combos) {
         combo->setEditable(true);
-        connect(combo, &QComboBox::currentTextChanged, this, [this, option](const QString& text) {
-            if (!filling_) {
-                state_.StyleTable.Option(option) = text.toStdString();
-            }
-            StyleOptionEdited();
-        });
+        connect(combo, &QComboBox::currentTextChanged, this,
+                Handled(seams_, [this, option](const QString& text) {
+                    if (!filling_) {
+                        state_.StyleTable.Option(option) = text.toStdString();
+                    }
+                    StyleOptionEdited();
+                }));
     }
     for (QLineEdit* edit : {NamensTrennzeichen, LetztNamensTrennzeichen, etal}) {
-        connect(edit, &QLineEdit::textEdited, this, [this] { StyleOptionEdited(); });
+        connect(edit, &QLineEdit::textEdited, this,
+                Handled(seams_, [this] { StyleOptionEdited(); }));
     }
     for (QCheckBox* box : {LetztenNamenUmdrehen, AnhangAlleAutoren}) {
-        connect(box, &QCheckBox::toggled, this, [this] { StyleOptionEdited(); });
+        connect(box, &QCheckBox::toggled, this, Handled(seams_, [this] { StyleOptionEdited(); }));
     }
 
     const std::pair<const char*, void (StylePage::*)()> tools[] = {
@@ -230,7 +234,7 @@ void StylePage::ConnectControls() {
     };
     for (const auto& [name, handler] : tools) {
         OnClick(findChild<QLabel*>(QString::fromUtf8(name)),
-                [this, handler] { (this->*handler)(); });
+                Handled(seams_, [this, handler] { (this->*handler)(); }));
     }
     ConnectManuscriptControls();
 }

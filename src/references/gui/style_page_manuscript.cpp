@@ -8,6 +8,7 @@
 #include <QProgressBar>
 
 #include "base/busy_cursor.h"
+#include "base/run_handler.h"
 #include "base/shell_open.h"
 #include "base/slow_system.h"
 #include "platform/widget_events.h"
@@ -67,10 +68,10 @@ void StylePage::ConnectManuscriptControls() {
     };
     for (const auto& [name, handler] : tools) {
         OnClick(findChild<QLabel*>(QString::fromUtf8(name)),
-                [this, handler] { (this->*handler)(); });
+                Handled(seams_, [this, handler] { (this->*handler)(); }));
     }
     connect(OptionLangesTMPZitat, &QCheckBox::toggled, this,
-            [this] { OptionLangesTMPZitatChange(); });
+            Handled(seams_, [this] { OptionLangesTMPZitatChange(); }));
 }
 
 void StylePage::OptionLangesTMPZitatChange() {

@@ -1,4 +1,4 @@
-#include "app/instance_channel.h"
+#include "storage/instance_channel.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

@@ -1,0 +1,57 @@
+# The includes of the sources keep to the layers: base < storage < platform < references < notes <
+# exchange < app. A file includes only its own layer or one below; each gui/ folder sits above its
+# own layer's core, and a core file includes no gui/ header, and no widget header either.
+# cmake -DSOURCE_DIR=<src folder> -P <this file>
+cmake_minimum_required(VERSION 3.25)
+
+set(layers base storage platform references notes exchange app)
+
+# The rank of a layer, and whether the path lies in a gui/ folder; main.cpp sits above them all.
+function(place_of path rank_out gui_out)
+    string(REGEX MATCH "^[^/]+" layer "${path}")
+    list(FIND layers "${layer}" rank)
+    if(NOT path MATCHES "/")
+        list(LENGTH layers rank)
+    endif()
+    if(path MATCHES "/gui/")
+        set(${gui_out} TRUE PARENT_SCOPE)
+    else()
+        set(${gui_out} FALSE PARENT_SCOPE)
+    endif()
+    set(${rank_out} ${rank} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
+list(SORT sources)
+set(faults "")
+foreach(source IN LISTS sources)
+    place_of("${source}" source_rank source_gui)
+    set(widgets_allowed ${source_gui})
+    if(source MATCHES "^platform/" OR NOT source MATCHES "/")
+        set(widgets_allowed TRUE)
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*$" "\\1" target
+                             "${line}")
+        if(line MATCHES "<QtWidgets/" AND NOT widgets_allowed)
+            string(APPEND faults "${source}: includes the widget header ${target}\n")
+            continue()
+        endif()
+        string(REGEX MATCH "^[^/]+" target_layer "${target}")
+        if(NOT line MATCHES "\"" OR NOT target MATCHES "/" OR NOT target_layer IN_LIST layers)
+            continue()
+        endif()
+        place_of("${target}" target_rank target_gui)
+        if(target_rank GREATER source_rank)
+            string(APPEND faults "${source}: includes ${target} from a higher layer\n")
+        elseif(target_gui AND NOT source_gui AND source MATCHES "/")
+            string(APPEND faults "${source}: includes ${target} from a gui/ folder\n")
+        endif()
+    endforeach()
+endforeach()
+
+if(NOT faults STREQUAL "")
+    message(NOTICE "${faults}")
+    message(FATAL_ERROR "Includes point up the layers.")
+endif()
