@@ -42,13 +42,13 @@ void SortChangedTables(ProgramState& state) {
     const std::string referenceKey =
         KeyOfRow(state, state.ReferenceTable, state.CurrentReferenceRow);
     if (state.NotesNeedSort) {
-        SortTableByStamp(state, "notizen", state.LowestChangedNoteRow);
+        SortTableByStamp(state, RecordKind::kNote, state.LowestChangedNoteRow);
         if (!noteKey.empty()) {
             state.CurrentNoteRow = FindNoteRowByNumber(state, noteKey);
         }
     }
     if (state.ReferencesNeedSort) {
-        SortTableByStamp(state, "literatur", state.LowestChangedReferenceRow);
+        SortTableByStamp(state, RecordKind::kReference, state.LowestChangedReferenceRow);
         if (!referenceKey.empty()) {
             state.CurrentReferenceRow = FindReferenceRowById(state, referenceKey);
         }

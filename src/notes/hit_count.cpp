@@ -23,11 +23,13 @@ int CountListedRowsOfKind(const ProgramState& state, std::string_view kind) {
 }  // namespace
 
 int CountListedNotes(ProgramState& state, bool searchBoxEmpty) {
-    return searchBoxEmpty ? CountUsedRows(state, "daten") : CountListedRowsOfKind(state, "N");
+    return searchBoxEmpty ? CountUsedRows(state, RecordKind::kNote)
+                          : CountListedRowsOfKind(state, "N");
 }
 
 int CountListedReferences(ProgramState& state, bool searchBoxEmpty) {
-    return searchBoxEmpty ? CountUsedRows(state, "literatur") : CountListedRowsOfKind(state, "L");
+    return searchBoxEmpty ? CountUsedRows(state, RecordKind::kReference)
+                          : CountListedRowsOfKind(state, "L");
 }
 
 std::string HitCountText(int count) {

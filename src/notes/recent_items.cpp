@@ -56,7 +56,8 @@ std::string ThresholdFromTables(const ProgramState& state) {
 }
 
 void UpdateRecentThreshold(ProgramState& state) {
-    const int records = CountUsedRows(state, "daten") + CountUsedRows(state, "literatur");
+    const int records =
+        CountUsedRows(state, RecordKind::kNote) + CountUsedRows(state, RecordKind::kReference);
     if (records < kRecordsForThreshold) {
         state.RecentThreshold.assign(1, '0');
     }

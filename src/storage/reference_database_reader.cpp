@@ -210,7 +210,7 @@ DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::stri
     for (int row = recordCount + 1; row <= lastRow; ++row) {
         table.ReleaseRow(row);
     }
-    SetMaxId(state, "literatur", all.largestId);
+    SetMaxId(state, RecordKind::kReference, all.largestId);
     state.ReferenceCount = all.recordsWithId;
     return DatabaseLoad::kLoaded;
 }
