@@ -162,7 +162,7 @@ int ListRecentItems(ProgramState& state, bool onlyStarred) {
     UpdateRecentThreshold(state);
     int n = ListRecentNotes(state, onlyStarred, 0);
     n = ListRecentReferences(state, onlyStarred, n);
-    SortResultList(state, "zeit");
+    SortResultList(state, ResultOrder::kByChange);
     return n;
 }
 
