@@ -98,13 +98,9 @@ ShutdownSettings TFenster::CurrentShutdownSettings() const {
     values.normalWindow =
         (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) == 0;
     values.geometry = QRect(pos(), size());
-    if (const std::optional<AppendixFormat> appendix = EinstellSeite->Appendix()) {
-        values.appendix = *appendix == AppendixFormat::kBibTeX ? "bibtex" : "rtf";
-    }
+    values.appendix = EinstellSeite->Appendix();
     values.leftPanelWidth = PanelIdeenLinks->width();
-    if (const std::optional<IconBarSide> side = EinstellSeite->IconBarPosition()) {
-        values.iconBar = *side == IconBarSide::kTop ? "oben" : "links";
-    }
+    values.iconBar = EinstellSeite->IconBarPosition();
     values.longCitationMark = StyleSeite->LongCitationMark();
     values.listFontSize = SeiteVolltextsuche->ListFontSize();
     values.editorFontSize = PanelFeldInhalt->Editor()->font().pointSize();

@@ -154,13 +154,8 @@ void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
 
     EinstellSeite->SetMenuShown(settings.showMenu);
     ShowMainMenu(settings.showMenu);
-    if (settings.iconBar == "oben") {
-        SetIconBarPosition("oben");
-        EinstellSeite->SetIconBarPosition(IconBarSide::kTop);
-    } else {
-        SetIconBarPosition("links");
-        EinstellSeite->SetIconBarPosition(IconBarSide::kLeft);
-    }
+    SetIconBarPosition(settings.iconBar);
+    EinstellSeite->SetIconBarPosition(settings.iconBar);
     Registerkarten->tabBar()->hide();
     EinstellSeite->SetAppendix(settings.appendix);
     state_.AutosaveThreshold = settings.autosaveThreshold;
