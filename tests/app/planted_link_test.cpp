@@ -105,7 +105,7 @@ TEST(PlantedLink, NoSaveWritesThroughALinkOutOfTheDataFolder) {
 
         ProgramState state;
         state.DataFolder = data.Path();
-        state.PlatformTag = "linux";
+        state.HostPlatform = Platform::kOther;
         state.AllocateTables(10);
         test::FakeSeams seams;
         std::string failure;

@@ -39,7 +39,7 @@ std::string CrLfFile(const std::vector<std::string>& lines) {
 class StyleFileTest : public testing::Test {
   protected:
     StyleFileTest() {
-        folders.PlatformTag = "linux";
+        folders.HostPlatform = Platform::kOther;
         folders.DataFolder = folder.Path();
     }
 
@@ -199,7 +199,7 @@ TEST_F(StyleFileTest, NamesBecomeFileNamesInsideTheStyleFolder) {
 }
 
 TEST_F(StyleFileTest, TheStyleFolderFollowsThePlatform) {
-    folders.PlatformTag = "win";
+    folders.HostPlatform = Platform::kWindows;
     folders.DataFolder = "C:\\Daten\\";
     EXPECT_EQ(StyleFolderPath(folders), "C:\\Daten\\tqstyles\\");
     EXPECT_EQ(StyleFilePath(folders, "AER.tqstyle"), "C:\\Daten\\tqstyles\\AER.tqstyle");

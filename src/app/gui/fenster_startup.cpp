@@ -59,7 +59,7 @@ void TFenster::FormCreate() {
             std::make_unique<HttpsDownloader>(HttpClient.get(), this));
         connect(qApp, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { ApplicationSessionEnded(); });
-        state_.PlatformTag = GetPlatformTag();
+        state_.HostPlatform = RunningPlatform();
         state_.NoteCount = 0;
         state_.ReferenceCount = 0;
         state_.RecentThreshold.clear();
@@ -103,7 +103,7 @@ void TFenster::FormCreate() {
             LoadStartupCitationStyle(settings);
             SeiteVolltextsuche->SetAlphabeticalSort(settings.alphabeticalNotes);
             StyleSeite->ShowManuscriptFile(QString::fromStdString(
-                FileNamePart(settings.manuscriptFile, PathDelimiterFor(state_.PlatformTag))));
+                FileNamePart(settings.manuscriptFile, PathDelimiterFor(state_.HostPlatform))));
         }
 
         // Only row 0 here, with the cursor left at the top: the search texts of the records are
