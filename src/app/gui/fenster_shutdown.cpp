@@ -82,7 +82,7 @@ void TFenster::RunShutdownSteps() {
     setWindowTitle(QStringLiteral("... Programmeinstellungen speichern ..."));
     StoreShutdownSettings(state_.Settings, CurrentShutdownSettings());
     seams_.SetBusyCursor(true);
-    ReleaseSessionLock(seams_, LockPlace(), "0");
+    ReleaseSessionLock(seams_, LockPlace());
     seams_.SetBusyCursor(true);
     SaveSettingsWithRetry(seams_, state_.Settings,
                           SettingsFilePath(state_.DataFolder, state_.ComputerId));
@@ -117,7 +117,7 @@ bool TFenster::SaveForTheEnd() {
         // Everything is written and the lock was given back a moment ago; a failure of this second
         // release leaves that "0" in place, so it may not keep the window open.
         try {
-            ReleaseSessionLock(seams_, LockPlace(), "0");
+            ReleaseSessionLock(seams_, LockPlace());
         } catch (const ProgramError&) {
         }
     }
