@@ -166,7 +166,7 @@ void RegisterSort(BenchContext& context) {
             ShuffleNoteRows(context.database, random);
             return context.database.state;
         },
-        [](ProgramState& state) { SortTableByStamp(state, "notizen", 1); });
+        [](ProgramState& state) { SortTableByStamp(state, RecordKind::kNote, 1); });
 }
 
 int RunBench(int argc, char** argv) {

@@ -158,8 +158,8 @@ StartupRuns RunStartups(const ProgramFolder& folder, int iterations, const char*
 std::string WriteGeneratedDatabase(const ProgramFolder& folder, const GeneratedDatabaseSize& size) {
     ProgramState state;
     GenerateDatabase(state, size);
-    SortTableByStamp(state, "notizen", 1);
-    SortTableByStamp(state, "literatur", 1);
+    SortTableByStamp(state, RecordKind::kNote, 1);
+    SortTableByStamp(state, RecordKind::kReference, 1);
     WriteFileAtomically(folder.File("ideen.xml"), NotesDatabaseBytes(state));
     WriteFileAtomically(folder.File("literatur.xml"), ReferenceDatabaseBytes(state));
     return state.NoteTable.Cell(kRowsKeptFreeForNewNotes + (size.notes + 1) / 2, kNoteTitle);

@@ -29,7 +29,8 @@ void LoadNotesFile(ProgramState& state, Seams& seams) {
 
 void LoadReferenceFile(ProgramState& state, Seams& seams) {
     const std::string path = state.ReferenceFilePath();
-    ThrowWhenDamaged(LoadReferenceDatabase(state, seams, "Literatur", path), path);
+    ThrowWhenDamaged(
+        LoadReferenceDatabase(state, seams, ReferenceLoadTarget::kReferenceTable, path), path);
 }
 
 void LoadBothFiles(ProgramState& state, Seams& seams) {

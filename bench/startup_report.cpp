@@ -96,7 +96,7 @@ void Report(TFenster& window, ProgramState& state, Seams& seams, const std::stri
         return;
     }
     // The lock as a normal end leaves it; the ending asked for here saves nothing.
-    ReleaseSessionLock(seams, {state.DataFolder, state.ComputerId}, "0");
+    ReleaseSessionLock(seams, {state.DataFolder, state.ComputerId});
     seams.AskToEnd();
 }
 

@@ -11,9 +11,9 @@ constexpr std::array<int, kIconBarTools> kTopBarLefts = {48, 126, 174, 222, 300,
 
 }  // namespace
 
-std::optional<IconBarLayout> IconBarLayoutFor(std::string_view position) {
+IconBarLayout IconBarLayoutFor(IconBarSide side) {
     IconBarLayout layout;
-    if (position == "links") {
+    if (side == IconBarSide::kLeft) {
         layout.side = IconBarSide::kLeft;
         layout.thickness = kLeftIconBarWidth;
         layout.leftSpacing = kLeftIconBarSpacing;
@@ -23,16 +23,13 @@ std::optional<IconBarLayout> IconBarLayoutFor(std::string_view position) {
         }
         return layout;
     }
-    if (position == "oben") {
-        layout.side = IconBarSide::kTop;
-        layout.thickness = 40;
-        layout.savePanel = kSavePanelStart;
-        for (int i = 0; i < kIconBarTools; ++i) {
-            layout.tools[i] = QPoint(kTopBarLefts[i], 4);
-        }
-        return layout;
+    layout.side = IconBarSide::kTop;
+    layout.thickness = 40;
+    layout.savePanel = kSavePanelStart;
+    for (int i = 0; i < kIconBarTools; ++i) {
+        layout.tools[i] = QPoint(kTopBarLefts[i], 4);
     }
-    return std::nullopt;
+    return layout;
 }
 
 }  // namespace tq

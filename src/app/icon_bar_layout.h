@@ -2,8 +2,6 @@
 
 #include <QPoint>
 #include <array>
-#include <optional>
-#include <string_view>
 
 #include "app/main_layout.h"
 
@@ -27,7 +25,6 @@ struct IconBarLayout {
 // The save icon's place before a position is chosen.
 inline constexpr QPoint kSavePanelStart{0, 4};
 
-// The layout for "oben" or "links"; any other text gives none, leaving the bar as it is.
-std::optional<IconBarLayout> IconBarLayoutFor(std::string_view position);
+IconBarLayout IconBarLayoutFor(IconBarSide side);
 
 }  // namespace tq

@@ -5,6 +5,10 @@
 
 namespace tq {
 
+const char* IconBarSideSettingText(IconBarSide side) {
+    return side == IconBarSide::kTop ? "oben" : "links";
+}
+
 QRect PageAreaGeometry(IconBarSide side, QSize window) {
     if (side == IconBarSide::kTop) {
         return QRect(-3, 28, window.width() + 5, window.height() - 20);

@@ -9,6 +9,8 @@ namespace tq {
 // numbers. Sizes and positions are pixels.
 
 enum class IconBarSide { kTop, kLeft };
+// How the settings file names the side: "oben" or "links".
+const char* IconBarSideSettingText(IconBarSide side);
 
 // The icon bar on the left: its distance from the window's edge and its width.
 inline constexpr int kLeftIconBarSpacing = 10;

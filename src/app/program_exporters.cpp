@@ -6,9 +6,9 @@ namespace tq {
 
 ReferenceExporters ProgramExporters(const ProgramState& state) {
     return {
-        .bibTeX = [&state] { ExportBibTeX(state, "alle"); },
+        .bibTeX = [&state] { ExportBibTeX(state); },
         .ris = [&state] { ExportRis(state); },
-        .refer = [&state] { ExportRefer(state, "alle"); },
+        .refer = [&state] { ExportRefer(state); },
         .word = [&state] { return ExportWordBibliography(state); },
     };
 }

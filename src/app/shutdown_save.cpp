@@ -24,12 +24,13 @@ void StoreShutdownSettings(SettingsStore& settings, const ShutdownSettings& valu
     if (values.normalWindow) {
         SaveWindowGeometry(settings, values.geometry);
     }
-    if (!values.appendix.empty()) {
-        settings.SetSetting("optionanhang", values.appendix);
+    if (values.appendix) {
+        settings.SetSetting("optionanhang",
+                            *values.appendix == AppendixFormat::kBibTeX ? "bibtex" : "rtf");
     }
     settings.SetSettingInt("notizlistebreite", values.leftPanelWidth);
-    if (!values.iconBar.empty()) {
-        settings.SetSetting("iconleiste", values.iconBar);
+    if (values.iconBar) {
+        settings.SetSetting("iconleiste", IconBarSideSettingText(*values.iconBar));
     }
     settings.SetSettingBool("langestmpzitat", values.longCitationMark);
     settings.SetSettingInt("listfontsize", values.listFontSize);
@@ -42,13 +43,13 @@ void SortChangedTables(ProgramState& state) {
     const std::string referenceKey =
         KeyOfRow(state, state.ReferenceTable, state.CurrentReferenceRow);
     if (state.NotesNeedSort) {
-        SortTableByStamp(state, "notizen", state.LowestChangedNoteRow);
+        SortTableByStamp(state, RecordKind::kNote, state.LowestChangedNoteRow);
         if (!noteKey.empty()) {
             state.CurrentNoteRow = FindNoteRowByNumber(state, noteKey);
         }
     }
     if (state.ReferencesNeedSort) {
-        SortTableByStamp(state, "literatur", state.LowestChangedReferenceRow);
+        SortTableByStamp(state, RecordKind::kReference, state.LowestChangedReferenceRow);
         if (!referenceKey.empty()) {
             state.CurrentReferenceRow = FindReferenceRowById(state, referenceKey);
         }

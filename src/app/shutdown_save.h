@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QRect>
+#include <optional>
 #include <string>
 
+#include "app/main_layout.h"
+#include "app/startup_settings.h"
 #include "storage/program_state.h"
 #include "storage/settings_store.h"
 
@@ -13,11 +16,11 @@ struct ShutdownSettings {
     // A window in any other state (maximised, minimised) keeps the stored geometry.
     bool normalWindow = true;
     QRect geometry;
-    // "bibtex", "rtf", or empty while neither option is chosen.
-    std::string appendix;
+    // None while neither option is chosen.
+    std::optional<AppendixFormat> appendix;
     int leftPanelWidth = 0;
-    // "oben", "links", or empty while neither position is chosen.
-    std::string iconBar;
+    // None while neither position is chosen.
+    std::optional<IconBarSide> iconBar;
     bool longCitationMark = false;
     int listFontSize = 0;
     int editorFontSize = 0;

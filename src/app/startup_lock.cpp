@@ -19,7 +19,7 @@ void StartupLock::GiveBack() {
     const SessionLockPlace place = *held_;
     held_.reset();
     try {
-        ReleaseSessionLock(seams_, place, "0");
+        ReleaseSessionLock(seams_, place);
     } catch (const std::exception&) {
     }
 }

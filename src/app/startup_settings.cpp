@@ -20,7 +20,11 @@ int ClampEditorFontSize(int size) {
 StartupSettings ReadStartupSettings(const SettingsStore& settings) {
     StartupSettings s;
     s.showMenu = settings.GetSettingBool("optionmenu", true);
-    s.iconBar = settings.GetSetting("iconleiste", "oben");
+    // Only the exact text of the top gives the top.
+    s.iconBar =
+        settings.GetSetting("iconleiste", "oben") == IconBarSideSettingText(IconBarSide::kTop)
+            ? IconBarSide::kTop
+            : IconBarSide::kLeft;
     const std::string appendix = settings.GetSetting("optionanhang", "rtf");
     s.appendix = appendix == "bibtex" ? AppendixFormat::kBibTeX
                  : appendix == "rtf"  ? AppendixFormat::kRtf

@@ -17,7 +17,7 @@ inline constexpr int kAutosaveThresholdHighest = 5000;
 // The settings the start-up applies to the main window, with their defaults for a missing key.
 struct StartupSettings {
     bool showMenu = true;
-    std::string iconBar;
+    IconBarSide iconBar = IconBarSide::kTop;
     AppendixFormat appendix = AppendixFormat::kRtf;
     int autosaveThreshold = 2500;
     int editorFontSize = 12;

@@ -66,8 +66,8 @@ void PrepareRecordTables(ProgramState& state) {
 bool LoadBothDatabases(ProgramState& state, Seams& seams) {
     const WholeHeapsWhileLoading wholeHeaps{};
     if (LoadNotesDatabase(state, seams) == DatabaseLoad::kDamaged ||
-        LoadReferenceDatabase(state, seams, "Literatur", state.ReferenceFilePath()) ==
-            DatabaseLoad::kDamaged) {
+        LoadReferenceDatabase(state, seams, ReferenceLoadTarget::kReferenceTable,
+                              state.ReferenceFilePath()) == DatabaseLoad::kDamaged) {
         return false;
     }
     FitTablesToRecordsRead(state);

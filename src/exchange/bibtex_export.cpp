@@ -92,8 +92,7 @@ std::string BibTeXExportText(const std::vector<const RecordRow*>& references) {
     return text;
 }
 
-void ExportBibTeX(const ProgramState& state, std::string_view /*scope*/) {
-    // "alle", the one scope there is: every reference in use, in row order.
+void ExportBibTeX(const ProgramState& state) {
     WriteFileAtomically(state.DataFolder + kBibTeXExportFile,
                         BibTeXExportText(ReferencesInUse(state.ReferenceTable)), FileKind::Created);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "storage/program_state.h"
@@ -16,8 +15,8 @@ std::string BibTeXExportText(const std::vector<const RecordRow*>& references);
 // One such entry.
 std::string BibTeXEntry(const RecordRow& reference);
 
-// Writes the references ("alle": every reference in use, in row order) into "literatur.bib" of
-// the data folder through the atomic writer; throws FileError when that fails.
-void ExportBibTeX(const ProgramState& state, std::string_view scope);
+// Writes every reference in use, in row order, into "literatur.bib" of the data folder through the
+// atomic writer; throws FileError when that fails.
+void ExportBibTeX(const ProgramState& state);
 
 }  // namespace tq

@@ -14,9 +14,6 @@ namespace tq {
 
 namespace {
 
-// The table name under which the database reader takes pasted "<Quelle>" records.
-inline constexpr const char* kOwnRecordsTable = "Literatur2";
-
 // Whether a "<version>" line names a newer version than this program's. Asked before the
 // snippet is read, since the reader would ask the program to end over a mere paste.
 bool FromNewerVersion(std::string_view text) {
@@ -44,7 +41,7 @@ RecordTable ReadOwnRecords(ProgramState& state, Seams& seams, std::string_view t
         RecordTable& table;
         ~EmptiedAfterwards() { table.Allocate(1, 1); }
     } emptied{state.ImportTable};
-    LoadReferenceDatabaseFromBytes(state, seams, kOwnRecordsTable, text);
+    LoadReferenceDatabaseFromBytes(state, seams, ReferenceLoadTarget::kImportTable, text);
     return std::move(state.ImportTable);
 }
 

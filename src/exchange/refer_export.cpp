@@ -40,8 +40,7 @@ std::string ReferExportText(const std::vector<const RecordRow*>& references) {
     return text;
 }
 
-// "alle" is the only scope there is: every reference in use.
-void ExportRefer(const ProgramState& state, std::string_view /*scope*/) {
+void ExportRefer(const ProgramState& state) {
     WriteFileAtomically(state.DataFolder + kReferExportFile,
                         ReferExportText(ReferencesInUse(state.ReferenceTable)), FileKind::Created);
 }

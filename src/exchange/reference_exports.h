@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/seams.h"
@@ -30,8 +29,8 @@ std::string BibTeXExportText(const std::vector<const RecordRow*>& references);
 std::string WordBibliographyText(const std::vector<const RecordRow*>& references,
                                  const std::function<std::string()>& newGuid);
 
-// The exports. The scope "alle" is every reference, in row order.
-void ExportRefer(const ProgramState& state, std::string_view scope);
+// The exports, of every reference in use, in row order.
+void ExportRefer(const ProgramState& state);
 void ExportRis(const ProgramState& state);
 // Into Word's bibliography folder where the system has one (Windows), else into the data folder;
 // returns the path written.

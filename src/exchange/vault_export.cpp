@@ -96,7 +96,7 @@ int LastRow(const ProgramState& state, const RecordTable& table) {
 }  // namespace
 
 std::string VaultExportFolder(const ProgramState& state) {
-    return state.DataFolder + kVaultFolderName + PathDelimiterFor(state.PlatformTag);
+    return state.DataFolder + kVaultFolderName + PathDelimiterFor(state.HostPlatform);
 }
 
 void ExportVault(const ProgramState& state, Seams& seams) {

@@ -48,7 +48,7 @@ void GrowWhenFewRowsAreLeft(RecordState& state) {
 
 int ImportVaultNotes(ProgramState& state, const std::string& folder, const QDateTime& now) {
     if (state.NoteCount < 0) {
-        CountUsedRows(state, "daten");
+        CountUsedRows(state, RecordKind::kNote);
     }
     const QDir vault(QString::fromStdString(folder));
     const std::string stamp = ChangeStamp(now);
@@ -63,11 +63,11 @@ int ImportVaultNotes(ProgramState& state, const std::string& folder, const QDate
             GrowWhenFewRowsAreLeft(state);
             continue;
         }
-        const int row = FirstFreeRow(state, "daten");
-        AllocateNextId(state, "Daten");
+        const int row = FirstFreeRow(state, RecordKind::kNote);
+        AllocateNextId(state, RecordKind::kNote);
         const std::string fileName = name.toStdString();
         RecordRow& note = state.NoteTable.Row(row);
-        note[kNoteNumber] = std::to_string(GetMaxId(state, "Daten"));
+        note[kNoteNumber] = std::to_string(GetMaxId(state, RecordKind::kNote));
         note[kNoteTitle] = fileName.substr(0, fileName.size() - kMarkdownSuffixBytes);
         note[kNoteText] = NoteTextOfFile(bytes);
         note[kNoteCreated] = stamp;
@@ -107,7 +107,7 @@ void ImportVault(ProgramState& state, Seams& seams, const std::string& folder) {
     seams.ShowMessageBubble("Dateiverweise verarbeiten");
     CopyVaultDocuments(folder, FilesFolder(state));
     seams.ShowMessageBubble("Datenbank sortieren..");
-    SortTableByStamp(state, "notizen", state.LowestChangedNoteRow);
+    SortTableByStamp(state, RecordKind::kNote, state.LowestChangedNoteRow);
     state.NotesModified = true;
     // The sort moves rows; what is still typed into the shown note must find its row at the end.
     if (state.ViewMode == ViewKind::kNote && !state.CurrentItemKey.empty()) {

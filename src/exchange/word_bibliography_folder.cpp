@@ -7,12 +7,12 @@
 
 namespace tq {
 
-std::string WordBibliographyFolder(std::string_view platformTag, std::string_view appDataFolder,
+std::string WordBibliographyFolder(Platform platform, std::string_view appDataFolder,
                                    const std::string& dataFolder) {
-    if (platformTag != "win" || appDataFolder.empty()) {
+    if (platform != Platform::kWindows || appDataFolder.empty()) {
         return dataFolder;
     }
-    const std::string delimiter = PathDelimiterFor(platformTag);
+    const std::string delimiter = PathDelimiterFor(platform);
     std::string folder(appDataFolder);
     if (folder.back() != '\\' && folder.back() != '/') {
         folder += delimiter;
@@ -21,7 +21,7 @@ std::string WordBibliographyFolder(std::string_view platformTag, std::string_vie
 }
 
 std::string WordBibliographyFolder(const std::string& dataFolder) {
-    return WordBibliographyFolder(GetPlatformTag(), qEnvironmentVariable("APPDATA").toStdString(),
+    return WordBibliographyFolder(RunningPlatform(), qEnvironmentVariable("APPDATA").toStdString(),
                                   dataFolder);
 }
 

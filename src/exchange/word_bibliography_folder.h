@@ -3,13 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "storage/platform_paths.h"
+
 namespace tq {
 
 // Where the Word bibliography export goes: Word looks for its sources in the roaming
 // application-data folder + "Microsoft/Bibliography/", which only Windows has. Elsewhere, or
 // when the system names no such folder, the file goes into the data folder, where the user can
 // take it to Word.
-std::string WordBibliographyFolder(std::string_view platformTag, std::string_view appDataFolder,
+std::string WordBibliographyFolder(Platform platform, std::string_view appDataFolder,
                                    const std::string& dataFolder);
 
 // The same for this computer.

@@ -93,7 +93,7 @@ bool StoreInsertedText(ProgramState& state, std::string_view text) {
     // the record still needs its stamp.
     state.CurrentRecordUnstamped = true;
     state.EditorTextChanged = true;
-    MarkModified(state, record.isReference ? "l" : "i");
+    MarkModified(state, RecordKindOf(record.isReference));
     return true;
 }
 
@@ -112,7 +112,7 @@ bool TouchCurrentRecord(ProgramState& state, const QDateTime& now) {
         return false;
     }
     SetCellKeepingSearchText(state, record, kNoteChanged, ChangeStamp(now));
-    MarkModified(state, record.isReference ? "l" : "i");
+    MarkModified(state, RecordKindOf(record.isReference));
     return true;
 }
 
@@ -149,7 +149,7 @@ bool RenameCurrentNote(ProgramState& state, std::string_view newTitle, std::stri
     AppendToSearchText(state, false, record.row, newTitle);
     notes.Cell(record.row, kNoteChanged) = ChangeStamp(now);
     CommitRecordText(state, editorText, caret, now);
-    MarkModified(state, "i");
+    MarkModified(state, RecordKind::kNote);
     state.CurrentItemTitle = newTitle;
     return true;
 }

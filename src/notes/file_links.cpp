@@ -83,12 +83,12 @@ std::optional<QString> BringIntoFilesFolder(const QString& path, const QString& 
 }  // namespace
 
 std::string FilesFolder(const ProgramState& state) {
-    return state.DataFolder + "files" + PathDelimiterFor(state.PlatformTag);
+    return state.DataFolder + "files" + PathDelimiterFor(state.HostPlatform);
 }
 
 std::optional<std::string> LinkedDocument(const ProgramState& state, std::string_view pathBelow) {
     std::string below(pathBelow);
-    if (state.PlatformTag == "win") {
+    if (state.HostPlatform == Platform::kWindows) {
         std::replace(below.begin(), below.end(), '/', '\\');
     }
     const QString folder = FromStd(FilesFolder(state));

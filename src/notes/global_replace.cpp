@@ -169,7 +169,7 @@ GlobalReplaceCount GlobalReplace(ProgramState& state, const GlobalReplaceRequest
         count.references = ReplaceInTable(
             state, state.ReferenceTable, ReplacedReferenceColumns(request.field), request,
             [](ProgramState& s, int row) { BuildReferenceSearchText(s, row); }, KeepNothing);
-        MarkModified(state, "l");
+        MarkModified(state, RecordKind::kReference);
     }
     if (request.inNotes) {
         // A note is found by its title; a second note of a title would hide one of the two.
@@ -182,7 +182,7 @@ GlobalReplaceCount GlobalReplace(ProgramState& state, const GlobalReplaceRequest
         count.notes = ReplaceInTable(
             state, state.NoteTable, ReplacedNoteColumns(), request,
             [](ProgramState& s, int row) { BuildNoteSearchText(s, row); }, keepTakenTitle);
-        MarkModified(state, "i");
+        MarkModified(state, RecordKind::kNote);
     }
     return count;
 }

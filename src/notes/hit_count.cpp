@@ -3,6 +3,7 @@
 
 #include "notes/result_list.h"
 #include "storage/record_accessors.h"
+#include "storage/shown_item.h"
 
 namespace tq {
 
@@ -12,10 +13,11 @@ namespace {
 constexpr int kCapCount = 500;
 constexpr int kCapMargin = 2;
 
-int CountListedRowsOfKind(const ProgramState& state, std::string_view kind) {
+int CountListedRowsOfKind(const ProgramState& state, ViewKind kind) {
+    const std::string_view letter = ListKindLetter(kind);
     int count = 0;
     for (int row = 0; row <= kLastCountedResultRow; ++row) {
-        count += state.ResultList.Cell(row, kListKind) == kind ? 1 : 0;
+        count += state.ResultList.Cell(row, kListKind) == letter ? 1 : 0;
     }
     return count;
 }
@@ -23,11 +25,13 @@ int CountListedRowsOfKind(const ProgramState& state, std::string_view kind) {
 }  // namespace
 
 int CountListedNotes(ProgramState& state, bool searchBoxEmpty) {
-    return searchBoxEmpty ? CountUsedRows(state, "daten") : CountListedRowsOfKind(state, "N");
+    return searchBoxEmpty ? CountUsedRows(state, RecordKind::kNote)
+                          : CountListedRowsOfKind(state, ViewKind::kNote);
 }
 
 int CountListedReferences(ProgramState& state, bool searchBoxEmpty) {
-    return searchBoxEmpty ? CountUsedRows(state, "literatur") : CountListedRowsOfKind(state, "L");
+    return searchBoxEmpty ? CountUsedRows(state, RecordKind::kReference)
+                          : CountListedRowsOfKind(state, ViewKind::kReference);
 }
 
 std::string HitCountText(int count) {

@@ -259,7 +259,7 @@ bool StoreTextWithKeyword(ProgramState& state, std::string_view editorText, cons
     } else {
         state.NotesNeedSort = true;
     }
-    MarkModified(state, record.isReference ? "l" : "i");
+    MarkModified(state, RecordKindOf(record.isReference));
     state.EditorTextChanged = true;
     return true;
 }

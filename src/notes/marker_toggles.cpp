@@ -36,7 +36,7 @@ std::optional<bool> ToggleCurrentRecordMarker(ProgramState& state, std::string_v
         record.table->Cell(record.row, kNoteChanged) = ChangeStamp(now);
     }
     RecordTextChanged(state, record.isReference, record.row);
-    MarkModified(state, record.isReference ? "l" : "i");
+    MarkModified(state, RecordKindOf(record.isReference));
     return present;
 }
 
@@ -92,7 +92,7 @@ bool SetCurrentCreationText(ProgramState& state, const std::string& created, con
             cell = std::move(value);
         }
     }
-    MarkModified(state, record.isReference ? "l" : "i");
+    MarkModified(state, RecordKindOf(record.isReference));
     return true;
 }
 

@@ -50,7 +50,7 @@ void AddLinkLine(ProgramState& state, const ItemRow& item, const std::string& li
     text += after;
     table.Cell(item.row, kNoteChanged) = ChangeStamp(now);
     RecordTextChanged(state, item.isReference, item.row);
-    MarkModified(state, item.isReference ? "l" : "i");
+    MarkModified(state, RecordKindOf(item.isReference));
 }
 
 }  // namespace

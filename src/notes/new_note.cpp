@@ -59,9 +59,9 @@ NewNote CreateNote(ProgramState& state, Seams& seams, std::string_view typedTitl
 
     note.outcome = NewNote::Outcome::kCreated;
     state.ChangeCounter += 100;
-    AllocateNextId(state, "Daten");
-    note.number = std::to_string(GetMaxId(state, "Daten"));
-    note.row = FirstFreeRow(state, "daten");
+    AllocateNextId(state, RecordKind::kNote);
+    note.number = std::to_string(GetMaxId(state, RecordKind::kNote));
+    note.row = FirstFreeRow(state, RecordKind::kNote);
     RecordTable& notes = state.NoteTable;
     const std::string stamp = ChangeStamp(now);
     notes.Cell(note.row, kNoteNumber) = note.number;
@@ -80,7 +80,7 @@ NewNote CreateNote(ProgramState& state, Seams& seams, std::string_view typedTitl
 
 int FinishNewNote(ProgramState& state, const NewNote& note) {
     state.NotesModified = true;
-    SortTableByStamp(state, "notizen", state.LowestChangedNoteRow);
+    SortTableByStamp(state, RecordKind::kNote, state.LowestChangedNoteRow);
     // The sort moves rows; the editor's guard would otherwise refuse the shown note's row.
     if (state.ViewMode == ViewKind::kNote && !state.CurrentItemKey.empty()) {
         const int shownRow = FindNoteRowByNumber(state, state.CurrentItemKey);

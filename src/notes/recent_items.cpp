@@ -56,7 +56,8 @@ std::string ThresholdFromTables(const ProgramState& state) {
 }
 
 void UpdateRecentThreshold(ProgramState& state) {
-    const int records = CountUsedRows(state, "daten") + CountUsedRows(state, "literatur");
+    const int records =
+        CountUsedRows(state, RecordKind::kNote) + CountUsedRows(state, RecordKind::kReference);
     if (records < kRecordsForThreshold) {
         state.RecentThreshold.assign(1, '0');
     }
@@ -161,7 +162,7 @@ int ListRecentItems(ProgramState& state, bool onlyStarred) {
     UpdateRecentThreshold(state);
     int n = ListRecentNotes(state, onlyStarred, 0);
     n = ListRecentReferences(state, onlyStarred, n);
-    SortResultList(state, "zeit");
+    SortResultList(state, ResultOrder::kByChange);
     return n;
 }
 

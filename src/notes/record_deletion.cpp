@@ -28,7 +28,7 @@ bool DeleteCurrentRecord(ProgramState& state) {
         state.CurrentNoteRow = 0;
         state.CurrentNoteNumber.clear();
     }
-    MarkModified(state, record.isReference ? "l" : "i");
+    MarkModified(state, RecordKindOf(record.isReference));
     state.ViewMode = ViewKind::kNone;
     state.CurrentItemKey.clear();
     state.CurrentItemTitle.clear();

@@ -43,17 +43,14 @@ std::string ReferenceListTitle(const ProgramState& state, int referenceRow) {
     return ReferenceHeading(state.ReferenceTable, referenceRow);
 }
 
-bool SortResultList(ProgramState& state, std::string_view mode) {
+bool SortResultList(ProgramState& state, ResultOrder order) {
     int inUse = 0;
     for (int row = 0; row <= kLastCountedResultRow; ++row) {
         inUse += ResultRowInUse(state, row) ? 1 : 0;
     }
     // The sort takes in the one empty row the fillers leave, so it ends up last.
     const int last = std::min(inUse, kLastResultRow);
-    const bool alphabetical = mode == "alphabet";
-    if (!alphabetical && mode != "zeit") {
-        return true;
-    }
+    const bool alphabetical = order == ResultOrder::kByTitle;
 
     // Selection sort on keys computed once; among equal keys the first row met wins.
     std::vector<std::string> keys;

@@ -31,9 +31,12 @@ std::string ReferenceListTitle(const ProgramState& state, int referenceRow);
 // list's last row, however many items are pinned.
 int ListRecentItems(ProgramState& state, bool onlyStarred);
 
-// "zeit": pinned first, then newest change first. "alphabet": by lower-cased title, byte-wise,
-// empty titles last. Sorts the rows in use and the one empty row after them.
-bool SortResultList(ProgramState& state, std::string_view mode);
+enum class ResultOrder {
+    kByChange,  // pinned first, then newest change first
+    kByTitle,   // by lower-cased title, byte-wise, empty titles last
+};
+// Sorts the rows in use and the one empty row after them.
+bool SortResultList(ProgramState& state, ResultOrder order);
 
 // Moves the current item (ViewMode with CurrentNoteNumber or CurrentReferenceId) to row 0, or
 // inserts it there when it is not among the grid's rows; `title` is the list title of a note.

@@ -141,7 +141,8 @@ int SearchResultList(ProgramState& state, std::string_view query,
     // With more hits (pinned items past the caps) the rows keep their scan order.
     const int hits = r - 1;
     if (hits >= 1 && hits < kReferenceHitEnd) {
-        SortResultList(state, options.alphabetical ? "alphabet" : "zeit");
+        SortResultList(state,
+                       options.alphabetical ? ResultOrder::kByTitle : ResultOrder::kByChange);
     }
     return r;
 }

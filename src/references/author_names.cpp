@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "storage/pascal_strings.h"
 #include "storage/program_state.h"
@@ -67,58 +68,75 @@ std::string Initials(std::string_view names, InitialsKind kind) {
     return result;
 }
 
+constexpr std::pair<std::string_view, NamePattern> kPatternSamples[] = {
+    {"Kestrin", NamePattern::kSurname},
+    {"Kestrin, Harald A.", NamePattern::kSurnameCommaGivenNames},
+    {"Harald A. Kestrin", NamePattern::kGivenNamesSurname},
+    {"Kestrin Harald A", NamePattern::kSurnameGivenNames},
+    {"Kestrin, H. A.", NamePattern::kSurnameCommaSpacedInitials},
+    {"H. A. Kestrin", NamePattern::kSpacedInitialsSurname},
+    {"Kestrin, H.A.", NamePattern::kSurnameCommaInitials},
+    {"H.A. Kestrin", NamePattern::kInitialsSurname},
+    {"Kestrin, HA", NamePattern::kSurnameCommaBareInitials},
+    {"Kestrin HA", NamePattern::kSurnameBareInitials},
+    {"HA Kestrin", NamePattern::kBareInitialsSurname},
+};
+
 // How one pattern writes a person, the normal way and flipped.
 struct PersonForms {
     std::string normal;
     std::string flipped;
 };
 
-std::optional<PersonForms> FormsOf(std::string_view pattern, std::string_view names) {
+PersonForms FormsOf(NamePattern pattern, std::string_view names) {
     const std::string s = Surname(names);
-    if (pattern == "Kestrin") {
-        return PersonForms{s, s};
-    }
-    if (pattern == "Kestrin, Harald A." || pattern == "Harald A. Kestrin" ||
-        pattern == "Kestrin Harald A") {
-        const std::string g = GivenNames(names);
-        PersonForms forms{s + ", " + g, g + " " + s};
-        if (pattern == "Harald A. Kestrin") {
-            std::swap(forms.normal, forms.flipped);
-        } else if (pattern == "Kestrin Harald A") {
-            forms.normal = s + " " + g;
+    switch (pattern) {
+        case NamePattern::kSurname:
+            return {s, s};
+        case NamePattern::kSurnameCommaGivenNames: {
+            const std::string g = GivenNames(names);
+            return {s + ", " + g, g + " " + s};
         }
-        return forms;
-    }
-    if (pattern == "Kestrin, H. A.") {
-        // The blank that ends the initials goes, or the one after the comma without them.
-        std::string normal = s + ", " + InitialsDotSpace(names);
-        normal.pop_back();
-        return PersonForms{normal, InitialsDotSpace(names) + s};
-    }
-    if (pattern == "H. A. Kestrin") {
-        const std::string i1 = InitialsDotSpace(names);
-        return PersonForms{i1 + s, s + ", " + i1};
-    }
-    if (pattern == "Kestrin, H.A." || pattern == "H.A. Kestrin") {
-        const std::string i2 = InitialsDot(names);
-        PersonForms forms{s + ", " + i2, i2 + " " + s};
-        if (pattern == "H.A. Kestrin") {
-            std::swap(forms.normal, forms.flipped);
+        case NamePattern::kGivenNamesSurname: {
+            const std::string g = GivenNames(names);
+            return {g + " " + s, s + ", " + g};
         }
-        return forms;
-    }
-    if (pattern == "Kestrin, HA" || pattern == "Kestrin HA" || pattern == "HA Kestrin") {
-        const std::string i3 = InitialsPlain(names);
-        if (pattern == "HA Kestrin") {
-            return PersonForms{i3 + " " + s, s + " " + i3};
+        case NamePattern::kSurnameGivenNames: {
+            const std::string g = GivenNames(names);
+            return {s + " " + g, g + " " + s};
         }
-        return PersonForms{s + (pattern == "Kestrin HA" ? " " : ", ") + i3, i3 + " " + s};
+        case NamePattern::kSurnameCommaSpacedInitials: {
+            // The blank that ends the initials goes, or the one after the comma without them.
+            std::string normal = s + ", " + InitialsDotSpace(names);
+            normal.pop_back();
+            return {normal, InitialsDotSpace(names) + s};
+        }
+        case NamePattern::kSpacedInitialsSurname: {
+            const std::string i = InitialsDotSpace(names);
+            return {i + s, s + ", " + i};
+        }
+        case NamePattern::kSurnameCommaInitials: {
+            const std::string i = InitialsDot(names);
+            return {s + ", " + i, i + " " + s};
+        }
+        case NamePattern::kInitialsSurname: {
+            const std::string i = InitialsDot(names);
+            return {i + " " + s, s + ", " + i};
+        }
+        case NamePattern::kSurnameCommaBareInitials: {
+            const std::string i = InitialsPlain(names);
+            return {s + ", " + i, i + " " + s};
+        }
+        case NamePattern::kSurnameBareInitials: {
+            const std::string i = InitialsPlain(names);
+            return {s + " " + i, i + " " + s};
+        }
+        case NamePattern::kBareInitialsSurname: {
+            const std::string i = InitialsPlain(names);
+            return {i + " " + s, s + " " + i};
+        }
     }
-    return std::nullopt;
-}
-
-bool IsListedPattern(std::string_view pattern) {
-    return FormsOf(pattern, "").has_value();
+    return {s, s};
 }
 
 }  // namespace
@@ -193,18 +211,26 @@ std::string InitialsPlain(std::string_view names) {
     return Initials(names, InitialsKind::kPlain);
 }
 
-std::string FormatNameList(std::string_view names, std::string_view pattern,
+std::optional<NamePattern> NamePatternOf(std::string_view sample) {
+    for (const auto& [text, pattern] : kPatternSamples) {
+        if (text == sample) {
+            return pattern;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string FormatNameList(std::string_view names, std::optional<NamePattern> pattern,
                            std::string_view separator, std::string_view lastSeparator,
-                           std::string_view lastFlipped, std::string_view etAl,
-                           std::string_view allNames) {
-    const int limit = allNames == "true" ? 993 : 2;
+                           bool lastFlipped, std::string_view etAl, bool allNames) {
+    const int limit = allNames ? 993 : 2;
     if (names.find(',') == std::string_view::npos) {
         return ReplaceAll(names, "_", " ");
     }
     const int total = CountAuthors(names);
     const bool cut = total > limit;
     const std::string_view cutText = cut ? etAl : std::string_view();
-    if (!IsListedPattern(pattern)) {
+    if (!pattern) {
         // A pattern nobody knows writes no person, and then no separators either.
         return std::string(cutText);
     }
@@ -219,17 +245,17 @@ std::string FormatNameList(std::string_view names, std::string_view pattern,
             names = TrimView(names.substr(0, names.find(kOpenList)));
         }
     }
-    std::string result = FormsOf(pattern, names)->normal;
+    std::string result = FormsOf(*pattern, names).normal;
     names = After(names, ';');
     for (int person = 2; person <= n - 1; ++person) {
         result += separator;
-        result += FormsOf(pattern, names)->normal;
+        result += FormsOf(*pattern, names).normal;
         names = After(names, ';');
     }
     if (!result.empty() && !names.empty() && n > 1) {
-        const PersonForms last = *FormsOf(pattern, names);
+        const PersonForms last = FormsOf(*pattern, names);
         result += lastSeparator;
-        result += lastFlipped == "true" ? last.flipped : last.normal;
+        result += lastFlipped ? last.flipped : last.normal;
     }
     std::replace(result.begin(), result.end(), '_', ' ');
     result += cutText;

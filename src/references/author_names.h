@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,12 +26,29 @@ std::string InitialsDotSpace(std::string_view names);  // "H. A. "
 std::string InitialsDot(std::string_view names);       // "H.A."
 std::string InitialsPlain(std::string_view names);     // "HA"
 
-// The whole list with each person in `pattern` (the sample person "Kestrin, Harald A." written
-// the wanted way), cut to the first person + `etAl` above 2 persons, or above 993 when `allNames`
-// is "true". `lastFlipped` "true" writes the last person the other way round.
-std::string FormatNameList(std::string_view names, std::string_view pattern,
+// How a list writes each person. A citation style stores it as the sample person
+// "Kestrin, Harald A." written the wanted way, shown here after each name.
+enum class NamePattern {
+    kSurname,                     // "Kestrin"
+    kSurnameCommaGivenNames,      // "Kestrin, Harald A."
+    kGivenNamesSurname,           // "Harald A. Kestrin"
+    kSurnameGivenNames,           // "Kestrin Harald A"
+    kSurnameCommaSpacedInitials,  // "Kestrin, H. A."
+    kSpacedInitialsSurname,       // "H. A. Kestrin"
+    kSurnameCommaInitials,        // "Kestrin, H.A."
+    kInitialsSurname,             // "H.A. Kestrin"
+    kSurnameCommaBareInitials,    // "Kestrin, HA"
+    kSurnameBareInitials,         // "Kestrin HA"
+    kBareInitialsSurname,         // "HA Kestrin"
+};
+// The pattern of a stored sample, compared exactly; none for any other text.
+std::optional<NamePattern> NamePatternOf(std::string_view sample);
+
+// The whole list with each person in `pattern`, cut to the first person + `etAl` above 2 persons,
+// or above 993 with `allNames`. `lastFlipped` writes the last person the other way round. Without
+// a pattern no person is written, and then no separators either.
+std::string FormatNameList(std::string_view names, std::optional<NamePattern> pattern,
                            std::string_view separator, std::string_view lastSeparator,
-                           std::string_view lastFlipped, std::string_view etAl,
-                           std::string_view allNames);
+                           bool lastFlipped, std::string_view etAl, bool allNames);
 
 }  // namespace tq

@@ -38,10 +38,11 @@ int ElementOfField(std::string_view field) {
 
 std::string FormatNames(const CitationStyleTable& style, std::string_view names,
                         StyleOption pattern) {
-    return FormatNameList(names, style.Option(pattern), style.Option(kNamensTrennzeichen),
-                          style.Option(kLetztNamensTrennzeichen),
-                          style.Option(kLetztenNamenUmdrehen), style.Option(kEtal),
-                          style.Option(kAnhangAlleAutoren));
+    // A stored flag is set only as the exact text "true".
+    return FormatNameList(names, NamePatternOf(style.Option(pattern)),
+                          style.Option(kNamensTrennzeichen), style.Option(kLetztNamensTrennzeichen),
+                          style.Option(kLetztenNamenUmdrehen) == "true", style.Option(kEtal),
+                          style.Option(kAnhangAlleAutoren) == "true");
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ bool NamesFileInsideFolder(std::string_view name) {
 // platform.
 std::string ChosenFileName(const DataFolderState& folders, std::string_view path) {
     size_t cut = path.rfind('/');
-    if (PathDelimiterFor(folders.PlatformTag) == "\\") {
+    if (PathDelimiterFor(folders.HostPlatform) == "\\") {
         const size_t backslash = path.rfind('\\');
         if (backslash != std::string_view::npos &&
             (cut == std::string_view::npos || backslash > cut)) {
@@ -185,7 +185,7 @@ bool SaveStyleUnderNameInUse(Seams& seams, ProgramState& state) {
 }
 
 std::string StyleFolderPath(const DataFolderState& folders) {
-    return folders.DataFolder + "tqstyles" + PathDelimiterFor(folders.PlatformTag);
+    return folders.DataFolder + "tqstyles" + PathDelimiterFor(folders.HostPlatform);
 }
 
 std::string StyleFileNameFor(std::string_view typedName) {

@@ -27,10 +27,11 @@ int RowOfMarker(const ProgramState& state, std::string_view editMarker) {
 // A new reference gets the next id and the first free row, emptied: a deleted reference may
 // have left fields behind that must not reappear in the new one.
 int NewReferenceRow(ProgramState& state) {
-    AllocateNextId(state, "literatur");
-    const int row = FirstFreeRow(state, "literatur");
+    AllocateNextId(state, RecordKind::kReference);
+    const int row = FirstFreeRow(state, RecordKind::kReference);
     EmptyRow(state.ReferenceTable.Row(row));
-    state.ReferenceTable.Cell(row, kRefId) = std::to_string(GetMaxId(state, "literatur"));
+    state.ReferenceTable.Cell(row, kRefId) =
+        std::to_string(GetMaxId(state, RecordKind::kReference));
     state.CurrentReferenceRow = row;
     return row;
 }
@@ -95,7 +96,7 @@ TitleFormSaveResult SaveTitleForm(ProgramState& state, TitleFormInputs& inputs,
     state.SearchIndexCursor = std::min(state.SearchIndexCursor, row);
 
     state.EditorTextChanged = true;
-    MarkModified(state, "l");
+    MarkModified(state, RecordKind::kReference);
     state.ChangeCounter += 200;
     return result;
 }

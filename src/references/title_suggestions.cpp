@@ -21,7 +21,7 @@ int LastReferenceRow(const ProgramState& state) {
     return std::min(state.TableCapacity, state.ReferenceTable.RowCount() - 1);
 }
 
-// The row FirstFreeRow("Literatur") would name, without growing a full table: its first new row
+// The row FirstFreeRow would name for a reference, without growing a full table: its first new row
 // would be empty, so a scan from there finds what a scan from the last row finds.
 int FirstFreeReferenceRow(const ProgramState& state) {
     const int row = FirstUnusedRow(state, state.ReferenceTable);

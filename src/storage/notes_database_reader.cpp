@@ -224,7 +224,7 @@ DatabaseLoad StopForDamagedNotes(Seams& seams) {
 
 DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes,
                                         const ChunkPlan& plan) {
-    SetMaxId(state, "daten", 0);
+    SetMaxId(state, RecordKind::kNote, 0);
     const std::vector<std::string_view> chunks = CutIntoChunks(bytes, plan, StartsChunk);
     const std::vector<NotesChunkOutline> outlines =
         ProcessChunks<NotesChunkOutline>(chunks, OutlineNotesChunk);
@@ -258,7 +258,8 @@ DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::
         ProcessChunks<int>(placed, [&table = state.NoteTable](const PlacedChunk& chunk) {
             return ReadNotesChunk(table, chunk);
         });
-    SetMaxId(state, "daten", *std::max_element(largestNumbers.begin(), largestNumbers.end()));
+    SetMaxId(state, RecordKind::kNote,
+             *std::max_element(largestNumbers.begin(), largestNumbers.end()));
     state.NoteCount = cardCount;
     if (version && *version < kDatabaseVersion) {
         FillMissingCreationTexts(state);

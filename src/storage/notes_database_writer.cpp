@@ -44,7 +44,7 @@ constexpr int kNotesWriteAttempts = 2;
 namespace {
 
 void WriteNotesPieces(ProgramState& state, const PieceWriter& write) {
-    const int noteCount = CountUsedRows(state, "daten");
+    const int noteCount = CountUsedRows(state, RecordKind::kNote);
     const int lastRow = std::min(state.TableCapacity, state.NoteTable.RowCount() - 1);
     WriteDatabasePieces(write, state.NoteTable, lastRow, noteCount, "daten", kCardTagBytes,
                         AppendCard);

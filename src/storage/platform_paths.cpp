@@ -6,26 +6,26 @@
 
 namespace tq {
 
-std::string GetPlatformTag() {
+Platform RunningPlatform() {
 #ifdef Q_OS_WIN
-    return "win";
+    return Platform::kWindows;
 #else
-    return "linux";
+    return Platform::kOther;
 #endif
 }
 
-std::string PathDelimiterFor(std::string_view tag) {
-    return tag == "win" ? "\\" : "/";
+std::string PathDelimiterFor(Platform platform) {
+    return platform == Platform::kWindows ? "\\" : "/";
 }
 
-std::string GetProgramFolder(std::string_view /*tag*/) {
+std::string GetProgramFolder() {
     // Without an application object (a test, a tool) Qt cannot tell; the kernel can.
     const QString executable =
         QCoreApplication::instance() != nullptr
             ? QCoreApplication::applicationFilePath()
             : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     const QString folder = QDir::toNativeSeparators(QFileInfo(executable).absolutePath());
-    return folder.toStdString() + PathDelimiterFor(GetPlatformTag());
+    return folder.toStdString() + PathDelimiterFor(RunningPlatform());
 }
 
 std::string ComputerIdFromDriveSize(long long driveSize) {

@@ -7,6 +7,7 @@
 
 #include "storage/citation_style_table.h"
 #include "storage/file_signature.h"
+#include "storage/platform_paths.h"
 #include "storage/record_table.h"
 #include "storage/settings_store.h"
 #include "storage/shown_item.h"
@@ -87,7 +88,7 @@ inline constexpr const char* kMissingStamp = "190001010101";
 
 // Where this run lives: folders and identity, fixed by the start-up, and the two database files.
 struct DataFolderState {
-    std::string PlatformTag;
+    Platform HostPlatform = Platform::kOther;
     std::string ProgramFolder;
     std::string DataFolder;
     std::string ComputerId;

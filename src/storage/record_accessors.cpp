@@ -5,7 +5,6 @@
 #include "base/program_error.h"
 #include "storage/pascal_strings.h"
 #include "storage/safe_str_to_int.h"
-#include "storage/utf8.h"
 
 namespace tq {
 
@@ -49,20 +48,20 @@ void RecomputeMaxReferenceIdIfUnknown(RecordState& state) {
     }
 }
 
+// The first row whose column 1 is empty, enlarging the tables when every row is used.
+int FirstFreeRowOf(RecordState& state, const RecordTable& table) {
+    if (const int row = FirstUnusedRow(state, table); row != 0) {
+        return row;
+    }
+    const int firstNewRow = state.TableCapacity + 1;
+    state.EnlargeTables(kTableGrowth);
+    return firstNewRow;
+}
+
 }  // namespace
 
-RecordTable* TableByName(RecordState& state, std::string_view name) {
-    const std::string lower = Utf8Lower(name);
-    if (lower == "literatur") {
-        return &state.ReferenceTable;
-    }
-    if (lower == "literatur2") {
-        return &state.ImportTable;
-    }
-    if (lower == "daten") {
-        return &state.NoteTable;
-    }
-    return nullptr;
+RecordTable& TableOf(RecordState& state, RecordKind kind) {
+    return kind == RecordKind::kReference ? state.ReferenceTable : state.NoteTable;
 }
 
 int FirstUnusedRow(const RecordState& state, const RecordTable& table) {
@@ -75,20 +74,13 @@ int FirstUnusedRow(const RecordState& state, const RecordTable& table) {
     return 0;
 }
 
-int FirstFreeRow(RecordState& state, std::string_view name) {
-    RecordTable* table = TableByName(state, name);
-    if (table == nullptr) {
-        return -1;
-    }
-    if (table == &state.ImportTable) {
-        state.EnsureImportTableSized();
-    }
-    if (const int row = FirstUnusedRow(state, *table); row != 0) {
-        return row;
-    }
-    const int firstNewRow = state.TableCapacity + 1;
-    state.EnlargeTables(kTableGrowth);
-    return firstNewRow;
+int FirstFreeRow(RecordState& state, RecordKind kind) {
+    return FirstFreeRowOf(state, TableOf(state, kind));
+}
+
+int FirstFreeImportRow(RecordState& state) {
+    state.EnsureImportTableSized();
+    return FirstFreeRowOf(state, state.ImportTable);
 }
 
 void GrowTablesToHold(RecordState& state, int row) {
@@ -106,45 +98,35 @@ int LastUsedRow(const RecordState& state, const RecordTable& table) {
     return std::max(row, 0);
 }
 
-int CountUsedRows(RecordState& state, std::string_view name) {
-    RecordTable* table = TableByName(state, name);
-    if (table == nullptr || table == &state.ImportTable) {
-        return 0;
-    }
+int CountUsedRows(RecordState& state, RecordKind kind) {
+    const RecordTable& table = TableOf(state, kind);
     int count = 0;
-    const int last = LastScannedRow(state, *table);
+    const int last = LastScannedRow(state, table);
     for (int row = 1; row <= last; ++row) {
-        count += table->IsUsed(row) ? 1 : 0;
+        count += table.IsUsed(row) ? 1 : 0;
     }
-    (table == &state.ReferenceTable ? state.ReferenceCount : state.NoteCount) = count;
+    (kind == RecordKind::kReference ? state.ReferenceCount : state.NoteCount) = count;
     return count;
 }
 
-int GetMaxId(RecordState& state, std::string_view name) {
-    const std::string lower = Utf8Lower(name);
-    if (lower == "literatur") {
+int GetMaxId(RecordState& state, RecordKind kind) {
+    if (kind == RecordKind::kReference) {
         RecomputeMaxReferenceIdIfUnknown(state);
         return state.MaxReferenceId;
     }
-    return lower == "daten" ? state.MaxNoteNumber : 0;
+    return state.MaxNoteNumber;
 }
 
-bool SetMaxId(RecordState& state, std::string_view name, int n) {
-    const std::string lower = Utf8Lower(name);
-    if (lower == "literatur") {
-        state.MaxReferenceId = n;
-    } else if (lower == "daten") {
-        state.MaxNoteNumber = n;
-    }
+bool SetMaxId(RecordState& state, RecordKind kind, int n) {
+    (kind == RecordKind::kReference ? state.MaxReferenceId : state.MaxNoteNumber) = n;
     return true;
 }
 
-bool AllocateNextId(RecordState& state, std::string_view name) {
-    const std::string lower = Utf8Lower(name);
-    if (lower == "literatur") {
+bool AllocateNextId(RecordState& state, RecordKind kind) {
+    if (kind == RecordKind::kReference) {
         RecomputeMaxReferenceIdIfUnknown(state);
         ++state.MaxReferenceId;
-    } else if (lower == "daten") {
+    } else {
         ++state.MaxNoteNumber;
     }
     return true;
@@ -191,13 +173,8 @@ std::string NoteNumberByTitle(const RecordState& state, std::string_view title) 
     return "-1";
 }
 
-void MarkModified(RecordState& state, std::string_view kind) {
-    const std::string lower = Utf8Lower(kind);
-    if (lower == "i") {
-        state.NotesModified = true;
-    } else if (lower == "l") {
-        state.ReferencesModified = true;
-    }
+void MarkModified(RecordState& state, RecordKind kind) {
+    (kind == RecordKind::kReference ? state.ReferencesModified : state.NotesModified) = true;
 }
 
 std::string ReferenceHeading(const RecordTable& references, int row) {

@@ -5,20 +5,21 @@
 #include <unordered_map>
 
 #include "storage/program_state.h"
+#include "storage/record_kind.h"
 
 namespace tq {
 
-// The record tables by the names callers pass ("literatur", "literatur2", "daten"), compared in
-// lower case; nullptr for any other name.
-RecordTable* TableByName(RecordState& state, std::string_view name);
+RecordTable& TableOf(RecordState& state, RecordKind kind);
 
 // The first row up to the capacity whose column 1 is empty; 0 when every row is used. Changes
 // nothing.
 int FirstUnusedRow(const RecordState& state, const RecordTable& table);
 
-// The first row whose column 1 is empty; -1 for an unknown table name. A full table is enlarged
-// (both record tables, by kTableGrowth rows) rather than handing out a used row.
-int FirstFreeRow(RecordState& state, std::string_view name);
+// The first row whose column 1 is empty. A full table is enlarged (both record tables, by
+// kTableGrowth rows) rather than handing out a used row.
+int FirstFreeRow(RecordState& state, RecordKind kind);
+// The same in the import table, which first takes the reference layout.
+int FirstFreeImportRow(RecordState& state);
 inline constexpr int kTableGrowth = 1000;
 
 // Enlarges the tables by whole steps of kTableGrowth rows until `row` is within the capacity.
@@ -27,13 +28,13 @@ void GrowTablesToHold(RecordState& state, int row);
 // The last row in use up to the capacity; 0 when none is.
 int LastUsedRow(const RecordState& state, const RecordTable& table);
 
-// Used rows of "literatur" or "daten", also kept in ReferenceCount or NoteCount.
-int CountUsedRows(RecordState& state, std::string_view name);
+// Used rows of the table, also kept in NoteCount or ReferenceCount.
+int CountUsedRows(RecordState& state, RecordKind kind);
 
-int GetMaxId(RecordState& state, std::string_view name);
-bool SetMaxId(RecordState& state, std::string_view name, int n);
+int GetMaxId(RecordState& state, RecordKind kind);
+bool SetMaxId(RecordState& state, RecordKind kind, int n);
 // Raises the largest id by one; the caller reads the new id with GetMaxId.
-bool AllocateNextId(RecordState& state, std::string_view name);
+bool AllocateNextId(RecordState& state, RecordKind kind);
 
 // Lookups scan the rows in ascending order and return the first match, 0 when there is none.
 std::string NoteTitleByNumber(const RecordState& state, int number);
@@ -58,7 +59,7 @@ class FirstRowIndex {
 // title, "Label (Jahr) Titel".
 std::string ReferenceHeading(const RecordTable& references, int row);
 
-// "i" marks the notes, "l" the references as to be saved; case is ignored.
-void MarkModified(RecordState& state, std::string_view kind);
+// Marks the notes or the references as to be saved.
+void MarkModified(RecordState& state, RecordKind kind);
 
 }  // namespace tq

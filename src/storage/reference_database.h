@@ -28,13 +28,15 @@ std::string ReferenceDatabaseBytes(ProgramState& state);
 bool SaveReferenceDatabase(ProgramState& state, Seams& seams,
                            const std::function<void()>& exportBibTeXFirst = {});
 
-// Reads references in the file's format. "Literatur" (case is ignored) replaces the reference
-// table, record n going to row n; "Literatur2" reads a pasted snippet into the import table,
-// numbered from 1. A missing file changes nothing.
-DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, std::string_view tableName,
+// Where references read in the file's format go: into the reference table, record n going to
+// row n, or, for a pasted snippet, into the import table, numbered from 1.
+enum class ReferenceLoadTarget { kReferenceTable, kImportTable };
+
+// Reads references in the file's format. A missing file changes nothing.
+DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, ReferenceLoadTarget target,
                                    const std::string& path);
 DatabaseLoad LoadReferenceDatabaseFromBytes(ProgramState& state, Seams& seams,
-                                            std::string_view tableName, std::string_view bytes,
+                                            ReferenceLoadTarget target, std::string_view bytes,
                                             const ChunkPlan& plan = {});
 
 // The records of references-file bytes in the order of the file, each a row of the reference

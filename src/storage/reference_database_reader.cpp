@@ -14,7 +14,6 @@
 #include "storage/reference_fields.h"
 #include "storage/safe_str_to_int.h"
 #include "storage/text_file.h"
-#include "storage/utf8.h"
 
 namespace tq {
 
@@ -210,7 +209,7 @@ DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::stri
     for (int row = recordCount + 1; row <= lastRow; ++row) {
         table.ReleaseRow(row);
     }
-    SetMaxId(state, "literatur", all.largestId);
+    SetMaxId(state, RecordKind::kReference, all.largestId);
     state.ReferenceCount = all.recordsWithId;
     return DatabaseLoad::kLoaded;
 }
@@ -251,29 +250,25 @@ std::vector<RecordRow> ReadReferenceRecords(std::string_view bytes) {
     return records;
 }
 
-DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, std::string_view tableName,
+DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, ReferenceLoadTarget target,
                                    const std::string& path) {
     if (!FileExists(path)) {
         return DatabaseLoad::kLoaded;
     }
-    if (Utf8Lower(tableName) == "literatur") {
+    if (target == ReferenceLoadTarget::kReferenceTable) {
         // Taken before reading: a change made while the file is read is noticed at the next save.
         state.ReferenceFileSignature = SignatureOf(path);
     }
-    return LoadReferenceDatabaseFromBytes(state, seams, tableName, ReadFileOnAllCores(path).View());
+    return LoadReferenceDatabaseFromBytes(state, seams, target, ReadFileOnAllCores(path).View());
 }
 
 DatabaseLoad LoadReferenceDatabaseFromBytes(ProgramState& state, Seams& seams,
-                                            std::string_view tableName, std::string_view bytes,
+                                            ReferenceLoadTarget target, std::string_view bytes,
                                             const ChunkPlan& plan) {
-    const std::string name = Utf8Lower(tableName);
-    if (name == "literatur") {
+    if (target == ReferenceLoadTarget::kReferenceTable) {
         return LoadIntoReferenceTable(state, seams, bytes, plan);
     }
-    if (name == "literatur2") {
-        return LoadIntoImportTable(state, seams, bytes);
-    }
-    return DatabaseLoad::kLoaded;
+    return LoadIntoImportTable(state, seams, bytes);
 }
 
 }  // namespace tq

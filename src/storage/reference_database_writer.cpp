@@ -47,7 +47,7 @@ std::string FieldElement(const ProgramState& state, int row, int column, std::st
 namespace {
 
 void WriteReferencePieces(ProgramState& state, const PieceWriter& write) {
-    const int recordCount = CountUsedRows(state, "literatur");
+    const int recordCount = CountUsedRows(state, RecordKind::kReference);
     const int lastRow = std::min(state.TableCapacity, state.ReferenceTable.RowCount() - 1);
     WriteDatabasePieces(write, state.ReferenceTable, lastRow, recordCount, "Daten", kRecordTagBytes,
                         AppendRecord);

@@ -11,6 +11,8 @@ namespace tq {
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
+// What the lock file holds while no computer holds the lock.
+constexpr const char* kNoHolder = "0";
 
 const std::string kTakeOverQuestion =
     std::string("Ein anderer Rechner hat noch Schreibzugriff auf die Datenbank.") +
@@ -43,7 +45,7 @@ std::string CurrentHolder(const SessionLockPlace& place) {
     }
     const std::vector<std::string> lines = ReadTextLines(path);
     const std::string holder = lines.empty() ? std::string() : lines.front();
-    return holder == "0" ? place.computerId : holder;
+    return holder == kNoHolder ? place.computerId : holder;
 }
 
 }  // namespace
@@ -74,8 +76,8 @@ bool CheckSessionLock(Seams& seams, const SessionLockPlace& place) {
     return true;
 }
 
-bool ReleaseSessionLock(Seams& seams, const SessionLockPlace& place, const std::string& owner) {
-    RetryAfterSlowSystemPause(seams, [&] { WriteTextLines(place.LockFilePath(), {owner}); });
+bool ReleaseSessionLock(Seams& seams, const SessionLockPlace& place) {
+    RetryAfterSlowSystemPause(seams, [&] { WriteTextLines(place.LockFilePath(), {kNoHolder}); });
     return true;
 }
 

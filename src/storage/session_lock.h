@@ -22,7 +22,7 @@ bool CheckSessionLock(Seams& seams, const SessionLockPlace& place);
 
 // Gives the lock back: the file holds "0". A failure is tried once more after the slow-system
 // pause.
-bool ReleaseSessionLock(Seams& seams, const SessionLockPlace& place, const std::string& owner);
+bool ReleaseSessionLock(Seams& seams, const SessionLockPlace& place);
 
 // A lock of another computer is stale when neither database was written within this many minutes
 // of the time of day, either way round midnight; the date is not compared.

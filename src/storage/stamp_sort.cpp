@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/record_accessors.h"
+
 namespace tq {
 
 namespace {
@@ -65,17 +67,12 @@ void SortUsedRowsByStamp(RecordTable& table, int firstRow, int lastRow) {
 
 }  // namespace
 
-void SortTableByStamp(ProgramState& state, std::string_view name, int firstRow) {
-    RecordTable* table = nullptr;
-    if (name == "literatur") {
+void SortTableByStamp(ProgramState& state, RecordKind kind, int firstRow) {
+    if (kind == RecordKind::kReference) {
         state.ReferencesModified = true;
-        table = &state.ReferenceTable;
-    } else if (name == "notizen") {
-        table = &state.NoteTable;
-    } else {
-        return;
     }
-    SortUsedRowsByStamp(*table, firstRow, std::min(state.TableCapacity, table->RowCount() - 1));
+    RecordTable& table = TableOf(state, kind);
+    SortUsedRowsByStamp(table, firstRow, std::min(state.TableCapacity, table.RowCount() - 1));
 }
 
 }  // namespace tq

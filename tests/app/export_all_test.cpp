@@ -90,7 +90,7 @@ TEST(ExportAllReferences, AFailedExportTellsNoSuccess) {
 }
 
 TEST(ProgramExporters, TheWordFileGoesIntoTheDataFolderWhereWordHasNoFolder) {
-    if (GetPlatformTag() == "win") {
+    if (RunningPlatform() == Platform::kWindows) {
         GTEST_SKIP() << "Word's own folder";
     }
     test::TempFolder folder;

@@ -63,7 +63,7 @@ const std::vector<PlantedLinkCase>& PlantedLinkCases() {
              SaveSettings(SettingsStore{}, path);
          }},
         {"literatur.bib", true,
-         [](ProgramState& state, Seams&, const std::string&) { ExportBibTeX(state, "alle"); }},
+         [](ProgramState& state, Seams&, const std::string&) { ExportBibTeX(state); }},
         {"output.rtf", true,
          [](ProgramState& state, Seams& seams, const std::string&) {
              WriteAndOpenPrintFile(state.DataFolder, seams, {"{\\rtf1\\ansi ", "\\par }"});
@@ -105,7 +105,7 @@ TEST(PlantedLink, NoSaveWritesThroughALinkOutOfTheDataFolder) {
 
         ProgramState state;
         state.DataFolder = data.Path();
-        state.PlatformTag = "linux";
+        state.HostPlatform = Platform::kOther;
         state.AllocateTables(10);
         test::FakeSeams seams;
         std::string failure;

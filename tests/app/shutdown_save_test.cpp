@@ -18,9 +18,9 @@ TEST(ShutdownSaveTest, SettingsGoIntoANewStoreInTheirOrder) {
     SettingsStore settings;
     ShutdownSettings values;
     values.geometry = QRect(10, 20, 1000, 700);
-    values.appendix = "bibtex";
+    values.appendix = AppendixFormat::kBibTeX;
     values.leftPanelWidth = 340;
-    values.iconBar = "links";
+    values.iconBar = IconBarSide::kLeft;
     values.longCitationMark = true;
     values.listFontSize = 11;
     values.editorFontSize = 14;

@@ -9,7 +9,7 @@ TEST(StartupSettingsTest, DefaultsWithoutSettings) {
     const SettingsStore none;
     const StartupSettings s = ReadStartupSettings(none);
     EXPECT_TRUE(s.showMenu);
-    EXPECT_EQ(s.iconBar, "oben");
+    EXPECT_EQ(s.iconBar, IconBarSide::kTop);
     EXPECT_EQ(s.appendix, AppendixFormat::kRtf);
     EXPECT_EQ(s.autosaveThreshold, 2500);
     EXPECT_EQ(s.editorFontSize, 12);
@@ -46,7 +46,13 @@ TEST(StartupSettingsTest, StoredValuesAndTheirRules) {
         {"fontsize", "14", [](const StartupSettings& s) { EXPECT_EQ(s.editorFontSize, 14); }},
         // The list size is checked where it is applied: 8..14 only.
         {"listfontsize", "20", [](const StartupSettings& s) { EXPECT_EQ(s.listFontSize, 20); }},
-        {"iconleiste", "links", [](const StartupSettings& s) { EXPECT_EQ(s.iconBar, "links"); }},
+        {"iconleiste", "links",
+         [](const StartupSettings& s) { EXPECT_EQ(s.iconBar, IconBarSide::kLeft); }},
+        // Only the exact text of the top gives the top.
+        {"iconleiste", "Oben",
+         [](const StartupSettings& s) { EXPECT_EQ(s.iconBar, IconBarSide::kLeft); }},
+        {"iconleiste", "oben",
+         [](const StartupSettings& s) { EXPECT_EQ(s.iconBar, IconBarSide::kTop); }},
         {"windowstate", "maximized", [](const StartupSettings& s) { EXPECT_TRUE(s.maximised); }},
         {"windowstate", "", [](const StartupSettings& s) { EXPECT_TRUE(s.maximised); }},
         {"windowstate", "normal", [](const StartupSettings& s) { EXPECT_FALSE(s.maximised); }},

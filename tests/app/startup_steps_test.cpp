@@ -21,7 +21,7 @@ std::string Template(const std::string& name) {
 class StartupStepsTest : public testing::Test {
   protected:
     StartupStepsTest() {
-        state.PlatformTag = "linux";
+        state.HostPlatform = Platform::kOther;
         state.ProgramFolder = folder.Path();
         state.DataFolder = folder.Path();
     }
@@ -92,7 +92,7 @@ TEST_F(StartupStepsTest, CapacityFollowsTheRecordsReadNotTheAnnouncedCount) {
                      " references");
         test::TempFolder data;
         ProgramState s;
-        s.PlatformTag = "linux";
+        s.HostPlatform = Platform::kOther;
         s.ProgramFolder = s.DataFolder = data.Path();
         WriteFileAtomically(s.NotesFilePath(),
                             Announcing(test::NotesFileWithNotes(c.notes), c.notesAnnounced));

@@ -115,7 +115,7 @@ TEST(BibTeXExport, WritesEveryReferenceInRowOrderByteForByte) {
                       {kRefIssue, "2"},
                       {kRefPages, "10-20"}}),
     });
-    ExportBibTeX(data.state, "alle");
+    ExportBibTeX(data.state);
     EXPECT_EQ(data.Exported(),
               "\r\n"
               "@book{Kestrin/Ahn1999-12,\r\n"
@@ -159,7 +159,7 @@ TEST(BibTeXExport, WritesEveryReferenceInRowOrderByteForByte) {
 TEST(BibTeXExport, AnEmptyTableGivesAnEmptyFile) {
     const Folder data({});
     WriteFileAtomically(data.folder.File("literatur.bib"), std::string_view("alt\r\n"));
-    ExportBibTeX(data.state, "alle");
+    ExportBibTeX(data.state);
     EXPECT_EQ(data.Exported(), "");
 }
 
@@ -173,7 +173,7 @@ TEST(BibTeXExport, AFailedWriteLeavesTheOldFileWhole) {
     WriteFileAtomically(data.folder.File("literatur.bib"), std::string_view("alt\r\n"));
     {
         const test::FileSizeLimit limit(4096);
-        EXPECT_THROW(ExportBibTeX(data.state, "alle"), FileError);
+        EXPECT_THROW(ExportBibTeX(data.state), FileError);
     }
     EXPECT_EQ(data.Exported(), "alt\r\n");
 }
@@ -379,7 +379,7 @@ std::string Composed(const std::string& text) {
 TEST(BibTeXExport, BiberReadsTheFileAndGivesAuthorsTitlesAndYearsBack) {
     const std::vector<RecordRow> references = HostileReferences();
     const Folder data(references);
-    ExportBibTeX(data.state, "alle");
+    ExportBibTeX(data.state);
     const QString folder = QString::fromStdString(data.folder.Path());
     const test::ProgramRun run =
         test::RunProgram("biber",
@@ -518,7 +518,7 @@ TEST(BibTeXExport, BiberTakesEveryNameAndTitleApartAsStored) {
                       {kRefEditors, "Øberg-Lund, Åsa Marie; Deutsche Bank"},
                       {kRefEditedVolume, "Wörter & Sachen $5"}}),
     });
-    ExportBibTeX(data.state, "alle");
+    ExportBibTeX(data.state);
     const QString folder = QString::fromStdString(data.folder.Path());
     const test::ProgramRun run =
         test::RunProgram("biber",

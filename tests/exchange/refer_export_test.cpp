@@ -19,7 +19,7 @@ using test::ReferenceRow;
 class ReferExport : public test::ReferenceExportFixture {
   protected:
     std::string Exported() {
-        ExportRefer(state_, "alle");
+        ExportRefer(state_);
         return ReadWholeFile(folder_.File(kReferExportFile));
     }
 };
@@ -80,7 +80,7 @@ TEST_F(ReferExport, AFailedWriteLeavesTheOldFile) {
     PutRow(1, ReferenceRow({{kRefId, "1"}, {kRefTitle, "neu"}}));
     {
         const test::UnwritableFolder readOnly(folder_.Path());
-        EXPECT_THROW(ExportRefer(state_, "alle"), FileError);
+        EXPECT_THROW(ExportRefer(state_), FileError);
     }
     EXPECT_EQ(ReadWholeFile(folder_.File(kReferExportFile)), old);
 }
@@ -133,7 +133,7 @@ TEST_F(ReferExport, OurImporterReadsTheFieldsBack) {
 TEST_F(ReferExport, BibutilsReadsAuthorsTitlesAndYearsBack) {
     const auto references = test::HostileReferences();
     PutRows(references);
-    ExportRefer(state_, "alle");
+    ExportRefer(state_);
     std::string messages;
     const auto records =
         test::ReadWithBibutils("end2xml", folder_.File(kReferExportFile), &messages);

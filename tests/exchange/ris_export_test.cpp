@@ -108,7 +108,7 @@ TEST_F(RisExport, UnsavedChangesReachReferButNotRis) {
     PutRow(1, ReferenceRow({{kRefId, "1"}, {kRefType, "Buch"}, {kRefTitle, "gespeichert"}}));
     Save();
     state_.ReferenceTable.Cell(1, kRefTitle) = "geändert";
-    ExportRefer(state_, "alle");
+    ExportRefer(state_);
     EXPECT_EQ(ReadWholeFile(folder_.File(kReferExportFile)),
               "%0 Book\r\n%A \r\n%T geändert\r\n\r\n");
     EXPECT_EQ(Exported(), "TY  - BOOK\r\nTI  - gespeichert\r\nER  - \r\n\r\n");

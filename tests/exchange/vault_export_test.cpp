@@ -20,7 +20,7 @@ class VaultExportTest : public testing::Test {
   protected:
     VaultExportTest() {
         state_.DataFolder = folder_.Path();
-        state_.PlatformTag = "linux";
+        state_.HostPlatform = Platform::kOther;
         state_.AllocateTables(80);
     }
 

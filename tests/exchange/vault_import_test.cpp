@@ -22,7 +22,7 @@ class VaultImportTest : public testing::Test {
   protected:
     VaultImportTest() {
         state_.DataFolder = data_.Path();
-        state_.PlatformTag = "linux";
+        state_.HostPlatform = Platform::kOther;
         state_.AllocateTables(300);
         AddNote(1, "7", "Alt", "202001011200");
         AddNote(2, "3", "Älter", "201901011200");

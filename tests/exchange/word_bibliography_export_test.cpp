@@ -200,21 +200,22 @@ TEST(XmlEscaped, WritesOnlyCharactersXmlAllows) {
 
 TEST(WordBibliographyFolder, IsWordsFolderOnWindowsOnly) {
     struct Case {
-        std::string tag;
+        Platform platform;
         std::string appData;
         std::string folder;
     };
     const std::string data = "/daten/";
     const Case cases[] = {
-        {"win", R"(C:\Users\ahn\AppData\Roaming)",
+        {Platform::kWindows, R"(C:\Users\ahn\AppData\Roaming)",
          R"(C:\Users\ahn\AppData\Roaming\Microsoft\Bibliography\)"},
-        {"win", R"(C:\Roaming\)", R"(C:\Roaming\Microsoft\Bibliography\)"},
-        {"win", "", data},
-        {"linux", "/home/ahn/.config", data},
-        {"linux", "", data},
+        {Platform::kWindows, R"(C:\Roaming\)", R"(C:\Roaming\Microsoft\Bibliography\)"},
+        {Platform::kWindows, "", data},
+        {Platform::kOther, "/home/ahn/.config", data},
+        {Platform::kOther, "", data},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WordBibliographyFolder(c.tag, c.appData, data), c.folder) << c.tag << c.appData;
+        EXPECT_EQ(WordBibliographyFolder(c.platform, c.appData, data), c.folder)
+            << (c.platform == Platform::kWindows ? "Windows " : "other ") << c.appData;
     }
 }
 

@@ -46,7 +46,7 @@ std::string Canonical(const std::string& path) {
 struct World {
     World() {
         state.DataFolder = folder.Path();
-        state.PlatformTag = "linux";
+        state.HostPlatform = Platform::kOther;
     }
     std::string Files(const std::string& name) const { return folder.File("files/" + name); }
 
@@ -58,10 +58,10 @@ struct World {
 TEST(FileLinks, TheFilesFolderLiesInTheDataFolder) {
     ProgramState state;
     state.DataFolder = "/daten/";
-    state.PlatformTag = "linux";
+    state.HostPlatform = Platform::kOther;
     EXPECT_EQ(FilesFolder(state), "/daten/files/");
     state.DataFolder = "C:\\Daten\\";
-    state.PlatformTag = "win";
+    state.HostPlatform = Platform::kWindows;
     EXPECT_EQ(FilesFolder(state), "C:\\Daten\\files\\");
 }
 

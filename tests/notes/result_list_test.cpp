@@ -23,7 +23,7 @@ TEST_F(ResultListTest, TimeSortPutsPinnedRowsFirstThenNewestAndTheSearchsEmptyRo
     PutListRow(state, 3, {"N", "3", "Neu", "202501010000", "*"});
     PutListRow(state, 4, {"N", "4", "Mittel", "202401010000"});
 
-    EXPECT_TRUE(SortResultList(state, "zeit"));
+    EXPECT_TRUE(SortResultList(state, ResultOrder::kByChange));
 
     EXPECT_THAT(ListedItems(state, 0, 4), ElementsAre("L2", "N3", "N4", "N1", ""));
     // Whole rows move.
@@ -36,7 +36,7 @@ TEST_F(ResultListTest, TimeSortResolvesEqualKeysAsTheExchangingSelectionSortDoes
     PutListRow(state, 1, {"N", "2", "b", "202401010000"});
     PutListRow(state, 2, {"N", "3", "c", "202501010000"});
 
-    SortResultList(state, "zeit");
+    SortResultList(state, ResultOrder::kByChange);
 
     // Row 2 is exchanged with row 0, then among the equal keys the first one met stays.
     EXPECT_THAT(ListedItems(state, 0, 3), ElementsAre("N3", "N2", "N1", ""));
@@ -50,7 +50,7 @@ TEST_F(ResultListTest, AlphabetSortComparesLowerCasedBytesSoUmlautsFollowZAndEmp
     PutListRow(state, 4, {"N", "5", "birne"});
     PutListRow(state, 5, {"N", "6", "Apfel"});
 
-    SortResultList(state, "alphabet");
+    SortResultList(state, ResultOrder::kByTitle);
 
     EXPECT_THAT(ListedItems(state, 0, 6), ElementsAre("N6", "N5", "N2", "N4", "N1", "L3", ""));
 }
@@ -61,7 +61,7 @@ TEST_F(ResultListTest, SortTakesInOnlyTheOneEmptyRowAfterTheRowsInUse) {
     // Left over beyond the list's end: not part of the sort.
     PutListRow(state, 3, {"", "", "", "999"});
 
-    SortResultList(state, "zeit");
+    SortResultList(state, ResultOrder::kByChange);
 
     EXPECT_THAT(ListedItems(state, 0, 2), ElementsAre("N2", "N1", ""));
     EXPECT_EQ(state.ResultList.Cell(3, kListSortKey), "999");

@@ -254,7 +254,7 @@ TEST_F(RebuildTest, EveryWriterLeavesTheRowToBeBuiltOrBuildsIt) {
          Meanwhile::kAsNow, 0},
         {"mutual link", true, 1, [&now](ProgramState& s) { LinkItemsMutually(s, "L1", "N2", now); },
          Meanwhile::kAsNow, 0},
-        {"sort", false, 2, [](ProgramState& s) { SortTableByStamp(s, "daten", 1); },
+        {"sort", false, 2, [](ProgramState& s) { SortTableByStamp(s, RecordKind::kNote, 1); },
          Meanwhile::kAsNow, 0},
         {"growth", false, 2, [](ProgramState& s) { s.EnlargeTables(10); }, Meanwhile::kAsNow, 0},
     };

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "references/citation_style_fixture.h"
+#include "references/citation_template.h"
 #include "storage/program_state.h"
 
 namespace tq {
@@ -110,13 +113,10 @@ TEST(NameList, EveryPatternNormalAndWithTheLastPersonFlipped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern);
-        EXPECT_EQ(FormatNameList(names, c.pattern, ", ", " & ", "false", " u.a.", "false"),
-                  c.normal);
-        EXPECT_EQ(FormatNameList(names, c.pattern, ", ", " & ", "true", " u.a.", "false"),
-                  c.flipped);
-        // The flag counts only as the exact text "true".
-        EXPECT_EQ(FormatNameList(names, c.pattern, ", ", " & ", "True", " u.a.", "false"),
-                  c.normal);
+        const std::optional<NamePattern> pattern = NamePatternOf(c.pattern);
+        ASSERT_TRUE(pattern.has_value());
+        EXPECT_EQ(FormatNameList(names, pattern, ", ", " & ", false, " u.a.", false), c.normal);
+        EXPECT_EQ(FormatNameList(names, pattern, ", ", " & ", true, " u.a.", false), c.flipped);
     }
 }
 
@@ -124,35 +124,36 @@ TEST(NameList, SeparatorsCutsAndOpenLists) {
     struct Case {
         std::string names;
         std::string pattern;
-        std::string allNames;
+        bool allNames;
         std::string result;
     };
     const std::string three = "Kestrin, Harald A.; Bolt, Ines; Örnberg, Ulf";
     const Case cases[] = {
-        {three, "Kestrin, H.A.", "true", "Kestrin, H.A., Bolt, I. & Örnberg, U."},
-        {three + "; Kuhn, Lea", "Kestrin, H.A.", "true",
+        {three, "Kestrin, H.A.", true, "Kestrin, H.A., Bolt, I. & Örnberg, U."},
+        {three + "; Kuhn, Lea", "Kestrin, H.A.", true,
          "Kestrin, H.A., Bolt, I., Örnberg, U. & Kuhn, L."},
-        {three, "Kestrin, H.A.", "false", "Kestrin, H.A. u.a."},
+        {three, "Kestrin, H.A.", false, "Kestrin, H.A. u.a."},
         // An open list is longer than any limit.
-        {"Kestrin, Harald A.; ...", "Kestrin, H.A.", "true", "Kestrin, H.A. u.a."},
-        {"Kestrin, Harald A. ...", "Kestrin, H.A.", "true", "Kestrin, H.A. u.a."},
-        {"Kestrin, Harald A. ...", "Kestrin, Harald A.", "false", "Kestrin, Harald A. u.a."},
+        {"Kestrin, Harald A.; ...", "Kestrin, H.A.", true, "Kestrin, H.A. u.a."},
+        {"Kestrin, Harald A. ...", "Kestrin, H.A.", true, "Kestrin, H.A. u.a."},
+        {"Kestrin, Harald A. ...", "Kestrin, Harald A.", false, "Kestrin, Harald A. u.a."},
         // A trailing ';' counts a person but writes none, and no last separator.
-        {"Kestrin, Harald A.;", "Kestrin, H.A.", "false", "Kestrin, H.A."},
+        {"Kestrin, Harald A.;", "Kestrin, H.A.", false, "Kestrin, H.A."},
         // Without any comma the list stays as it is, only "_" becomes a blank.
-        {"van_der_Berg; Bolt; Kuhn; Weber", "Kestrin, H.A.", "false",
+        {"van_der_Berg; Bolt; Kuhn; Weber", "Kestrin, H.A.", false,
          "van der Berg; Bolt; Kuhn; Weber"},
-        {"van_der_Berg, Jan; Bolt, Ines", "Kestrin, Harald A.", "false",
+        {"van_der_Berg, Jan; Bolt, Ines", "Kestrin, Harald A.", false,
          "van der Berg, Jan & Bolt, Ines"},
-        {"Kestrin,; Bolt,", "Kestrin, H. A.", "false", "Kestrin, & Bolt,"},
+        {"Kestrin,; Bolt,", "Kestrin, H. A.", false, "Kestrin, & Bolt,"},
         // A pattern nobody knows writes no person and no separators.
-        {three, "Kestrin (Harald)", "true", ""},
-        {three, "Kestrin (Harald)", "false", " u.a."},
-        {"Kestrin, Harald A.; Bolt, Ines", "", "false", ""},
+        {three, "Kestrin (Harald)", true, ""},
+        {three, "Kestrin (Harald)", false, " u.a."},
+        {"Kestrin, Harald A.; Bolt, Ines", "", false, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.names + " / " + c.pattern + " / " + c.allNames);
-        EXPECT_EQ(FormatNameList(c.names, c.pattern, ", ", " & ", "false", " u.a.", c.allNames),
+        SCOPED_TRACE(c.names + " / " + c.pattern + " / " + (c.allNames ? "all" : "cut"));
+        EXPECT_EQ(FormatNameList(c.names, NamePatternOf(c.pattern), ", ", " & ", false, " u.a.",
+                                 c.allNames),
                   c.result);
     }
 }
@@ -168,10 +169,32 @@ TEST(NameList, AllNamesWritesUpTo993Persons) {
         expected += i == 1 ? "" : i == 993 ? " & " : ", ";
         expected += person;
     }
-    EXPECT_EQ(FormatNameList(names, "Kestrin", ", ", " & ", "false", " u.a.", "true"), expected);
-    EXPECT_EQ(
-        FormatNameList(names + "; P994, B.", "Kestrin", ", ", " & ", "false", " u.a.", "true"),
-        "P1 u.a.");
+    EXPECT_EQ(FormatNameList(names, NamePattern::kSurname, ", ", " & ", false, " u.a.", true),
+              expected);
+    EXPECT_EQ(FormatNameList(names + "; P994, B.", NamePattern::kSurname, ", ", " & ", false,
+                             " u.a.", true),
+              "P1 u.a.");
+}
+
+// A style keeps its name options as text: the pattern is its sample person, compared exactly, and
+// a flag is set only by the exact text "true".
+TEST(StyleNameList, ReadsThePatternAndTheFlagsAsTheStyleKeepsThem) {
+    CitationStyleTable style = test::AuthorYearStyle();
+    CitationFields record;
+    record[kRefAuthors] = "Kestrin, Harald A.; Bolt, Ines; Örnberg, Ulf";
+    record[kRefEditors] = record[kRefAuthors];
+    EXPECT_EQ(FormatStyleAuthors(style, record), "Kestrin, H.A. et al.");
+    style.Option(kAnhangAlleAutoren) = "True";
+    EXPECT_EQ(FormatStyleAuthors(style, record), "Kestrin, H.A. et al.");
+    style.Option(kAnhangAlleAutoren) = "true";
+    EXPECT_EQ(FormatStyleAuthors(style, record), "Kestrin, H.A.; Bolt, I. & Örnberg, U.");
+    style.Option(kLetztenNamenUmdrehen) = "True";
+    EXPECT_EQ(FormatStyleAuthors(style, record), "Kestrin, H.A.; Bolt, I. & Örnberg, U.");
+    style.Option(kLetztenNamenUmdrehen) = "true";
+    EXPECT_EQ(FormatStyleAuthors(style, record), "Kestrin, H.A.; Bolt, I. & U. Örnberg");
+    EXPECT_EQ(FormatStyleEditors(style, record), "H.A. Kestrin; I. Bolt & Örnberg, U.");
+    style.Option(kNamensFormat) = "kestrin, h.a.";
+    EXPECT_EQ(FormatStyleAuthors(style, record), "");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ std::string CrLfFile(const std::vector<std::string>& lines) {
 class StyleFileTest : public testing::Test {
   protected:
     StyleFileTest() {
-        folders.PlatformTag = "linux";
+        folders.HostPlatform = Platform::kOther;
         folders.DataFolder = folder.Path();
     }
 
@@ -200,7 +200,7 @@ TEST_F(StyleFileTest, NamesBecomeFileNamesInsideTheStyleFolder) {
 }
 
 TEST_F(StyleFileTest, TheStyleFolderFollowsThePlatform) {
-    folders.PlatformTag = "win";
+    folders.HostPlatform = Platform::kWindows;
     folders.DataFolder = "C:\\Daten\\";
     EXPECT_EQ(StyleFolderPath(folders), "C:\\Daten\\tqstyles\\");
     EXPECT_EQ(StyleFilePath(folders, "AER.tqstyle"), "C:\\Daten\\tqstyles\\AER.tqstyle");
@@ -224,7 +224,7 @@ TEST_F(StyleFileTest, EnsureStyleFolderCreatesItOnce) {
 // settings name none), and nowhere while it has none.
 TEST_F(StyleFileTest, SavedUnderTheNameInUseOrNotAtAll) {
     ProgramState state;
-    state.PlatformTag = "linux";
+    state.HostPlatform = Platform::kOther;
     state.DataFolder = folder.Path();
     state.StyleTable = DistinctStyle();
     test::FakeSeams seams;

@@ -88,7 +88,8 @@ TEST_F(MissingDatabasesTest, WithoutTemplatesStartAsEmptyDatabasesThatLoadCleanl
     state.AllocateTables(TableCapacityForCounts(0, 0));
     test::FakeSeams seams;
     EXPECT_EQ(LoadNotesDatabase(state, seams), DatabaseLoad::kLoaded);
-    EXPECT_EQ(LoadReferenceDatabase(state, seams, "Literatur", state.ReferenceFilePath()),
+    EXPECT_EQ(LoadReferenceDatabase(state, seams, ReferenceLoadTarget::kReferenceTable,
+                                    state.ReferenceFilePath()),
               DatabaseLoad::kLoaded);
     EXPECT_TRUE(seams.plainMessages.empty());
     EXPECT_EQ(state.ReferenceCount, 0);

@@ -197,7 +197,8 @@ TEST(DatabaseFilesOnRandomTables, ReferencesReadBackFromRow1AsWrittenAndWriteAga
         ProgramState read;
         read.AllocateTables(kCapacity);
         test::FakeSeams seams;
-        ASSERT_EQ(LoadReferenceDatabaseFromBytes(read, seams, "Literatur", bytes),
+        ASSERT_EQ(LoadReferenceDatabaseFromBytes(read, seams, ReferenceLoadTarget::kReferenceTable,
+                                                 bytes),
                   DatabaseLoad::kLoaded);
         EXPECT_TRUE(seams.plainMessages.empty());
         EXPECT_TRUE(seams.messages.empty());

@@ -52,12 +52,12 @@ Read ReadBytes(Reader reader, std::string_view bytes, int capacity) {
                 read.load = LoadNotesDatabaseFromBytes(*read.state, read.seams, bytes);
                 break;
             case Reader::kReferences:
-                read.load =
-                    LoadReferenceDatabaseFromBytes(*read.state, read.seams, "Literatur", bytes);
+                read.load = LoadReferenceDatabaseFromBytes(
+                    *read.state, read.seams, ReferenceLoadTarget::kReferenceTable, bytes);
                 break;
             case Reader::kSnippet:
-                read.load =
-                    LoadReferenceDatabaseFromBytes(*read.state, read.seams, "Literatur2", bytes);
+                read.load = LoadReferenceDatabaseFromBytes(
+                    *read.state, read.seams, ReferenceLoadTarget::kImportTable, bytes);
                 break;
         }
     } catch (const std::exception& error) {

@@ -173,10 +173,10 @@ TEST(ChunkedReading, ReferencesReadInChunksAsInOnePass) {
         for (Loaded* loaded : {&whole, &chunked}) {
             loaded->state.AllocateTables(10);
         }
-        whole.load =
-            LoadReferenceDatabaseFromBytes(whole.state, whole.seams, "Literatur", bytes, {});
-        chunked.load = LoadReferenceDatabaseFromBytes(chunked.state, chunked.seams, "Literatur",
-                                                      bytes, kTinyChunks);
+        whole.load = LoadReferenceDatabaseFromBytes(
+            whole.state, whole.seams, ReferenceLoadTarget::kReferenceTable, bytes, {});
+        chunked.load = LoadReferenceDatabaseFromBytes(
+            chunked.state, chunked.seams, ReferenceLoadTarget::kReferenceTable, bytes, kTinyChunks);
         ExpectSameLoad(whole, chunked);
         if (!damaged) {
             ASSERT_EQ(whole.load, DatabaseLoad::kLoaded);
@@ -213,8 +213,9 @@ TEST(ChunkedReading, RowsThatHeldRecordsBeforeEndAsInANewTable) {
             loaded->load =
                 c.notes
                     ? LoadNotesDatabaseFromBytes(loaded->state, loaded->seams, c.bytes, kTinyChunks)
-                    : LoadReferenceDatabaseFromBytes(loaded->state, loaded->seams, "Literatur",
-                                                     c.bytes, kTinyChunks);
+                    : LoadReferenceDatabaseFromBytes(loaded->state, loaded->seams,
+                                                     ReferenceLoadTarget::kReferenceTable, c.bytes,
+                                                     kTinyChunks);
             ASSERT_EQ(loaded->load, DatabaseLoad::kLoaded);
         }
         const RecordTable& freshTable =

@@ -38,7 +38,8 @@ const Database kDatabases[] = {
     {"references", [](const ProgramState& s) { return s.ReferenceFilePath(); },
      [] { return test::ReferenceFileWithReferences(3); },
      [](ProgramState& s, Seams& seams) {
-         return LoadReferenceDatabase(s, seams, "Literatur", s.ReferenceFilePath());
+         return LoadReferenceDatabase(s, seams, ReferenceLoadTarget::kReferenceTable,
+                                      s.ReferenceFilePath());
      },
      [](ProgramState& s) { s.ReferenceTable.Cell(1, kRefTitle) = "Mein Titel"; },
      [](ProgramState& s, Seams& seams) {

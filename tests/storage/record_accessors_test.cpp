@@ -44,17 +44,15 @@ TEST_F(RecordAccessorsTest, AllocationGivesCapacityPlusTwoRowsAndAnEmptyImportTa
 TEST_F(RecordAccessorsTest, FirstFreeRowSkipsUsedRowsAndIgnoresOtherColumns) {
     AddNote(1, "1", "Eins");
     state.NoteTable.Cell(2, kNoteTitle) = "Rest eines gelöschten Eintrags";
-    EXPECT_EQ(FirstFreeRow(state, "daten"), 2);
-    EXPECT_EQ(FirstFreeRow(state, "Daten"), 2);
-    EXPECT_EQ(FirstFreeRow(state, "literatur"), 1);
-    EXPECT_EQ(FirstFreeRow(state, "ideen"), -1);
+    EXPECT_EQ(FirstFreeRow(state, RecordKind::kNote), 2);
+    EXPECT_EQ(FirstFreeRow(state, RecordKind::kReference), 1);
 }
 
 TEST_F(RecordAccessorsTest, FirstFreeRowOnlyReturnsTheLastRowWhileItIsFree) {
     for (int row = 1; row <= 9; ++row) {
         AddReference(row, std::to_string(row));
     }
-    EXPECT_EQ(FirstFreeRow(state, "literatur"), 10);
+    EXPECT_EQ(FirstFreeRow(state, RecordKind::kReference), 10);
     EXPECT_EQ(state.TableCapacity, 10);
 }
 
@@ -64,7 +62,7 @@ TEST_F(RecordAccessorsTest, FirstFreeRowOnAFullTableGrowsBothTablesKeepingEveryR
     }
     AddNote(5, "5", "Fünf");
 
-    const int row = FirstFreeRow(state, "literatur");
+    const int row = FirstFreeRow(state, RecordKind::kReference);
 
     EXPECT_EQ(row, 11);
     EXPECT_EQ(state.TableCapacity, 10 + kTableGrowth);
@@ -87,50 +85,50 @@ TEST_F(RecordAccessorsTest, LastUsedRowIgnoresRowsWithoutAKeyAndRowsBeyondTheCap
 }
 
 TEST_F(RecordAccessorsTest, ImportTableTakesTheReferenceLayoutWhenRowsAreAskedFor) {
-    EXPECT_EQ(FirstFreeRow(state, "literatur2"), 1);
+    EXPECT_EQ(FirstFreeImportRow(state), 1);
     EXPECT_EQ(state.ImportTable.RowCount(), 12);
     EXPECT_EQ(state.ImportTable.ColumnCount(), 27);
     state.ImportTable.Cell(1, kRefId) = '1';
-    EXPECT_EQ(FirstFreeRow(state, "LITERATUR2"), 2);
+    EXPECT_EQ(FirstFreeImportRow(state), 2);
 }
 
 TEST_F(RecordAccessorsTest, CountUsedRowsStoresTheCount) {
     AddNote(3, "3", "Drei");
     AddNote(7, "7", "Sieben");
     AddReference(2, "2");
-    EXPECT_EQ(CountUsedRows(state, "daten"), 2);
+    EXPECT_EQ(CountUsedRows(state, RecordKind::kNote), 2);
     EXPECT_EQ(state.NoteCount, 2);
-    EXPECT_EQ(CountUsedRows(state, "literatur"), 1);
+    EXPECT_EQ(CountUsedRows(state, RecordKind::kReference), 1);
     EXPECT_EQ(state.ReferenceCount, 1);
-    EXPECT_EQ(CountUsedRows(state, "unbekannt"), 0);
 }
 
 TEST_F(RecordAccessorsTest, ReferenceIdsAreRecomputedOnlyWhileUnknown) {
-    EXPECT_EQ(GetMaxId(state, "literatur"), 0);
+    EXPECT_EQ(GetMaxId(state, RecordKind::kReference), 0);
     AddReference(4, "17");
     AddReference(6, "9");
-    EXPECT_EQ(GetMaxId(state, "literatur"), 17) << "below 1 means recompute on every call";
-    AllocateNextId(state, "literatur");
-    EXPECT_EQ(GetMaxId(state, "literatur"), 18);
+    EXPECT_EQ(GetMaxId(state, RecordKind::kReference), 17)
+        << "below 1 means recompute on every call";
+    AllocateNextId(state, RecordKind::kReference);
+    EXPECT_EQ(GetMaxId(state, RecordKind::kReference), 18);
     state.ReferenceTable.Cell(4, kRefId).clear();
-    AllocateNextId(state, "Literatur");
-    EXPECT_EQ(GetMaxId(state, "literatur"), 19) << "ids of deleted records are not given again";
+    AllocateNextId(state, RecordKind::kReference);
+    EXPECT_EQ(GetMaxId(state, RecordKind::kReference), 19)
+        << "ids of deleted records are not given again";
 }
 
 TEST_F(RecordAccessorsTest, AllocateNextIdOnAnEmptyReferenceTableStartsAtOne) {
-    AllocateNextId(state, "literatur");
-    EXPECT_EQ(GetMaxId(state, "literatur"), 1);
+    AllocateNextId(state, RecordKind::kReference);
+    EXPECT_EQ(GetMaxId(state, RecordKind::kReference), 1);
 }
 
 TEST_F(RecordAccessorsTest, NoteNumbersAreCountedWithoutScanning) {
     AddNote(9, "40", "Notiz");
-    EXPECT_EQ(GetMaxId(state, "daten"), 0);
-    SetMaxId(state, "daten", 40);
-    AllocateNextId(state, "daten");
-    EXPECT_EQ(GetMaxId(state, "daten"), 41);
-    SetMaxId(state, "literatur", 7);
-    EXPECT_EQ(GetMaxId(state, "literatur"), 7);
-    EXPECT_EQ(GetMaxId(state, "sonstwas"), 0);
+    EXPECT_EQ(GetMaxId(state, RecordKind::kNote), 0);
+    SetMaxId(state, RecordKind::kNote, 40);
+    AllocateNextId(state, RecordKind::kNote);
+    EXPECT_EQ(GetMaxId(state, RecordKind::kNote), 41);
+    SetMaxId(state, RecordKind::kReference, 7);
+    EXPECT_EQ(GetMaxId(state, RecordKind::kReference), 7);
 }
 
 TEST_F(RecordAccessorsTest, LookupsReturnTheFirstExactMatch) {
@@ -151,13 +149,11 @@ TEST_F(RecordAccessorsTest, LookupsReturnTheFirstExactMatch) {
     EXPECT_EQ(NoteNumberByTitle(state, "Fehlt"), "-1");
 }
 
-TEST_F(RecordAccessorsTest, MarkModifiedIgnoresCaseAndUnknownKinds) {
-    MarkModified(state, "x");
-    EXPECT_FALSE(state.NotesModified || state.ReferencesModified);
-    MarkModified(state, "L");
+TEST_F(RecordAccessorsTest, MarkModifiedMarksOnlyItsKind) {
+    MarkModified(state, RecordKind::kReference);
     EXPECT_TRUE(state.ReferencesModified);
     EXPECT_FALSE(state.NotesModified);
-    MarkModified(state, "i");
+    MarkModified(state, RecordKind::kNote);
     EXPECT_TRUE(state.NotesModified);
 }
 
@@ -182,7 +178,7 @@ TEST(SortTableByStamp, SortsUsedRowsOldestFirstAndLeavesFreeRowsInPlace) {
     note(60, "3", "190001010101");
     state.NoteTable.Cell(55, kNoteTitle) = "Rest in einer freien Zeile";
 
-    SortTableByStamp(state, "notizen", 1);
+    SortTableByStamp(state, RecordKind::kNote, 1);
 
     EXPECT_EQ(NumbersInRows(state.NoteTable, 51, 52), (std::vector<std::string>{"3", "2"}));
     EXPECT_EQ(state.NoteTable.Cell(60, kNoteNumber), "1");
@@ -194,7 +190,7 @@ TEST(SortTableByStamp, SortsUsedRowsOldestFirstAndLeavesFreeRowsInPlace) {
     EXPECT_FALSE(state.NotesModified);
 }
 
-TEST(SortTableByStamp, NamesAreExactAndReferencesAreMarkedForSaving) {
+TEST(SortTableByStamp, OnlySortedReferencesAreMarkedForSaving) {
     ProgramState state;
     state.AllocateTables(5);
     state.NoteTable.Cell(1, 1) = '1';
@@ -202,10 +198,11 @@ TEST(SortTableByStamp, NamesAreExactAndReferencesAreMarkedForSaving) {
     state.NoteTable.Cell(2, 1) = '2';
     state.NoteTable.Cell(2, 6) = '1';
 
-    SortTableByStamp(state, "Notizen", 1);
-    EXPECT_EQ(state.NoteTable.Cell(1, 1), "1");
+    SortTableByStamp(state, RecordKind::kNote, 1);
+    EXPECT_EQ(state.NoteTable.Cell(1, 1), "2");
+    EXPECT_FALSE(state.ReferencesModified);
 
-    SortTableByStamp(state, "literatur", 1);
+    SortTableByStamp(state, RecordKind::kReference, 1);
     EXPECT_TRUE(state.ReferencesModified);
 }
 
@@ -219,7 +216,7 @@ TEST(SortTableByStamp, EmptyStampsComeFirstEqualStampsKeepTheirOrderEarlierRowsS
         state.ReferenceTable.Cell(row, kRefChanged) = stamps[row - 1];
     }
 
-    SortTableByStamp(state, "literatur", 2);
+    SortTableByStamp(state, RecordKind::kReference, 2);
 
     // Row 1 lies before the first row and stays; bytes compare unsigned, so "ä" sorts last.
     EXPECT_EQ(NumbersInRows(state.ReferenceTable, 1, 8),
@@ -234,7 +231,7 @@ TEST(SortTableByStamp, HundredThousandRowsEndInOrder) {
         state.NoteTable.Cell(row, kNoteChanged) =
             std::to_string(202600000000LL + (row * 7919) % 100000);
     }
-    SortTableByStamp(state, "notizen", 1);
+    SortTableByStamp(state, RecordKind::kNote, 1);
     for (int row = 2; row <= 100000; ++row) {
         ASSERT_LE(state.NoteTable.Cell(row - 1, kNoteChanged),
                   state.NoteTable.Cell(row, kNoteChanged));
@@ -318,7 +315,7 @@ TEST(SortTableByStamp, GivesTheTableTheOldSortGaveOnRandomTables) {
             RecordTable expected = state.NoteTable;
             SortByStampAsBefore(expected, c.firstRow, state.TableCapacity);
 
-            SortTableByStamp(state, "notizen", c.firstRow);
+            SortTableByStamp(state, RecordKind::kNote, c.firstRow);
 
             for (int row = 0; row < expected.RowCount(); ++row) {
                 ASSERT_EQ(state.NoteTable.Row(row), expected.Row(row)) << "row " << row;

@@ -112,8 +112,9 @@ class ReferenceDatabaseTest : public ::testing::Test {
                       {kRefChanged, "202612141031"}});
     }
 
-    DatabaseLoad Load(const std::string& bytes, std::string_view table = "Literatur") {
-        return LoadReferenceDatabaseFromBytes(state, seams, table, bytes);
+    DatabaseLoad Load(const std::string& bytes,
+                      ReferenceLoadTarget target = ReferenceLoadTarget::kReferenceTable) {
+        return LoadReferenceDatabaseFromBytes(state, seams, target, bytes);
     }
     const std::string& Cell(int row, int column) { return state.ReferenceTable.Cell(row, column); }
 
@@ -184,9 +185,9 @@ TEST_F(ReferenceDatabaseTest, ReadsTheOlderElementsAndFormsOfTheFile) {
     for (const Case& c : cases) {
         ProgramState fresh;
         fresh.AllocateTables(10);
-        ASSERT_EQ(
-            LoadReferenceDatabaseFromBytes(fresh, seams, "literatur", OneRecord(c.elementLines)),
-            DatabaseLoad::kLoaded)
+        ASSERT_EQ(LoadReferenceDatabaseFromBytes(fresh, seams, ReferenceLoadTarget::kReferenceTable,
+                                                 OneRecord(c.elementLines)),
+                  DatabaseLoad::kLoaded)
             << c.name;
         EXPECT_EQ(fresh.ReferenceTable.Cell(1, c.column), c.expected) << c.name;
     }
@@ -217,7 +218,7 @@ TEST_F(ReferenceDatabaseTest, AFileWithoutItsClosingLineIsDamaged) {
     for (const char* ending : {"", "</Daten> \r\n", "</daten>\r\n"}) {
         test::FakeSeams fresh;
         EXPECT_EQ(
-            LoadReferenceDatabaseFromBytes(state, fresh, "Literatur",
+            LoadReferenceDatabaseFromBytes(state, fresh, ReferenceLoadTarget::kReferenceTable,
                                            OneRecord("<Id>1</Id>\r\n").substr(0, 34) + ending),
             DatabaseLoad::kDamaged)
             << ending;
@@ -236,7 +237,7 @@ TEST_F(ReferenceDatabaseTest, ASnippetLandsInTheImportTableNumberedFromOne) {
         "<Titel>Erste</Titel>\r\n<Zeitschrift>ZfN</Zeitschrift>\r\n<Ort>Wien</Ort>\r\n"
         "</Quelle>\r\n<Quelle>\r\n<Titel>ohne Id</Titel>\r\n</Quelle>\r\n"
         "<Quelle>\r\n<Id>41</Id>\r\n<Titel>Zweite</Titel>\r\n<Ort>Graz</Ort>\r\n</Quelle>\r\n";
-    ASSERT_EQ(Load(snippet, "Literatur2"), DatabaseLoad::kLoaded);
+    ASSERT_EQ(Load(snippet, ReferenceLoadTarget::kImportTable), DatabaseLoad::kLoaded);
     EXPECT_TRUE(seams.plainMessages.empty()) << "a snippet needs no closing line";
     ASSERT_EQ(state.ImportTable.RowCount(), state.TableCapacity + 2);
     ASSERT_EQ(state.ImportTable.ColumnCount(), 27);
@@ -255,7 +256,8 @@ TEST_F(ReferenceDatabaseTest, ASnippetLandsInTheImportTableNumberedFromOne) {
 }
 
 TEST_F(ReferenceDatabaseTest, ANewerVersionAsksToEndAlsoFromASnippet) {
-    ASSERT_EQ(Load("<version>7</version>\r\n<Quelle>\r\n<Id>1</Id>\r\n</Quelle>\r\n", "Literatur2"),
+    ASSERT_EQ(Load("<version>7</version>\r\n<Quelle>\r\n<Id>1</Id>\r\n</Quelle>\r\n",
+                   ReferenceLoadTarget::kImportTable),
               DatabaseLoad::kLoaded);
     EXPECT_EQ(seams.messages.size(), 1U);
     EXPECT_EQ(seams.askedToEnd, 1);
@@ -316,7 +318,8 @@ TEST_F(ReferenceDatabaseTest, AWriteIsTriedThreeTimesWithPausesBeforeTheErrorRea
 
 TEST_F(ReferenceDatabaseTest, AMissingFileChangesNothing) {
     state.ReferenceTable.Cell(1, kRefId) = "5";
-    ASSERT_EQ(LoadReferenceDatabase(state, seams, "Literatur", state.ReferenceFilePath()),
+    ASSERT_EQ(LoadReferenceDatabase(state, seams, ReferenceLoadTarget::kReferenceTable,
+                                    state.ReferenceFilePath()),
               DatabaseLoad::kLoaded);
     EXPECT_EQ(Cell(1, kRefId), "5");
 }

@@ -132,14 +132,14 @@ TEST_F(SessionLockTest, MissingDatabasesDoNotHoldAStaleLock) {
 
 TEST_F(SessionLockTest, ReleaseWritesZeroAndRetriesOnceAfterThePause) {
     CheckSessionLock(seams, Place());
-    EXPECT_TRUE(ReleaseSessionLock(seams, Place(), "0"));
+    EXPECT_TRUE(ReleaseSessionLock(seams, Place()));
     EXPECT_EQ(LockBytes(), "0\r\n");
     EXPECT_TRUE(seams.pauses.empty());
 
     // A folder in place of the lock file makes both attempts fail.
     test::TempFolder other;
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(other.File("sessionid.lock"))));
-    EXPECT_THROW(ReleaseSessionLock(seams, {other.Path(), kThisComputer}, "0"), FileError);
+    EXPECT_THROW(ReleaseSessionLock(seams, {other.Path(), kThisComputer}), FileError);
     EXPECT_EQ(seams.pauses.size(), 6u);
 }
 
@@ -154,7 +154,7 @@ TEST_F(SessionLockTest, AFullDiskIsAFailedWriteThatKeepsTheLockAsItWas) {
         // Not even the few bytes of the lock fit any more.
         const test::FileSizeLimit fullDisk(0);
         EXPECT_THROW(CheckSessionLock(seams, Place()), FileError);
-        EXPECT_THROW(ReleaseSessionLock(seams, Place(), "0"), FileError);
+        EXPECT_THROW(ReleaseSessionLock(seams, Place()), FileError);
     }
     // The lock still names this computer, so the next check asks nobody.
     EXPECT_EQ(LockBytes(), kThisComputer + "\r\n");

@@ -164,15 +164,15 @@ TEST(Utf8, LowerCasesUmlautsAndAscii) {
     EXPECT_EQ(Utf8Lower("ÄRGER Über"), "ärger über");
 }
 
-TEST(PlatformPaths, TagDelimiterAndFolder) {
-    EXPECT_EQ(PathDelimiterFor("win"), "\\");
-    EXPECT_EQ(PathDelimiterFor("linux"), "/");
+TEST(PlatformPaths, PlatformDelimiterAndFolder) {
+    EXPECT_EQ(PathDelimiterFor(Platform::kWindows), "\\");
+    EXPECT_EQ(PathDelimiterFor(Platform::kOther), "/");
 #ifndef Q_OS_WIN
-    EXPECT_EQ(GetPlatformTag(), "linux");
+    EXPECT_EQ(RunningPlatform(), Platform::kOther);
 #endif
-    const std::string folder = GetProgramFolder(GetPlatformTag());
+    const std::string folder = GetProgramFolder();
     ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.back(), PathDelimiterFor(GetPlatformTag()).front());
+    EXPECT_EQ(folder.back(), PathDelimiterFor(RunningPlatform()).front());
     EXPECT_EQ(ComputerIdFromDriveSize(250059350016), "250059350016");
     EXPECT_EQ(ComputerIdFromDriveSize(-1), "-1");
 }

@@ -75,7 +75,7 @@ class TFenster : public QMainWindow {
     void IconGliederungKleinClick();
 
     bool ArrangeMainLayout();
-    bool SetIconBarPosition(std::string_view position);
+    bool SetIconBarPosition(IconBarSide side);
     bool SetListFontSize(int size);
     bool RestoreWindowGeometry();
     bool SaveWindowGeometry();

@@ -37,15 +37,11 @@ void TFenster::IconPictureQuellenhinweisClick() {
                                                AppendixFormat::kBibTeX);
 }
 
-bool TFenster::SetIconBarPosition(std::string_view position) {
+bool TFenster::SetIconBarPosition(IconBarSide side) {
     IconLeiste->ResetSaveIcon();
-    const std::optional<IconBarLayout> layout = IconBarLayoutFor(position);
-    if (!layout) {
-        return true;
-    }
-    IconLeiste->Arrange(*layout);
+    IconLeiste->Arrange(IconBarLayoutFor(side));
     IconLeiste->Dock(Client->size());
-    state_.Settings.SetSetting("iconleiste", position);
+    state_.Settings.SetSetting("iconleiste", IconBarSideSettingText(side));
     return true;
 }
 

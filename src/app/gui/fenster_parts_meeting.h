@@ -60,7 +60,7 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     void ShowUnsavedChanges() override { w_.UpdateUnsavedChangesBar(); }
     void SetFocusTarget(FocusControl target) override { w_.focusTarget_ = target; }
     void PlaceIconBar(IconBarSide side) override {
-        w_.SetIconBarPosition(side == IconBarSide::kTop ? "oben" : "links");
+        w_.SetIconBarPosition(side);
         w_.ArrangeMainLayout();
     }
     void ShowMainMenu(bool shown) override {

@@ -71,7 +71,7 @@ void TFenster::IconNeueQuelleClick() {
     }
     PanelFeldInhalt->CommitEditorText();
     forms_.FormTiteldaten->OpenForNewReference();
-    MarkModified(state_, "l");
+    MarkModified(state_, RecordKind::kReference);
 }
 
 void TFenster::MenuNeueQuelleClick() {

@@ -59,7 +59,7 @@ void TFenster::SaveReferences() {
     std::function<void()> exportBibTeXFirst;
     if (EinstellSeite->Appendix() == AppendixFormat::kBibTeX) {
         exportBibTeXFirst = [this] {
-            ExportBibTeXBeforeSave(seams_, [this] { ExportBibTeX(state_, "alle"); });
+            ExportBibTeXBeforeSave(seams_, [this] { ExportBibTeX(state_); });
         };
     }
     SaveReferenceDatabase(state_, seams_, exportBibTeXFirst);

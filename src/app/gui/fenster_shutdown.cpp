@@ -85,7 +85,7 @@ void TFenster::RunShutdownSteps() {
     setWindowTitle(QStringLiteral("... Programmeinstellungen speichern ..."));
     StoreShutdownSettings(state_.Settings, CurrentShutdownSettings());
     seams_.SetBusyCursor(true);
-    ReleaseSessionLock(seams_, LockPlace(), "0");
+    ReleaseSessionLock(seams_, LockPlace());
     seams_.SetBusyCursor(true);
     SaveSettingsWithRetry(seams_, state_.Settings,
                           SettingsFilePath(state_.DataFolder, state_.ComputerId));
@@ -101,13 +101,9 @@ ShutdownSettings TFenster::CurrentShutdownSettings() const {
     values.normalWindow =
         (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) == 0;
     values.geometry = QRect(pos(), size());
-    if (const std::optional<AppendixFormat> appendix = EinstellSeite->Appendix()) {
-        values.appendix = *appendix == AppendixFormat::kBibTeX ? "bibtex" : "rtf";
-    }
+    values.appendix = EinstellSeite->Appendix();
     values.leftPanelWidth = PanelIdeenLinks->width();
-    if (const std::optional<IconBarSide> side = EinstellSeite->IconBarPosition()) {
-        values.iconBar = *side == IconBarSide::kTop ? "oben" : "links";
-    }
+    values.iconBar = EinstellSeite->IconBarPosition();
     values.longCitationMark = StyleSeite->LongCitationMark();
     values.listFontSize = SeiteVolltextsuche->ListFontSize();
     values.editorFontSize = PanelFeldInhalt->Editor()->font().pointSize();
@@ -124,7 +120,7 @@ bool TFenster::SaveForTheEnd() {
         // Everything is written and the lock was given back a moment ago; a failure of this second
         // release leaves that "0" in place, so it may not keep the window open.
         try {
-            ReleaseSessionLock(seams_, LockPlace(), "0");
+            ReleaseSessionLock(seams_, LockPlace());
         } catch (const ProgramError&) {
         }
     }

@@ -60,7 +60,7 @@ void TFenster::FormCreate() {
             std::make_unique<HttpsDownloader>(HttpClient.get(), this));
         connect(qApp, &QGuiApplication::commitDataRequest, this,
                 Handled(seams_, [this](QSessionManager&) { ApplicationSessionEnded(); }));
-        state_.PlatformTag = GetPlatformTag();
+        state_.HostPlatform = RunningPlatform();
         state_.NoteCount = 0;
         state_.ReferenceCount = 0;
         state_.RecentThreshold.clear();
@@ -104,7 +104,7 @@ void TFenster::FormCreate() {
             LoadStartupCitationStyle(settings);
             SeiteVolltextsuche->SetAlphabeticalSort(settings.alphabeticalNotes);
             StyleSeite->ShowManuscriptFile(QString::fromStdString(
-                FileNamePart(settings.manuscriptFile, PathDelimiterFor(state_.PlatformTag))));
+                FileNamePart(settings.manuscriptFile, PathDelimiterFor(state_.HostPlatform))));
         }
 
         // Only row 0 here, with the cursor left at the top: the search texts of the records are
@@ -155,13 +155,8 @@ void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
 
     EinstellSeite->SetMenuShown(settings.showMenu);
     ShowMainMenu(settings.showMenu);
-    if (settings.iconBar == "oben") {
-        SetIconBarPosition("oben");
-        EinstellSeite->SetIconBarPosition(IconBarSide::kTop);
-    } else {
-        SetIconBarPosition("links");
-        EinstellSeite->SetIconBarPosition(IconBarSide::kLeft);
-    }
+    SetIconBarPosition(settings.iconBar);
+    EinstellSeite->SetIconBarPosition(settings.iconBar);
     Registerkarten->tabBar()->hide();
     EinstellSeite->SetAppendix(settings.appendix);
     state_.AutosaveThreshold = settings.autosaveThreshold;

@@ -43,7 +43,7 @@ class IconBar : public QFrame {
     void SettingsClicked();
 
   private:
-    IconBarLayout layout_ = *IconBarLayoutFor("oben");
+    IconBarLayout layout_ = IconBarLayoutFor(IconBarSide::kTop);
     QFrame* PanelIconSpeichern = nullptr;
     QFrame* PanelProgress = nullptr;
     // The tool panels after the save icon, in their order along the bar.

@@ -23,7 +23,7 @@ int ProgramMain(int argc, char** argv, const ProgramObserver& observer) {
     // Reachable from here to the last, so the leak checker does not count them.
     static ProgramState& state = *new ProgramState;
     StartupPlace place;
-    place.programFolder = GetProgramFolder(GetPlatformTag());
+    place.programFolder = GetProgramFolder();
     place.singleInstanceChannel = CurrentSingleInstanceChannelName(place.programFolder);
     place.screenSize = [] { return QGuiApplication::primaryScreen()->geometry().size(); };
     ProgramWindows windows(state, place);

@@ -330,7 +330,7 @@ void SettingsPage::ImageUpdateClick() {
     try {
         const UpdatePlatform platform{
             .startSetup = [this](const std::string& setup) { return seams_.OpenInShell(setup); },
-            .runsSetup = state_.PlatformTag == "win"};
+            .runsSetup = state_.HostPlatform == Platform::kWindows};
         started = DownloadAndStartSetup(state_.ProgramFolder,
                                         UpdateAddressesFromSettings(state_.Settings),
                                         *updateDownloads_, platform, seams_);

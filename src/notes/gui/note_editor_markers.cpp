@@ -51,7 +51,7 @@ void NoteEditorPanel::OptionAnheftenClick() {
         Feldinhalt->SetCaretPosition(std::min(caret, Feldinhalt->TextLength()));
         state_.EditorTextChanged = true;
         CommitEditorText();
-        MarkModified(state_, record.isReference ? "l" : "i");
+        MarkModified(state_, RecordKindOf(record.isReference));
         window_.EnableRefresh();
         return;
     }
@@ -84,8 +84,8 @@ void NoteEditorPanel::MenueLockClick() {
         return;
     }
     // Both databases count as changed, whichever kind of item it is.
-    MarkModified(state_, "l");
-    MarkModified(state_, "i");
+    MarkModified(state_, RecordKind::kReference);
+    MarkModified(state_, RecordKind::kNote);
     ShowSwitchedRecordText();
     window_.RedrawResultList();
     window_.RestartRefresh();

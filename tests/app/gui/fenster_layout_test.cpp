@@ -223,7 +223,7 @@ TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");
 
     IconBarPanel(f, "PanelIconSpeichern")->move(7, 7);
-    f.SetIconBarPosition("mitte");
+    f.SetIconBarPosition(IconBarSide::kTop);
     EXPECT_EQ(IconBarPanel(f, "PanelIconSpeichern")->pos(), QPoint(0, 4));
     EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(474, 4));
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");

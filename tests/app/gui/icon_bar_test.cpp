@@ -63,7 +63,7 @@ TEST_F(IconBarTest, ShowsItsToolsUnderTheirNamesAndHints) {
 
 TEST_F(IconBarTest, DocksOnTopOrOnTheLeftAsTheLayoutSays) {
     const QSize client(1200, 680);
-    bar_.Arrange(*IconBarLayoutFor("links"));
+    bar_.Arrange(IconBarLayoutFor(IconBarSide::kLeft));
     bar_.Dock(client);
     EXPECT_EQ(bar_.Side(), IconBarSide::kLeft);
     EXPECT_EQ(bar_.geometry(), QRect(10, 0, 44, 680));
@@ -72,7 +72,7 @@ TEST_F(IconBarTest, DocksOnTopOrOnTheLeftAsTheLayoutSays) {
     EXPECT_EQ(Find<QFrame>("PanelIconFussnote")->pos(), QPoint(0, 225));
     EXPECT_EQ(Find<QFrame>("PanelIconEinstellungen")->pos(), QPoint(0, 345));
 
-    bar_.Arrange(*IconBarLayoutFor("oben"));
+    bar_.Arrange(IconBarLayoutFor(IconBarSide::kTop));
     bar_.Dock(client);
     EXPECT_EQ(bar_.Side(), IconBarSide::kTop);
     EXPECT_EQ(bar_.geometry(), QRect(0, 0, 1200, 40));
@@ -81,7 +81,7 @@ TEST_F(IconBarTest, DocksOnTopOrOnTheLeftAsTheLayoutSays) {
     EXPECT_EQ(Find<QFrame>("PanelIconEinstellungen")->pos(), QPoint(474, 4));
 
     // Back to its first place, the save icon leaves the other tools where they stand.
-    bar_.Arrange(*IconBarLayoutFor("links"));
+    bar_.Arrange(IconBarLayoutFor(IconBarSide::kLeft));
     bar_.ResetSaveIcon();
     EXPECT_EQ(Find<QFrame>("PanelIconSpeichern")->pos(), kSavePanelStart);
     EXPECT_EQ(Find<QFrame>("PanelIconNeu")->pos(), QPoint(0, 45));

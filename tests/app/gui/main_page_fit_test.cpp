@@ -64,7 +64,7 @@ void ExpectLabelsShowTheirText(const QWidget& root) {
 
 // Each test runs with the icon bar on top and on the left.
 class MainPageFitTest : public test::FensterFixture,
-                        public testing::WithParamInterface<const char*> {
+                        public testing::WithParamInterface<IconBarSide> {
   protected:
     TFenster& Shown() {
         TFenster& f = StartEmpty();
@@ -182,7 +182,8 @@ TEST_P(MainPageFitTest, TheMenuBarStartsAtTheWindowsEdge) {
     EXPECT_LT(f.HauptMenu->actionGeometry(first).left(), 10) << first->text().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(IconBarPositions, MainPageFitTest, testing::Values("oben", "links"));
+INSTANTIATE_TEST_SUITE_P(IconBarPositions, MainPageFitTest,
+                         testing::Values(IconBarSide::kTop, IconBarSide::kLeft));
 
 }  // namespace
 }  // namespace tq

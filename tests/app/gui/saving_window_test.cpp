@@ -40,7 +40,7 @@ class SavingWindowTest : public test::FensterFixture {
     void Type(TFenster& f, const QString& text) {
         f.PanelFeldInhalt->Editor()->SetText(text);
         state_.EditorTextChanged = true;
-        MarkModified(state_, "i");
+        MarkModified(state_, RecordKind::kNote);
         state_.ChangeCounter += 5;
     }
 
@@ -399,7 +399,7 @@ TEST_F(SavingWindowTest, AnEditAfterRowsMovedGoesIntoItsOwnRecord) {
     // The first close fails, after the tables were sorted.
     QFile::remove(QString::fromStdString(state_.NotesFilePath()));
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(state_.NotesFilePath())));
-    MarkModified(state_, "i");
+    MarkModified(state_, RecordKind::kNote);
     EXPECT_FALSE(f.close());
     ASSERT_NE(state_.NoteTable.Cell(60, kNoteTitle), "Neuer");
 

@@ -37,7 +37,7 @@ class TwoCopiesTest : public test::FensterFixture {
         f.PanelFeldInhalt->ShowNote(state.NoteTable.Cell(kNoteRow, kNoteTitle));
         f.PanelFeldInhalt->Editor()->SetText(text);
         state.EditorTextChanged = true;
-        MarkModified(state, "i");
+        MarkModified(state, RecordKind::kNote);
     }
 
     std::string Notes() const { return ReadWholeFile(state_.NotesFilePath()); }

@@ -29,7 +29,7 @@ class UpdateButtonTest : public testing::Test {
   protected:
     UpdateButtonTest() {
         state_.ProgramFolder = folder_.Path();
-        state_.PlatformTag = "win";
+        state_.HostPlatform = Platform::kWindows;
         auto downloads = std::make_unique<test::FakeUpdateDownloads>();
         downloads_ = downloads.get();
         page_.SetUpdateDownloads(std::move(downloads));
@@ -75,18 +75,18 @@ TEST_F(UpdateButtonTest, ACheckedSetupIsStartedAndThenTheWindowIsAskedToSaveAndE
 TEST_F(UpdateButtonTest, NothingEndsWhenTheSetupWasNotStarted) {
     struct Case {
         const char* name;
-        const char* platform;
+        Platform platform;
         bool connected;
         bool opens;
         size_t messages;  // the download's success counts when the start then fails
     };
-    for (const Case& c :
-         {Case{"no connection", "win", false, true, 1}, Case{"not Windows", "linux", true, true, 1},
-          Case{"no program to start it", "win", true, false, 2}}) {
+    for (const Case& c : {Case{"no connection", Platform::kWindows, false, true, 1},
+                          Case{"not Windows", Platform::kOther, true, true, 1},
+                          Case{"no program to start it", Platform::kWindows, true, false, 2}}) {
         SCOPED_TRACE(c.name);
         const size_t toldBefore = seams_.messages.size() + seams_.plainMessages.size();
         seams_.openSucceeds = c.opens;
-        state_.PlatformTag = c.platform;
+        state_.HostPlatform = c.platform;
         downloads_->downloadError =
             c.connected ? std::nullopt : std::optional<std::string>("Connection refused");
         std::filesystem::remove(Setup());

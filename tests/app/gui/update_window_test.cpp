@@ -13,7 +13,7 @@ using UpdateWindowTest = test::FensterFixture;
 
 TEST_F(UpdateWindowTest, TheStartedSetupMakesTheWindowSaveAndEnd) {
     TFenster& f = StartEmpty();
-    state_.PlatformTag = "win";
+    state_.HostPlatform = Platform::kWindows;
     auto downloads = std::make_unique<test::FakeUpdateDownloads>();
     const test::FakeUpdateDownloads& network = *downloads;
     f.EinstellSeite->SetUpdateDownloads(std::move(downloads));
@@ -31,7 +31,7 @@ TEST_F(UpdateWindowTest, TheStartedSetupMakesTheWindowSaveAndEnd) {
 
 TEST_F(UpdateWindowTest, AFailedUpdateLeavesTheWindowRunning) {
     TFenster& f = StartEmpty();
-    state_.PlatformTag = "win";
+    state_.HostPlatform = Platform::kWindows;
     auto downloads = std::make_unique<test::FakeUpdateDownloads>();
     downloads->downloadError = "Connection refused";
     f.EinstellSeite->SetUpdateDownloads(std::move(downloads));

@@ -44,7 +44,7 @@ struct FakeTitleFormWindow : TitleFormWindow {
 class FormTiteldatenFixture : public testing::Test {
   protected:
     FormTiteldatenFixture() {
-        state_.PlatformTag = "linux";
+        state_.HostPlatform = Platform::kOther;
         state_.DataFolder = folder_.Path();
         state_.ProgramFolder = folder_.Path();
         state_.AllocateTables(40);

@@ -18,7 +18,7 @@ namespace tq::test {
 class StylePageFixture : public testing::Test {
   protected:
     StylePageFixture() {
-        state_.PlatformTag = "linux";
+        state_.HostPlatform = Platform::kOther;
         state_.DataFolder = folder_.Path();
         state_.ProgramFolder = folder_.Path();
     }
