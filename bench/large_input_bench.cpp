@@ -1,7 +1,8 @@
 // Times the inputs that once took minutes, so that a return to quadratic work shows here: a paste
 // with long runs of combining marks, BibTeX macros built from macros, an outline file with deep
-// nesting and many branches, the print of an outline of many nodes beside many notes (and, where
-// the widgets are built, a paint of the outline tab with long node texts: outline_paint_bench.cpp).
+// nesting and many branches, the print of an outline of many nodes beside many notes, the compile
+// of a manuscript with many marks and of a long one whose "[" are never closed (and, where the
+// widgets are built, a paint of the outline tab with long node texts: outline_paint_bench.cpp).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "notes/outline_file.h"
 #include "notes/outline_node_text.h"
 #include "notes/print_output.h"
+#include "references/manuscript_compile.h"
 #include "storage/program_state.h"
 
 namespace tq {
@@ -105,6 +107,48 @@ void BM_PrintOutlineOfManyNotes(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_PrintOutlineOfManyNotes)->Unit(benchmark::kMillisecond);
+
+// 16,000 references cited once each and then again; every 40 share author and year, so the
+// labels need letters.
+void BM_CompileManyMarks(benchmark::State& run) {
+    constexpr int kCount = 16000;
+    ProgramState state;
+    state.AllocateTables(kCount);
+    state.StyleTable.Option(kQuellenHinweisTyp) = "Kestrin (1970)";
+    std::string manuscript;
+    for (int row = 1; row <= kCount; ++row) {
+        RecordRow& reference = state.ReferenceTable.Row(row);
+        reference[kRefId] = std::to_string(row);
+        reference[kRefAuthors] = "Autor" + std::to_string(row % 400) + ", A.";
+        reference[kRefYear] = std::to_string(1950 + row % 40);
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int row = 1; row <= kCount; ++row) {
+            manuscript += "Wie gezeigt [=";
+            manuscript += std::to_string(round == 0 ? row : kCount + 1 - row);
+            manuscript += "#12-Autor (1970)=], und weiter. ";
+        }
+    }
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(CompileManuscript(manuscript, ManuscriptFormat::kRtf, state));
+    }
+}
+BENCHMARK(BM_CompileManyMarks)->Unit(benchmark::kMillisecond);
+
+// 8 MB of text in which no "[" is ever closed.
+void BM_CompileUnclosedBrackets(benchmark::State& run) {
+    ProgramState state;
+    state.AllocateTables(10);
+    state.StyleTable.Option(kQuellenHinweisTyp) = "Kestrin (1970)";
+    std::string manuscript;
+    while (manuscript.size() < 8'000'000) {
+        manuscript += "Text [offene Bemerkung ";
+    }
+    for (auto _ : run) {
+        benchmark::DoNotOptimize(CompileManuscript(manuscript, ManuscriptFormat::kRtf, state));
+    }
+}
+BENCHMARK(BM_CompileUnclosedBrackets)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tq

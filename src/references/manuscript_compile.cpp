@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "references/appendix_entry.h"
 #include "references/author_names.h"
 #include "references/citation_label_escape.h"
 #include "references/full_citation.h"
+#include "references/label_order.h"
 #include "storage/pascal_strings.h"
 #include "storage/record_accessors.h"
 #include "storage/rtf_text.h"
@@ -85,9 +88,11 @@ std::vector<Bracket> FindBrackets(std::string_view manuscript, Progress& progres
     while (at != std::string_view::npos) {
         Bracket bracket;
         bracket.start = at + 1;
-        const size_t close = manuscript.find(']', bracket.start);
-        const size_t end = close == std::string_view::npos ? manuscript.size() : close + 1;
-        bracket.length = std::min(end - bracket.start, kLongestBracketText);
+        // Only the bytes the bracket text can hold are looked at, so that a "[" never closed
+        // costs no scan to the end.
+        const std::string_view window = manuscript.substr(bracket.start, kLongestBracketText);
+        const size_t close = window.find(']');
+        bracket.length = close == std::string_view::npos ? window.size() : close + 1;
         brackets.push_back(bracket);
         at = manuscript.find('[', bracket.start + bracket.length);
         progress.Within(0, 10, bracket.start, manuscript.size());
@@ -151,54 +156,32 @@ std::optional<std::string> AuthorYearLabel(std::string_view form, const std::str
     return std::nullopt;
 }
 
-// The letter that tells apart the k-th repeat (k from 1) of a label: "b" to "z", then "aa",
-// "ab", ... "zz", "aaa", ..., so any number of equal labels stays distinct.
-std::string RepeatLetters(size_t k) {
-    if (k <= 25) {
-        return std::string(1, static_cast<char>('a' + k));
-    }
-    size_t rest = k - 26;
-    size_t width = 2;
-    size_t span = 26 * 26;
-    while (rest >= span) {
-        rest -= span;
-        span *= 26;
-        ++width;
-    }
-    std::string letters(width, 'a');
-    for (size_t i = width; i-- > 0; rest /= 26) {
-        letters[i] = static_cast<char>('a' + rest % 26);
-    }
-    return letters;
-}
-
 void LabelByAuthorAndYear(std::vector<CitedReference>& cited, std::string_view form) {
+    std::vector<std::string> labels;
+    labels.reserve(cited.size());
     for (CitedReference& reference : cited) {
         const std::string& authors = reference.fields[kRefAuthors];
-        if (authors.empty()) {
-            continue;
-        }
-        if (auto label = AuthorYearLabel(form, CitationName(authors), reference.fields[kRefYear])) {
-            reference.label = std::move(*label);
-        }
-    }
-    // An exchange sort, not a stable one: which of equal labels comes first decides its letter.
-    for (size_t i = 0; i < cited.size(); ++i) {
-        for (size_t j = i + 1; j < cited.size(); ++j) {
-            if (cited[j].label < cited[i].label) {
-                std::swap(cited[i], cited[j]);
+        if (!authors.empty()) {
+            if (auto label =
+                    AuthorYearLabel(form, CitationName(authors), reference.fields[kRefYear])) {
+                reference.label = std::move(*label);
             }
         }
+        labels.push_back(reference.label);
     }
+    std::vector<CitedReference> sorted;
+    std::vector<std::string> sortedLabels;
+    sorted.reserve(cited.size());
+    sortedLabels.reserve(cited.size());
+    for (const size_t index : ExchangeSortOrder(labels)) {
+        sorted.push_back(std::move(cited[index]));
+        sortedLabels.push_back(std::move(labels[index]));
+    }
+    cited = std::move(sorted);
+    const std::vector<std::string> letters = RepeatLetterSuffixes(std::move(sortedLabels));
     for (size_t i = 0; i < cited.size(); ++i) {
-        size_t repeats = 0;
-        for (size_t j = i + 1; j < cited.size(); ++j) {
-            if (cited[j].label == cited[i].label) {
-                const std::string letters = RepeatLetters(++repeats);
-                cited[j].label += letters;
-                cited[j].fields[kRefYear] += letters;
-            }
-        }
+        cited[i].label += letters[i];
+        cited[i].fields[kRefYear] += letters[i];
     }
 }
 
@@ -238,16 +221,19 @@ CompiledManuscript CompileManuscript(std::string_view manuscript, ManuscriptForm
 
     std::vector<Bracket> brackets = FindBrackets(manuscript, report);
     std::vector<CitedReference> cited;
+    std::unordered_set<std::string_view> citedIds;
+    std::optional<FirstRowIndex> rowsById;
     bool exotic = false;
     for (Bracket& bracket : brackets) {
         bracket.id = IdOfBracket(manuscript.substr(bracket.start, bracket.length), format, exotic);
-        if (!bracket.id.empty() &&
-            std::none_of(cited.begin(), cited.end(),
-                         [&](const CitedReference& c) { return c.id == bracket.id; })) {
+        if (!bracket.id.empty() && citedIds.insert(bracket.id).second) {
             CitedReference reference;
             reference.number = static_cast<int>(cited.size()) + 1;
             reference.id = bracket.id;
-            if (const int row = FindReferenceRowById(state, bracket.id); row > 0) {
+            if (!rowsById) {
+                rowsById.emplace(state, state.ReferenceTable, kRefId);
+            }
+            if (const int row = rowsById->Find(bracket.id); row > 0) {
                 reference.fields = CitationFieldsOfRow(state.ReferenceTable, row);
             }
             reference.label = NumberLabel(reference.number);
@@ -287,16 +273,19 @@ CompiledManuscript CompileManuscript(std::string_view manuscript, ManuscriptForm
         }
         return std::string(label);
     };
+    std::unordered_map<std::string_view, const CitedReference*> citedById;
+    for (const CitedReference& reference : cited) {
+        citedById.emplace(reference.id, &reference);
+    }
     result.bytes.reserve(manuscript.size());
     size_t copied = 0;
     for (const Bracket& bracket : brackets) {
         const std::string_view text = manuscript.substr(bracket.start, bracket.length);
-        const auto reference = std::find_if(cited.begin(), cited.end(), [&](const auto& c) {
-            return !bracket.id.empty() && c.id == bracket.id;
-        });
-        if (reference == cited.end()) {
+        const auto found = citedById.find(bracket.id);  // an empty Id is never cited
+        if (found == citedById.end()) {
             continue;  // copied unchanged with the text around it
         }
+        const CitedReference* reference = found->second;
         result.bytes.append(manuscript.substr(copied, bracket.start - 1 - copied));
         result.bytes += writtenLabel(reference->label);
         if (const std::string page = RtfMarkToPage(text); !page.empty()) {

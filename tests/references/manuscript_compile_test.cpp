@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -205,6 +209,51 @@ TEST(ManuscriptCompile, ProgressIsReportedInFewSteps) {
     EXPECT_EQ(seen.front(), 0);
     EXPECT_EQ(seen.back(), 100);
     EXPECT_TRUE(compiled.bytes.starts_with("Text Kestrin (1970, 3) und [Bemerkung] weiter. "));
+}
+
+// Each took many minutes: 30,000 references cited twice, as every mark was looked up among the
+// marks before it and the labels were sorted pair by pair; 16 MB of text whose "[" are never
+// closed, as each scanned to the end of the text for its "]". Even a build with the sanitizers
+// needs a few seconds.
+TEST(ManuscriptCompileDeathTest, ManyMarksAndUnclosedBracketsCompileWithinTwoMinutes) {
+    constexpr int kCount = 30000;
+    ProgramState state;
+    state.AllocateTables(kCount);
+    state.StyleTable.Option(kQuellenHinweisTyp) = "Kestrin 1970";
+    std::string marks;
+    std::string labels;
+    for (int row = 1; row <= kCount; ++row) {
+        state.ReferenceTable.Cell(row, kRefId) = std::to_string(row);
+        state.ReferenceTable.Cell(row, kRefAuthors) = "K" + std::to_string(row);
+        state.ReferenceTable.Cell(row, kRefYear) = "1970";
+        labels += "K" + std::to_string(row) + " 1970 ";
+    }
+    for (int row = 1; row <= 2 * kCount; ++row) {
+        marks += "[=" + std::to_string(row <= kCount ? row : row - kCount) + "-K=] ";
+    }
+    std::string unclosed;
+    while (unclosed.size() < 16'000'000) {
+        unclosed += "Text [offene Bemerkung ";
+    }
+    const struct {
+        const std::string& manuscript;
+        std::string compiled;
+        size_t appendixLines;
+    } cases[] = {{marks, labels + labels, kCount + 2u}, {unclosed, unclosed, 2u}};
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                alarm(120);
+                const CompiledManuscript compiled =
+                    CompileManuscript(c.manuscript, ManuscriptFormat::kRtf, state);
+                const bool whole = compiled.bytes == c.compiled &&
+                                   compiled.appendixLines.size() == c.appendixLines;
+                std::cerr << (whole ? "" : "compiled otherwise");
+                std::exit(whole ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << c.manuscript.substr(0, 40);
+    }
 }
 
 TEST(ManuscriptCompile, RtfManuscriptAndAppendixReadBackWhole) {
