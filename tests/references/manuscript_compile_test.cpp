@@ -211,12 +211,21 @@ TEST(ManuscriptCompile, ProgressIsReportedInFewSteps) {
     EXPECT_TRUE(compiled.bytes.starts_with("Text Kestrin (1970, 3) und [Bemerkung] weiter. "));
 }
 
-// Each took many minutes: 30,000 references cited twice, as every mark was looked up among the
-// marks before it and the labels were sorted pair by pair; 16 MB of text whose "[" are never
-// closed, as each scanned to the end of the text for its "]". Even a build with the sanitizers
-// needs a few seconds.
+// Each took more than five minutes: 100,000 references cited twice, as every mark was looked up
+// among the marks before it and the labels were sorted pair by pair; 64 MB of text whose "[" are
+// never closed, as each scanned to the end of the text for its "]". Now each takes seconds. The
+// sanitizers slow everything down many times, so there the inputs are smaller: that build looks
+// for memory faults, the optimised one for the time.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kCompiledReferences = 30000;
+constexpr size_t kUnclosedBytes = 16'000'000;
+#else
+constexpr int kCompiledReferences = 100000;
+constexpr size_t kUnclosedBytes = 64'000'000;
+#endif
+
 TEST(ManuscriptCompileDeathTest, ManyMarksAndUnclosedBracketsCompileWithinTwoMinutes) {
-    constexpr int kCount = 30000;
+    constexpr int kCount = kCompiledReferences;
     ProgramState state;
     state.AllocateTables(kCount);
     state.StyleTable.Option(kQuellenHinweisTyp) = "Kestrin 1970";
@@ -232,7 +241,7 @@ TEST(ManuscriptCompileDeathTest, ManyMarksAndUnclosedBracketsCompileWithinTwoMin
         marks += "[=" + std::to_string(row <= kCount ? row : row - kCount) + "-K=] ";
     }
     std::string unclosed;
-    while (unclosed.size() < 16'000'000) {
+    while (unclosed.size() < kUnclosedBytes) {
         unclosed += "Text [offene Bemerkung ";
     }
     const struct {
