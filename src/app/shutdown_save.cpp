@@ -10,7 +10,7 @@ namespace tq {
 namespace {
 
 // The key a current row holds, or empty when the row holds no record.
-std::string KeyOfRow(const ProgramState& state, const RecordTable& table, int row) {
+std::string KeyOfRow(const RecordState& state, const RecordTable& table, int row) {
     if (row < 1 || row > state.TableCapacity || row >= table.RowCount()) {
         return {};
     }

@@ -45,7 +45,7 @@ class WholeHeapsWhileLoading {
 // The readers grow the tables in whole steps; the capacity then becomes what the records read
 // need, with the room for new ones. Every record fits: the notes take the rows kept free and
 // one row each, less than the room adds, and rows after the last reference in use are empty.
-void FitTablesToRecordsRead(ProgramState& state) {
+void FitTablesToRecordsRead(RecordState& state) {
     const int capacity =
         TableCapacityForCounts(LastUsedRow(state, state.ReferenceTable), state.NoteCount);
     state.ResizeTables(capacity);

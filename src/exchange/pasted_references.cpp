@@ -29,7 +29,7 @@ bool FromNewerVersion(std::string_view text) {
 
 // The program's own records are read by the database reader into the import table, the
 // scratch space it writes to; the records are taken out of it and it is left empty.
-RecordTable ReadOwnRecords(ProgramState& state, Seams& seams, std::string_view text,
+RecordTable ReadOwnRecords(RecordState& state, Seams& seams, std::string_view text,
                            std::string* refusal) {
     if (FromNewerVersion(text)) {
         if (refusal != nullptr) {
@@ -68,7 +68,7 @@ FormatImporter ImporterOf(ImportFormat format) {
 
 }  // namespace
 
-RecordTable ReadPastedReferences(ProgramState& state, Seams& seams, std::string_view pasted,
+RecordTable ReadPastedReferences(RecordState& state, Seams& seams, std::string_view pasted,
                                  std::string* refusal) {
     const std::string text = ImportableText(pasted);
     const ImportFormat format = DetectImportFormat(text);

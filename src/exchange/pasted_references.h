@@ -14,7 +14,7 @@ namespace tq {
 // format is recognised, or when the text is refused; then `refusal` gets the message to show,
 // if any (a snippet of a newer program version). Nothing is written to disk, and the import
 // table of the state is left empty afterwards.
-RecordTable ReadPastedReferences(ProgramState& state, Seams& seams, std::string_view text,
+RecordTable ReadPastedReferences(RecordState& state, Seams& seams, std::string_view text,
                                  std::string* refusal);
 
 }  // namespace tq

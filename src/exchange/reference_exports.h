@@ -31,9 +31,9 @@ std::string WordBibliographyText(const std::vector<const RecordRow*>& references
 
 // The exports, of every reference in use, in row order.
 void ExportRefer(const ProgramState& state);
-void ExportRis(const ProgramState& state);
+void ExportRis(const DataFolderState& state);
 // Into Word's bibliography folder where the system has one (Windows), else into the data folder;
 // returns the path written.
-std::string ExportWordBibliography(const ProgramState& state);
+std::string ExportWordBibliography(const DataFolderState& state);
 
 }  // namespace tq

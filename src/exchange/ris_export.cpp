@@ -105,7 +105,7 @@ std::string RisExportText(const std::vector<const RecordRow*>& references) {
     return text;
 }
 
-void ExportRis(const ProgramState& state) {
+void ExportRis(const DataFolderState& state) {
     const std::vector<RecordRow> saved = SavedReferenceRecords(state);
     WriteFileAtomically(state.DataFolder + kRisExportFile, RisExportText(Pointers(saved)),
                         FileKind::Created);

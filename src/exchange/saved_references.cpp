@@ -5,7 +5,7 @@
 
 namespace tq {
 
-std::vector<RecordRow> SavedReferenceRecords(const ProgramState& state) {
+std::vector<RecordRow> SavedReferenceRecords(const DataFolderState& state) {
     return ReadReferenceRecords(ReadWholeFile(state.DataFolder + "literatur.xml"));
 }
 

@@ -66,7 +66,7 @@ class VaultWriter {
     // left, so a document changed since then arrives changed. A note or reference of this export
     // keeps its file, and a document that cannot be copied is skipped, as is a symbolic link that
     // leads out of the files folder: a file link could not open it either.
-    void CopyDocuments(const ProgramState& state) const {
+    void CopyDocuments(const DataFolderState& state) const {
         const QDir source(QString::fromStdString(FilesFolder(state)));
         for (const QString& name : source.entryList(QDir::Files, QDir::Name)) {
             const std::string fileName = name.toStdString();
@@ -89,13 +89,13 @@ class VaultWriter {
     std::optional<FileError> firstFailure_;
 };
 
-int LastRow(const ProgramState& state, const RecordTable& table) {
+int LastRow(const RecordState& state, const RecordTable& table) {
     return std::min(state.TableCapacity, table.RowCount() - 1);
 }
 
 }  // namespace
 
-std::string VaultExportFolder(const ProgramState& state) {
+std::string VaultExportFolder(const DataFolderState& state) {
     return state.DataFolder + kVaultFolderName + PathDelimiterFor(state.HostPlatform);
 }
 

@@ -9,7 +9,7 @@ namespace tq {
 
 // The vault lies in this folder of the data folder.
 inline constexpr const char* kVaultFolderName = "obsidian";
-std::string VaultExportFolder(const ProgramState& state);
+std::string VaultExportFolder(const DataFolderState& state);
 
 // Writes every note that has a title and every reference that has an Id, from all rows in use, as
 // Markdown files into the vault folder (made when missing), under the hourglass, and copies the

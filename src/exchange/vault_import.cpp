@@ -46,7 +46,7 @@ void GrowWhenFewRowsAreLeft(RecordState& state) {
 
 }  // namespace
 
-int ImportVaultNotes(ProgramState& state, const std::string& folder, const QDateTime& now) {
+int ImportVaultNotes(RecordState& state, const std::string& folder, const QDateTime& now) {
     if (state.NoteCount < 0) {
         CountUsedRows(state, RecordKind::kNote);
     }

@@ -18,7 +18,7 @@ inline constexpr int kImportFreeRowsMinimum = 100;
 // the vault's embeds as file links, and `now` as the time it was made and changed. Symbolic
 // links are skipped, and so is a file that is gone or cannot be read by the time it is reached.
 // Gives the number of notes made.
-int ImportVaultNotes(ProgramState& state, const std::string& folder, const QDateTime& now);
+int ImportVaultNotes(RecordState& state, const std::string& folder, const QDateTime& now);
 
 // Copies the pictures and PDF files ("*.jpg", "*.pdf") of the folder into `filesFolder` under
 // their own names, replacing what is there; symbolic links and failed copies are skipped.

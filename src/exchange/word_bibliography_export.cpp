@@ -110,7 +110,7 @@ std::string WordBibliographyText(const std::vector<const RecordRow*>& references
     return text;
 }
 
-std::string ExportWordBibliographyInto(const ProgramState& state, const std::string& folder) {
+std::string ExportWordBibliographyInto(const DataFolderState& state, const std::string& folder) {
     // Read first: a database that cannot be read leaves the old export as it was.
     const std::vector<RecordRow> references = SavedReferenceRecords(state);
     // A failure shows in the write that follows, with its own message.
@@ -121,7 +121,7 @@ std::string ExportWordBibliographyInto(const ProgramState& state, const std::str
     return path;
 }
 
-std::string ExportWordBibliography(const ProgramState& state) {
+std::string ExportWordBibliography(const DataFolderState& state) {
     return ExportWordBibliographyInto(state, WordBibliographyFolder(state.DataFolder));
 }
 

@@ -17,8 +17,8 @@ std::string WordBibliographyFolder(Platform platform, std::string_view appDataFo
 // The same for this computer.
 std::string WordBibliographyFolder(const std::string& dataFolder);
 
-struct ProgramState;
+struct DataFolderState;
 // The export of the saved references into `folder`, which is made when missing; the path written.
-std::string ExportWordBibliographyInto(const ProgramState& state, const std::string& folder);
+std::string ExportWordBibliographyInto(const DataFolderState& state, const std::string& folder);
 
 }  // namespace tq

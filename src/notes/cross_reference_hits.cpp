@@ -24,11 +24,11 @@ constexpr int kBottomMargin = 50;
 static_assert(static_cast<int>(kNoteNumber) == static_cast<int>(kRefId) &&
               static_cast<int>(kNoteChanged) == static_cast<int>(kRefChanged));
 
-int LastTableRow(const ProgramState& state, const RecordTable& table) {
+int LastTableRow(const RecordState& state, const RecordTable& table) {
     return std::min(state.TableCapacity, table.RowCount() - 1);
 }
 
-CrossReferenceHit HitOf(const ProgramState& state, bool isReference, int row) {
+CrossReferenceHit HitOf(const RecordState& state, bool isReference, int row) {
     const RecordTable& table = isReference ? state.ReferenceTable : state.NoteTable;
     return {CrossReferenceHitTitle(state, isReference, row), isReference ? 'L' : 'N',
             table.Cell(row, kNoteNumber), table.Cell(row, kNoteChanged)};
@@ -38,7 +38,7 @@ CrossReferenceHit HitOf(const ProgramState& state, bool isReference, int row) {
 // what `wanted` accepts until the limit is reached; rows not in use never count. The empty row
 // closes the table.
 template <typename Wanted>
-CrossReferenceHitTable CollectHits(const ProgramState& state, Wanted wanted) {
+CrossReferenceHitTable CollectHits(const RecordState& state, Wanted wanted) {
     CrossReferenceHitTable hits;
     const int last =
         std::max(LastTableRow(state, state.NoteTable), LastTableRow(state, state.ReferenceTable));
@@ -76,7 +76,7 @@ std::string WithoutBrokenEnd(std::string text) {
 
 }  // namespace
 
-std::string CrossReferenceHitTitle(const ProgramState& state, bool isReference, int row) {
+std::string CrossReferenceHitTitle(const RecordState& state, bool isReference, int row) {
     if (!isReference) {
         return state.NoteTable.Cell(row, kNoteTitle);
     }

@@ -32,7 +32,7 @@ inline constexpr int kCrossReferenceHitLimit = 1000;
 inline constexpr size_t kCrossReferenceTitleBytes = 60;
 
 // The title a note or reference is listed under.
-std::string CrossReferenceHitTitle(const ProgramState& state, bool isReference, int row);
+std::string CrossReferenceHitTitle(const RecordState& state, bool isReference, int row);
 
 // Items changed after RecentThreshold, notes before references of the same row, from the highest
 // row down; rows not in use are skipped.

@@ -15,7 +15,7 @@ constexpr size_t kInsertedExcerptBytes = 1000;
 
 // The key of the current item in the list's key column; nullptr while neither a note nor a
 // reference is shown.
-const std::string* CurrentItemKey(const ProgramState& state) {
+const std::string* CurrentItemKey(const NotesViewState& state) {
     if (state.ViewMode == ViewKind::kNote) {
         return &state.CurrentNoteNumber;
     }

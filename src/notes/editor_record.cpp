@@ -14,7 +14,7 @@ namespace {
 
 // For a cell that the search text is made of but whose change does not rebuild it: a reference's
 // caret and change stamp.
-void SetCellKeepingSearchText(ProgramState& state, const EditorRecord& record, int column,
+void SetCellKeepingSearchText(RecordState& state, const EditorRecord& record, int column,
                               std::string value) {
     std::string& cell = record.table->Cell(record.row, column);
     if (cell != value) {
@@ -66,7 +66,7 @@ bool CommitRecordText(ProgramState& state, std::string_view text, int caret, con
     return true;
 }
 
-void RecordTextChanged(ProgramState& state, bool isReference, int row) {
+void RecordTextChanged(RecordState& state, bool isReference, int row) {
     if (isReference) {
         BuildReferenceSearchText(state, row);
         state.LowestChangedReferenceRow = std::min(state.LowestChangedReferenceRow, row);

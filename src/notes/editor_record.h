@@ -29,7 +29,7 @@ bool CurrentEditorRecord(ProgramState& state, EditorRecord& record);
 bool CommitRecordText(ProgramState& state, std::string_view text, int caret, const QDateTime& now);
 
 // After a record's text changed: its search text is renewed and its table is to be sorted.
-void RecordTextChanged(ProgramState& state, bool isReference, int row);
+void RecordTextChanged(RecordState& state, bool isReference, int row);
 
 // Stores the editor text after an insertion: no stamp and no search text, but the table is to
 // be saved, so that an insertion with no keystroke after it is not lost. The record is noted as

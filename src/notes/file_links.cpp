@@ -82,11 +82,12 @@ std::optional<QString> BringIntoFilesFolder(const QString& path, const QString& 
 
 }  // namespace
 
-std::string FilesFolder(const ProgramState& state) {
+std::string FilesFolder(const DataFolderState& state) {
     return state.DataFolder + "files" + PathDelimiterFor(state.HostPlatform);
 }
 
-std::optional<std::string> LinkedDocument(const ProgramState& state, std::string_view pathBelow) {
+std::optional<std::string> LinkedDocument(const DataFolderState& state,
+                                          std::string_view pathBelow) {
     std::string below(pathBelow);
     if (state.HostPlatform == Platform::kWindows) {
         std::replace(below.begin(), below.end(), '/', '\\');
@@ -122,7 +123,7 @@ std::optional<QString> FileLinkAtColumn(QStringView paragraph, int column) {
     return link;
 }
 
-std::optional<std::string> MakeFileLink(const ProgramState& state, const std::string& path,
+std::optional<std::string> MakeFileLink(const DataFolderState& state, const std::string& path,
                                         bool moveWithoutAsking, Seams& seams) {
     const QString filesFolder = FromStd(FilesFolder(state));
     const QString document =

@@ -13,12 +13,12 @@ namespace tq {
 
 // The documents that file links name live in this folder of the data folder, or below it:
 // DataFolder + "files" + path delimiter.
-std::string FilesFolder(const ProgramState& state);
+std::string FilesFolder(const DataFolderState& state);
 
 // The document that a file link's path below the files folder names ("/" read as "\" on
 // Windows), when it exists and lies inside the files folder: a link never reaches out of it,
 // neither by ".." nor by a symbolic link.
-std::optional<std::string> LinkedDocument(const ProgramState& state, std::string_view pathBelow);
+std::optional<std::string> LinkedDocument(const DataFolderState& state, std::string_view pathBelow);
 
 // The first file link of an editor paragraph, when the caret's column there (from 0) lies on
 // it: after the link's first two characters and at most one past its end. The paragraph is read
@@ -31,7 +31,7 @@ std::optional<QString> FileLinkAtColumn(QStringView line, int column);
 // the same name, and the original is removed only once the copy stands. The link is the path
 // below the files folder for a document already there, else the file name followed by a blank.
 // Empty when the user cancels or the document could not be brought in.
-std::optional<std::string> MakeFileLink(const ProgramState& state, const std::string& path,
+std::optional<std::string> MakeFileLink(const DataFolderState& state, const std::string& path,
                                         bool moveWithoutAsking, Seams& seams);
 
 }  // namespace tq

@@ -25,11 +25,11 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }
 
 // The row of the used reference with this id; 0 for an empty id, which a free row would match.
-int UsedReferenceRow(const ProgramState& state, std::string_view id) {
+int UsedReferenceRow(const RecordState& state, std::string_view id) {
     return id.empty() ? 0 : FindReferenceRowById(state, id);
 }
 
-void FindNote(const ProgramState& state, std::string_view text, LinkTarget& target) {
+void FindNote(const RecordState& state, std::string_view text, LinkTarget& target) {
     const std::string digits = NoteNumberInLink(text);
     // More digits than any note number has name no note either.
     const std::optional<std::int32_t> number =
@@ -43,7 +43,7 @@ void FindNote(const ProgramState& state, std::string_view text, LinkTarget& targ
     target.noteTitle = state.NoteTable.Cell(target.row, kNoteTitle);
 }
 
-void FindReference(const ProgramState& state, std::string_view id, LinkTarget& target) {
+void FindReference(const RecordState& state, std::string_view id, LinkTarget& target) {
     target.row = UsedReferenceRow(state, id);
     if (target.row != 0) {
         target.key = id;
@@ -75,7 +75,7 @@ LinkKind LinkKindOf(std::string_view trimmedText, bool editorActive) {
     return kind;
 }
 
-LinkTarget FindLinkTarget(const ProgramState& state, std::string_view text, bool editorActive) {
+LinkTarget FindLinkTarget(const RecordState& state, std::string_view text, bool editorActive) {
     const std::string trimmed = TabsToSpacesTrim(text);
     LinkTarget target;
     target.kind = LinkKindOf(trimmed, editorActive);

@@ -28,7 +28,7 @@ struct LinkTarget {
 
 // Decides what `text` (as clicked: tabs and outer blanks do not count) names and looks it up.
 // A file target is only named here; whether the file exists is for the caller to find out.
-LinkTarget FindLinkTarget(const ProgramState& state, std::string_view text, bool editorActive);
+LinkTarget FindLinkTarget(const RecordState& state, std::string_view text, bool editorActive);
 
 // The word around the caret: the run of characters above the blank on both sides of it, so that
 // blanks, tabs and line breaks end it.

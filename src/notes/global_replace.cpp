@@ -85,7 +85,7 @@ bool ReplaceInRow(RecordTable& table, int row, std::span<const int> columns, std
 // Free rows are passed over: a deleted record may keep some of its fields, and must not come
 // back with a changed one.
 template <typename RebuildSearchText, typename Keep>
-int ReplaceInTable(ProgramState& state, RecordTable& table, std::span<const int> columns,
+int ReplaceInTable(RecordState& state, RecordTable& table, std::span<const int> columns,
                    const GlobalReplaceRequest& request, RebuildSearchText rebuild, Keep keep) {
     int changed = 0;
     for (int row = 1; row <= state.TableCapacity && row < table.RowCount(); ++row) {
@@ -160,7 +160,7 @@ std::span<const int> ReplacedNoteColumns() {
     return kNoteContentColumns;
 }
 
-GlobalReplaceCount GlobalReplace(ProgramState& state, const GlobalReplaceRequest& request) {
+GlobalReplaceCount GlobalReplace(RecordState& state, const GlobalReplaceRequest& request) {
     GlobalReplaceCount count;
     if (ReplaceRefusal(request.find, request.replacement)) {
         return count;
@@ -168,7 +168,7 @@ GlobalReplaceCount GlobalReplace(ProgramState& state, const GlobalReplaceRequest
     if (request.inReferences) {
         count.references = ReplaceInTable(
             state, state.ReferenceTable, ReplacedReferenceColumns(request.field), request,
-            [](ProgramState& s, int row) { BuildReferenceSearchText(s, row); }, KeepNothing);
+            [](RecordState& s, int row) { BuildReferenceSearchText(s, row); }, KeepNothing);
         MarkModified(state, RecordKind::kReference);
     }
     if (request.inNotes) {
@@ -181,7 +181,7 @@ GlobalReplaceCount GlobalReplace(ProgramState& state, const GlobalReplaceRequest
         };
         count.notes = ReplaceInTable(
             state, state.NoteTable, ReplacedNoteColumns(), request,
-            [](ProgramState& s, int row) { BuildNoteSearchText(s, row); }, keepTakenTitle);
+            [](RecordState& s, int row) { BuildNoteSearchText(s, row); }, keepTakenTitle);
         MarkModified(state, RecordKind::kNote);
     }
     return count;

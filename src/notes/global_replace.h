@@ -56,7 +56,7 @@ std::string ReplaceOutsideLinkKeys(std::string_view text, std::string_view find,
 // so the search finds the new word at once; each table searched is marked to be saved. A note's
 // title that would become another note's title (ignoring case and outer blanks) stays as it was.
 // Nothing changes when the texts are refused.
-GlobalReplaceCount GlobalReplace(ProgramState& state, const GlobalReplaceRequest& request);
+GlobalReplaceCount GlobalReplace(RecordState& state, const GlobalReplaceRequest& request);
 
 // What the user is told when the replace is done: which titles it left alone; none when it left
 // none.

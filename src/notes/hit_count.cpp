@@ -13,7 +13,7 @@ namespace {
 constexpr int kCapCount = 500;
 constexpr int kCapMargin = 2;
 
-int CountListedRowsOfKind(const ProgramState& state, ViewKind kind) {
+int CountListedRowsOfKind(const SearchState& state, ViewKind kind) {
     const std::string_view letter = ListKindLetter(kind);
     int count = 0;
     for (int row = 0; row <= kLastCountedResultRow; ++row) {

@@ -21,7 +21,7 @@ std::string BlanksAsUnderscores(std::string text) {
 }
 
 // The reference link before its blanks are written as "_".
-std::string ReferenceLinkText(const ProgramState& state, int row) {
+std::string ReferenceLinkText(const RecordState& state, int row) {
     const RecordTable& references = state.ReferenceTable;
     return std::string(kReferencePrefix) + references.Cell(row, kRefId) + " " +
            references.Cell(row, kRefFirstAuthorLabel) + " (" + references.Cell(row, kRefYear) +
@@ -30,16 +30,16 @@ std::string ReferenceLinkText(const ProgramState& state, int row) {
 
 }  // namespace
 
-std::string NoteLink(const ProgramState& state, int row) {
+std::string NoteLink(const RecordState& state, int row) {
     return "note://" + state.NoteTable.Cell(row, kNoteNumber) + "_" +
            BlanksAsUnderscores(state.NoteTable.Cell(row, kNoteTitle));
 }
 
-std::string ReferenceLink(const ProgramState& state, int row) {
+std::string ReferenceLink(const RecordState& state, int row) {
     return BlanksAsUnderscores(ReferenceLinkText(state, row));
 }
 
-std::string ShortReferenceLink(const ProgramState& state, int row) {
+std::string ShortReferenceLink(const RecordState& state, int row) {
     std::string text = ReferenceLinkText(state, row);
     if (text.size() > kShortLinkLimit) {
         text = DropLastWord(Utf8SafePrefix(text, kShortLinkCut));
@@ -70,7 +70,7 @@ std::string ReferenceIdInLink(std::string_view link) {
     return FirstWord(id);
 }
 
-std::string FindNoteNumberByTitle(const ProgramState& state, std::string_view title) {
+std::string FindNoteNumberByTitle(const RecordState& state, std::string_view title) {
     const RecordTable& notes = state.NoteTable;
     const int last = std::min(state.TableCapacity, notes.RowCount() - 1);
     for (int row = 1; row <= last; ++row) {

@@ -12,13 +12,13 @@ namespace tq {
 // the number or id is always followed by "_", which is where readers stop.
 
 // "note://" + number + "_" + title, for a used row of NoteTable.
-std::string NoteLink(const ProgramState& state, int row);
+std::string NoteLink(const RecordState& state, int row);
 // "ref://" + id + " " + first-author label + " (" + year + ") " + title, blanks as "_", for a
 // used row of ReferenceTable.
-std::string ReferenceLink(const ProgramState& state, int row);
+std::string ReferenceLink(const RecordState& state, int row);
 // The same, cut short for the mutual link: beyond 50 bytes the first 53 are kept (never half a
 // character) and their last word is dropped.
-std::string ShortReferenceLink(const ProgramState& state, int row);
+std::string ShortReferenceLink(const RecordState& state, int row);
 // "file://" + the path below the files folder.
 std::string FileLink(std::string_view pathBelowFilesFolder);
 
@@ -30,6 +30,6 @@ std::string NoteNumberInLink(std::string_view link);
 std::string ReferenceIdInLink(std::string_view link);
 
 // Column 1 of the first note whose title is exactly `title`; empty when none.
-std::string FindNoteNumberByTitle(const ProgramState& state, std::string_view title);
+std::string FindNoteNumberByTitle(const RecordState& state, std::string_view title);
 
 }  // namespace tq

@@ -48,7 +48,7 @@ bool ListRowValid(int listRow) {
 
 }  // namespace
 
-void ToggleListStar(ProgramState& state, int listRow) {
+void ToggleListStar(SearchState& state, int listRow) {
     if (!ListRowValid(listRow)) {
         return;
     }
@@ -60,7 +60,7 @@ void ToggleListStar(ProgramState& state, int listRow) {
     }
 }
 
-void ToggleListPin(ProgramState& state, int listRow) {
+void ToggleListPin(SearchState& state, int listRow) {
     if (!ListRowValid(listRow)) {
         return;
     }

@@ -23,9 +23,9 @@ std::optional<bool> ToggleCurrentRecordMarker(ProgramState& state, std::string_v
                                               MarkerStamp stamp, const QDateTime& now);
 
 // The result list's row in its star cell: starred when it was not, and back.
-void ToggleListStar(ProgramState& state, int listRow);
+void ToggleListStar(SearchState& state, int listRow);
 // The row's sort key: a pinned row sorts first, an unpinned one last until the list is rebuilt.
-void ToggleListPin(ProgramState& state, int listRow);
+void ToggleListPin(SearchState& state, int listRow);
 
 // The creation date of the shown record: the box's caption (its edit count) and its text.
 struct CreationDateQuestion {

@@ -18,7 +18,7 @@ struct ItemRow {
 };
 
 // The item, when it names a used row of its table.
-std::optional<ItemRow> ParseItemRow(const ProgramState& state, std::string_view item) {
+std::optional<ItemRow> ParseItemRow(const RecordState& state, std::string_view item) {
     if (item.empty() || (item[0] != 'N' && item[0] != 'L')) {
         return std::nullopt;
     }
@@ -31,15 +31,15 @@ std::optional<ItemRow> ParseItemRow(const ProgramState& state, std::string_view 
     return parsed;
 }
 
-RecordTable& TableOf(ProgramState& state, const ItemRow& item) {
+RecordTable& TableOf(RecordState& state, const ItemRow& item) {
     return item.isReference ? state.ReferenceTable : state.NoteTable;
 }
 
-std::string LinkTo(const ProgramState& state, const ItemRow& item) {
+std::string LinkTo(const RecordState& state, const ItemRow& item) {
     return item.isReference ? ShortReferenceLink(state, item.row) : NoteLink(state, item.row);
 }
 
-void AddLinkLine(ProgramState& state, const ItemRow& item, const std::string& link,
+void AddLinkLine(RecordState& state, const ItemRow& item, const std::string& link,
                  std::string_view after, const QDateTime& now) {
     RecordTable& table = TableOf(state, item);
     std::string& text = table.Cell(item.row, kNoteText);
@@ -55,7 +55,7 @@ void AddLinkLine(ProgramState& state, const ItemRow& item, const std::string& li
 
 }  // namespace
 
-bool LinkItemsMutually(ProgramState& state, std::string_view first, std::string_view second,
+bool LinkItemsMutually(RecordState& state, std::string_view first, std::string_view second,
                        const QDateTime& now) {
     const std::optional<ItemRow> a = ParseItemRow(state, first);
     const std::optional<ItemRow> b = ParseItemRow(state, second);

@@ -12,7 +12,7 @@ namespace tq {
 // second a line with the link to the first followed by a blank; an item that already links to
 // the other is left alone. A changed record is stamped, its search text renewed, and its table
 // marked for saving and sorting. False when either names no used row, which changes nothing.
-bool LinkItemsMutually(ProgramState& state, std::string_view first, std::string_view second,
+bool LinkItemsMutually(RecordState& state, std::string_view first, std::string_view second,
                        const QDateTime& now);
 
 }  // namespace tq

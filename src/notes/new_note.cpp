@@ -20,7 +20,7 @@ std::string LinkToShownItem(ProgramState& state) {
     return record.isReference ? ReferenceLink(state, record.row) : NoteLink(state, record.row);
 }
 
-bool NoteTitleTaken(const ProgramState& state, std::string_view title, int exceptRow) {
+bool NoteTitleTaken(const RecordState& state, std::string_view title, int exceptRow) {
     const std::string lowerTitle = Utf8Lower(TrimView(title));
     const RecordTable& notes = state.NoteTable;
     const int last = std::min(state.TableCapacity, notes.RowCount() - 1);

@@ -30,7 +30,7 @@ std::string LinkToShownItem(ProgramState& state);
 
 // Whether a note among the table's rows, other than the one in row `exceptRow`, has this title,
 // ignoring case and outer blanks.
-bool NoteTitleTaken(const ProgramState& state, std::string_view title, int exceptRow = 0);
+bool NoteTitleTaken(const RecordState& state, std::string_view title, int exceptRow = 0);
 
 // Makes a note of this title, trimmed as the notes file keeps it, in the first free row (a full
 // table grows): the next number, the same stamp as created and changed, with `withLink` the link

@@ -97,7 +97,7 @@ std::string ReferenceIdOfNode(std::string_view text) {
 
 // The rows an outline's nodes name, indexed once: an outline may have many thousand nodes.
 struct OutlineRows {
-    explicit OutlineRows(const ProgramState& state)
+    explicit OutlineRows(const RecordState& state)
         : noteNumbers(state, state.NoteTable, kNoteNumber),
           noteTitles(state, state.NoteTable, kNoteTitle),
           referenceIds(state, state.ReferenceTable, kRefId) {}

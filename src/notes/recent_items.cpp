@@ -36,13 +36,13 @@ bool Holds(std::string_view text, std::string_view marker) {
     return ContainsBytes(text, marker);
 }
 
-int LastTableRow(const ProgramState& state, const RecordTable& table) {
+int LastTableRow(const RecordState& state, const RecordTable& table) {
     return std::min(state.TableCapacity, table.RowCount() - 1);
 }
 
 // The tables are ordered by change stamp, oldest first: counting back from the number of records
 // finds the stamp of a record some 100 (or 20) changes ago.
-std::string ThresholdFromTables(const ProgramState& state) {
+std::string ThresholdFromTables(const RecordState& state) {
     std::string threshold =
         state.ReferenceCount < 100
             ? "0"
@@ -72,8 +72,8 @@ std::string NoteExcerptSource(std::string_view text) {
     return source;
 }
 
-void FillListRow(ProgramState& state, int listRow, char kind, const RecordTable& table,
-                 int tableRow, std::string title, std::string excerptSource) {
+void FillListRow(SearchState& state, int listRow, char kind, const RecordTable& table, int tableRow,
+                 std::string title, std::string excerptSource) {
     const std::string& text = table.Cell(tableRow, kNoteText);
     RecordRow& cells = state.ResultList.Row(listRow);
     cells[kListStar].assign(Holds(text, StarMarker) ? 1 : 0, '*');

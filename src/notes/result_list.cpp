@@ -9,11 +9,11 @@
 
 namespace tq {
 
-bool ResultRowInUse(const ProgramState& state, int row) {
+bool ResultRowInUse(const SearchState& state, int row) {
     return !state.ResultList.Cell(row, kListKind).empty();
 }
 
-void ClearResultRows(ProgramState& state, int first, int last) {
+void ClearResultRows(SearchState& state, int first, int last) {
     first = std::max(first, 0);
     last = std::min(last, kLastResultRow);
     for (int row = first; row <= last; ++row) {
@@ -39,11 +39,11 @@ std::optional<std::string> TakeResultRow(ProgramState& state, int row) {
     return std::nullopt;
 }
 
-std::string ReferenceListTitle(const ProgramState& state, int referenceRow) {
+std::string ReferenceListTitle(const RecordState& state, int referenceRow) {
     return ReferenceHeading(state.ReferenceTable, referenceRow);
 }
 
-bool SortResultList(ProgramState& state, ResultOrder order) {
+bool SortResultList(SearchState& state, ResultOrder order) {
     int inUse = 0;
     for (int row = 0; row <= kLastCountedResultRow; ++row) {
         inUse += ResultRowInUse(state, row) ? 1 : 0;
@@ -84,7 +84,7 @@ bool SortResultList(ProgramState& state, ResultOrder order) {
     return true;
 }
 
-int TrimEmptyTrailingGridRows(const ProgramState& state, int gridRowCount) {
+int TrimEmptyTrailingGridRows(const SearchState& state, int gridRowCount) {
     // A grid row beyond the list has nothing to show.
     const auto titleEmpty = [&state](int row) {
         return row > kLastResultRow || state.ResultList.Cell(row, kListTitle).empty();

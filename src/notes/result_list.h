@@ -15,16 +15,16 @@ inline constexpr int kLastResultRow = kResultListRows - 1;
 // The sort and the hit count look at rows 0 to this one.
 inline constexpr int kLastCountedResultRow = 500;
 
-bool ResultRowInUse(const ProgramState& state, int row);
+bool ResultRowInUse(const SearchState& state, int row);
 // Empties every cell of rows first..last, both included (clamped to the list).
-void ClearResultRows(ProgramState& state, int first, int last);
+void ClearResultRows(SearchState& state, int first, int last);
 
 // Takes the item of a result row: a note's number to show, or a reference id made current with
 // the reference view. A row not in use changes nothing.
 std::optional<std::string> TakeResultRow(ProgramState& state, int row);
 
 // "label (year) title" of a reference row: first-author label, year and title.
-std::string ReferenceListTitle(const ProgramState& state, int referenceRow);
+std::string ReferenceListTitle(const RecordState& state, int referenceRow);
 
 // The recent items, pinned ones first, newest change first; sets RecentThreshold on the first
 // call of a run. Returns n, the number of rows filled (rows 0..n-1). Never writes past the
@@ -36,7 +36,7 @@ enum class ResultOrder {
     kByTitle,   // by lower-cased title, byte-wise, empty titles last
 };
 // Sorts the rows in use and the one empty row after them.
-bool SortResultList(ProgramState& state, ResultOrder order);
+bool SortResultList(SearchState& state, ResultOrder order);
 
 // Moves the current item (ViewMode with CurrentNoteNumber or CurrentReferenceId) to row 0, or
 // inserts it there when it is not among the grid's rows; `title` is the list title of a note.
@@ -44,7 +44,7 @@ bool SortResultList(ProgramState& state, ResultOrder order);
 int BringCurrentItemToTop(ProgramState& state, std::string_view title, int gridRowCount);
 
 // The grid row count after dropping trailing rows whose title is empty (at least one row stays).
-int TrimEmptyTrailingGridRows(const ProgramState& state, int gridRowCount);
+int TrimEmptyTrailingGridRows(const SearchState& state, int gridRowCount);
 
 // Items of kind "N" or "L" that the list counts: all used rows of the table while the search
 // box is empty, else the listed rows of that kind.

@@ -38,7 +38,7 @@ struct Hit {
     bool pinned;
 };
 
-void FillHitRow(ProgramState& state, int r, Hit hit) {
+void FillHitRow(SearchState& state, int r, Hit hit) {
     RecordRow& row = state.ResultList.Row(r);  // cleared before the scan
     // Single characters are assigned as such: GCC 12 at -O3 warns wrongly about copying them.
     if (ContainsBytes(hit.text, StarMarker)) {

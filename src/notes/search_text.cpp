@@ -75,7 +75,7 @@ bool IsMadeOfColumn(bool isReference, int column) {
     return isReference ? column != kRefSearchText : column == kNoteTitle || column == kNoteText;
 }
 
-RecordTable& TableOf(ProgramState& state, bool isReference) {
+RecordTable& TableOf(RecordState& state, bool isReference) {
     return isReference ? state.ReferenceTable : state.NoteTable;
 }
 
@@ -85,7 +85,7 @@ RecordTable& TableOf(ProgramState& state, bool isReference) {
 constexpr int kFewestRowsPerThread = 10000;
 
 // Builds the rows of one table that need it; returns how many it built.
-int BuildRowsOf(ProgramState& state, bool isReference, RowRange range) {
+int BuildRowsOf(RecordState& state, bool isReference, RowRange range) {
     const RecordTable& table = TableOf(state, isReference);
     int built = 0;
     for (int row = range.first; row <= range.last; ++row) {
@@ -102,11 +102,11 @@ int BuildRowsOf(ProgramState& state, bool isReference, RowRange range) {
     return built;
 }
 
-int BuildRows(ProgramState& state, RowRange range) {
+int BuildRows(RecordState& state, RowRange range) {
     return BuildRowsOf(state, true, range) + BuildRowsOf(state, false, range);
 }
 
-int BuildRowsOnAllCores(ProgramState& state, RowRange range) {
+int BuildRowsOnAllCores(RecordState& state, RowRange range) {
     const std::vector<int> built =
         ProcessChunks<int>(SplitRowsAmongCores(range, kFewestRowsPerThread),
                            [&state](RowRange part) { return BuildRows(state, part); });
@@ -150,7 +150,7 @@ RowSearchText ReadSearchText(const RecordRow& row, const SearchTextPieces& piece
     return RowSearchText::Whole(cell.front() == kWholeMark ? cell.substr(1) : cell);
 }
 
-std::string SearchTextOf(const ProgramState& state, bool isReference, int row) {
+std::string SearchTextOf(const RecordState& state, bool isReference, int row) {
     const RecordRow& cells = (isReference ? state.ReferenceTable : state.NoteTable).Row(row);
     const SearchTextPieces pieces(cells, isReference);
     std::string text;
@@ -158,7 +158,7 @@ std::string SearchTextOf(const ProgramState& state, bool isReference, int row) {
     return text;
 }
 
-void BuildNoteSearchText(ProgramState& state, int row) {
+void BuildNoteSearchText(RecordState& state, int row) {
     if (!state.NoteTable.IsUsed(row)) {
         ReleaseUnusedSearchText(state.NoteTable, row, kNoteSearchText);
         return;
@@ -168,7 +168,7 @@ void BuildNoteSearchText(ProgramState& state, int row) {
     AssignBuiltSearchText(note[kNoteSearchText], pieces.Pieces(), note[kNoteText]);
 }
 
-bool BuildReferenceSearchText(ProgramState& state, int row) {
+bool BuildReferenceSearchText(RecordState& state, int row) {
     if (!state.ReferenceTable.IsUsed(row)) {
         ReleaseUnusedSearchText(state.ReferenceTable, row, kRefSearchText);
         return true;
@@ -187,7 +187,7 @@ bool IsPinned(const RecordRow& row, std::string_view text) {
     return ContainsBytes(text, PinMarker);
 }
 
-void KeepSearchTextBeforeChange(ProgramState& state, bool isReference, int row, int column) {
+void KeepSearchTextBeforeChange(RecordState& state, bool isReference, int row, int column) {
     if (!IsMadeOfColumn(isReference, column)) {
         return;
     }
@@ -201,7 +201,7 @@ void KeepSearchTextBeforeChange(ProgramState& state, bool isReference, int row, 
     cells[kNoteSearchText] = std::move(whole);
 }
 
-void AppendToSearchText(ProgramState& state, bool isReference, int row, std::string_view text) {
+void AppendToSearchText(RecordState& state, bool isReference, int row, std::string_view text) {
     // Column 2 is the title in both tables.
     KeepSearchTextBeforeChange(state, isReference, row, kNoteTitle);
     std::string& cell = TableOf(state, isReference).Cell(row, kNoteSearchText);

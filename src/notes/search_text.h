@@ -54,19 +54,19 @@ RowSearchText ReadSearchText(const RecordRow& row, const SearchTextPieces& piece
 bool IsPinned(const RecordRow& row, std::string_view text);
 
 // The search text of a row written out as MakeSearchText defines it; empty for none.
-std::string SearchTextOf(const ProgramState& state, bool isReference, int row);
+std::string SearchTextOf(const RecordState& state, bool isReference, int row);
 
 // Renew the search text of one row; a row not in use gets an empty one.
-void BuildNoteSearchText(ProgramState& state, int row);
-bool BuildReferenceSearchText(ProgramState& state, int row);
+void BuildNoteSearchText(RecordState& state, int row);
+bool BuildReferenceSearchText(RecordState& state, int row);
 
 // Every writer of a cell that the row's search text is made from calls this before the change,
 // unless it rebuilds the search text right after: the row then keeps its search text whole as
 // it was, and the indexer builds it anew once its cursor passes the row.
-void KeepSearchTextBeforeChange(ProgramState& state, bool isReference, int row, int column);
+void KeepSearchTextBeforeChange(RecordState& state, bool isReference, int row, int column);
 
 // Appends the lower-cased cleaned `text` to a row's search text as it stands.
-void AppendToSearchText(ProgramState& state, bool isReference, int row, std::string_view text);
+void AppendToSearchText(RecordState& state, bool isReference, int row, std::string_view text);
 
 // Builds the search texts of the next `rows` rows of both tables from SearchIndexCursor on, and
 // moves the cursor; nothing once the cursor has reached TableCapacity. A row in use whose search

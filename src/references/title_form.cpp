@@ -20,7 +20,7 @@ std::string EditMarkerFor(std::string_view id) {
     return "[=" + std::string(id) + "-abc=]";
 }
 
-TitleFormFill LoadReferenceIntoTitleForm(const ProgramState& state, std::string_view idText) {
+TitleFormFill LoadReferenceIntoTitleForm(const RecordState& state, std::string_view idText) {
     const std::string id = DigitsOnly(idText);
     const int row = id.empty() ? 0 : FindReferenceRowById(state, id);
     TitleFormFill fill;
@@ -31,7 +31,7 @@ TitleFormFill LoadReferenceIntoTitleForm(const ProgramState& state, std::string_
     return fill;
 }
 
-TitleFormInputs CopiedInputs(const ProgramState& state, std::string_view editMarker,
+TitleFormInputs CopiedInputs(const RecordState& state, std::string_view editMarker,
                              const TitleFormInputs& shown) {
     const std::string id = DigitsOnly(editMarker);
     const int row = editMarker.empty() || id.empty() ? 0 : FindReferenceRowById(state, id);

@@ -29,7 +29,7 @@ struct TitleFormFill {
 };
 // The fill for the reference with the id `DigitsOnly(idText)`; an unknown id fills empty inputs,
 // the marker "[=-abc=]" and the caption "Titeldaten #".
-TitleFormFill LoadReferenceIntoTitleForm(const ProgramState& state, std::string_view idText);
+TitleFormFill LoadReferenceIntoTitleForm(const RecordState& state, std::string_view idText);
 
 // What a save did.
 struct TitleFormSaveResult {
@@ -50,7 +50,7 @@ TitleFormSaveResult SaveTitleForm(ProgramState& state, TitleFormInputs& inputs,
 // "kopieren": the inputs of a new reference copied from the reference behind `editMarker` (the
 // one the form was filled from): its title + " (Kopie)", pages and ISBN empty, the type as
 // `shown` has it. Without such a reference the shown inputs are the source.
-TitleFormInputs CopiedInputs(const ProgramState& state, std::string_view editMarker,
+TitleFormInputs CopiedInputs(const RecordState& state, std::string_view editMarker,
                              const TitleFormInputs& shown);
 
 // "Einfügen": the inputs after a paste, from the records the pasted text was read into (rows

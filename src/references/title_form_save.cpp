@@ -19,7 +19,7 @@ constexpr const char* kGoneMessage =
     "neue Quelle gespeichert.";
 
 // The row of the reference behind the marker, 0 when there is none (anymore).
-int RowOfMarker(const ProgramState& state, std::string_view editMarker) {
+int RowOfMarker(const RecordState& state, std::string_view editMarker) {
     const std::string id = DigitsOnly(editMarker);
     return id.empty() ? 0 : FindReferenceRowById(state, id);
 }

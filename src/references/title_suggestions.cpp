@@ -17,13 +17,13 @@ constexpr size_t kCandidateBytes = 200;
 constexpr size_t kQueryRestBytes = 1000;
 
 // The last row a scan of the reference table may look at.
-int LastReferenceRow(const ProgramState& state) {
+int LastReferenceRow(const RecordState& state) {
     return std::min(state.TableCapacity, state.ReferenceTable.RowCount() - 1);
 }
 
 // The row FirstFreeRow would name for a reference, without growing a full table: its first new row
 // would be empty, so a scan from there finds what a scan from the last row finds.
-int FirstFreeReferenceRow(const ProgramState& state) {
+int FirstFreeReferenceRow(const RecordState& state) {
     const int row = FirstUnusedRow(state, state.ReferenceTable);
     return row != 0 ? row : LastReferenceRow(state);
 }
@@ -112,8 +112,7 @@ std::optional<std::string> SuggestionQuery(SuggestionKind kind, std::string_view
     return query;
 }
 
-Suggestions NameSuggestions(const ProgramState& state, SuggestionKind kind,
-                            std::string_view typed) {
+Suggestions NameSuggestions(const RecordState& state, SuggestionKind kind, std::string_view typed) {
     Suggestions result;
     const bool ignoreCase = kind == SuggestionKind::kZeitschriften;
     const std::string typedLower = ignoreCase ? Utf8Lower(typed) : std::string();
@@ -145,8 +144,7 @@ std::string ReplaceLastName(std::string_view inputText, std::string_view entry) 
     return Trim(DropLastWord(inputText)) + " " + std::string(entry);
 }
 
-std::optional<std::string> PlaceForPublisher(const ProgramState& state,
-                                             std::string_view publisher) {
+std::optional<std::string> PlaceForPublisher(const RecordState& state, std::string_view publisher) {
     for (int row = FirstFreeReferenceRow(state); row >= 1; --row) {
         const RecordRow& cells = state.ReferenceTable.Row(row);
         if (StartsWith(cells[kRefPublisher], publisher)) {
@@ -156,7 +154,7 @@ std::optional<std::string> PlaceForPublisher(const ProgramState& state,
     return std::nullopt;
 }
 
-std::optional<std::string> PlaceOnEnteringPlaceInput(const ProgramState& state,
+std::optional<std::string> PlaceOnEnteringPlaceInput(const RecordState& state,
                                                      std::string_view publisher,
                                                      std::string_view place) {
     if (publisher.size() <= 1 || !place.empty()) {

@@ -29,7 +29,7 @@ struct Suggestions {
 };
 // The stored values offered for `typed`, scanned from the first free row of the reference table
 // down to row 1. Editors are offered by the rule of the authors.
-Suggestions NameSuggestions(const ProgramState& state, SuggestionKind kind, std::string_view typed);
+Suggestions NameSuggestions(const RecordState& state, SuggestionKind kind, std::string_view typed);
 
 // A name input after taking `entry`: with a ";" in it, its text without its last word, trimmed,
 // + " " + entry; otherwise the entry alone.
@@ -37,11 +37,11 @@ std::string ReplaceLastName(std::string_view inputText, std::string_view entry);
 
 // The place of the first reference, from the first free row down, whose publisher begins with
 // `publisher` (also an empty place); nothing when none matches.
-std::optional<std::string> PlaceForPublisher(const ProgramState& state, std::string_view publisher);
+std::optional<std::string> PlaceForPublisher(const RecordState& state, std::string_view publisher);
 
 // Entering the place input: with more than one byte of publisher and no place yet, the place of
 // the first reference from row 1 on with exactly this publisher and a place; else nothing.
-std::optional<std::string> PlaceOnEnteringPlaceInput(const ProgramState& state,
+std::optional<std::string> PlaceOnEnteringPlaceInput(const RecordState& state,
                                                      std::string_view publisher,
                                                      std::string_view place);
 

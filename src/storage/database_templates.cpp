@@ -28,7 +28,7 @@ void ProvideFile(const std::string& path, const std::string& templatePath,
 
 }  // namespace
 
-void ProvideMissingDatabaseFiles(const ProgramState& state) {
+void ProvideMissingDatabaseFiles(const DataFolderState& state) {
     ProvideFile(state.NotesFilePath(), state.ProgramFolder + "i.xml", "daten");
     ProvideFile(state.ReferenceFilePath(), state.ProgramFolder + "l.xml", "Daten");
 }

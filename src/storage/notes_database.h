@@ -20,7 +20,7 @@ inline constexpr size_t kShortestChangeStamp = 10;
 
 // The whole file for the note table as it stands. A change stamp shorter than 10 characters
 // becomes the missing-time stamp, in the table as well. Sets NoteCount.
-std::string NotesDatabaseBytes(ProgramState& state);
+std::string NotesDatabaseBytes(RecordState& state);
 
 // Writes the file; a failed write is tried once more at once, and a second failure reaches the
 // caller. A file that another program changed since it was read or written here is written over
@@ -33,7 +33,7 @@ bool SaveNotesDatabase(ProgramState& state, Seams& seams);
 // reaches the caller. A file that ends inside a card or lacks its closing "</daten>" line, an
 // empty one too, is damaged.
 DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams);
-DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes,
+DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::string_view bytes,
                                         const ChunkPlan& plan = {});
 
 }  // namespace tq

@@ -199,7 +199,7 @@ bool StartsChunk(std::string_view line, std::string_view previousLine) {
 }
 
 // Files older than version 6 kept no creation text: it becomes the day of the last change.
-void FillMissingCreationTexts(ProgramState& state) {
+void FillMissingCreationTexts(RecordState& state) {
     const int lastRow = std::min(state.TableCapacity, state.NoteTable.RowCount() - 1);
     for (int row = 1; row <= lastRow; ++row) {
         std::string& created = state.NoteTable.Cell(row, kNoteCreated);
@@ -222,7 +222,7 @@ DatabaseLoad StopForDamagedNotes(Seams& seams) {
 
 }  // namespace
 
-DatabaseLoad LoadNotesDatabaseFromBytes(ProgramState& state, Seams& seams, std::string_view bytes,
+DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::string_view bytes,
                                         const ChunkPlan& plan) {
     SetMaxId(state, RecordKind::kNote, 0);
     const std::vector<std::string_view> chunks = CutIntoChunks(bytes, plan, StartsChunk);

@@ -43,7 +43,7 @@ constexpr int kNotesWriteAttempts = 2;
 
 namespace {
 
-void WriteNotesPieces(ProgramState& state, const PieceWriter& write) {
+void WriteNotesPieces(RecordState& state, const PieceWriter& write) {
     const int noteCount = CountUsedRows(state, RecordKind::kNote);
     const int lastRow = std::min(state.TableCapacity, state.NoteTable.RowCount() - 1);
     WriteDatabasePieces(write, state.NoteTable, lastRow, noteCount, "daten", kCardTagBytes,
@@ -52,7 +52,7 @@ void WriteNotesPieces(ProgramState& state, const PieceWriter& write) {
 
 }  // namespace
 
-std::string NotesDatabaseBytes(ProgramState& state) {
+std::string NotesDatabaseBytes(RecordState& state) {
     std::string bytes;
     WriteNotesPieces(state, [&bytes](std::string_view piece) { bytes += piece; });
     return bytes;

@@ -16,10 +16,10 @@ namespace tq {
 
 // The element line of one cell of the reference table, without its line break; empty for an
 // empty cell.
-std::string FieldElement(const ProgramState& state, int row, int column, std::string_view tag);
+std::string FieldElement(const RecordState& state, int row, int column, std::string_view tag);
 
 // The whole file for the reference table as it stands; sets ReferenceCount.
-std::string ReferenceDatabaseBytes(ProgramState& state);
+std::string ReferenceDatabaseBytes(RecordState& state);
 
 // Writes the file when this computer holds the session lock, with the hourglass shown. When the
 // caller passes `exportBibTeXFirst` (the BibTeX option is on), it runs before the file is built.
@@ -35,7 +35,7 @@ enum class ReferenceLoadTarget { kReferenceTable, kImportTable };
 // Reads references in the file's format. A missing file changes nothing.
 DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, ReferenceLoadTarget target,
                                    const std::string& path);
-DatabaseLoad LoadReferenceDatabaseFromBytes(ProgramState& state, Seams& seams,
+DatabaseLoad LoadReferenceDatabaseFromBytes(RecordState& state, Seams& seams,
                                             ReferenceLoadTarget target, std::string_view bytes,
                                             const ChunkPlan& plan = {});
 

@@ -147,7 +147,7 @@ void ScanReferenceRecords(std::string_view bytes, const std::function<RecordRow&
     }
 }
 
-DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::string_view bytes,
+DatabaseLoad LoadIntoReferenceTable(RecordState& state, Seams& seams, std::string_view bytes,
                                     const ChunkPlan& plan) {
     // Reads the whole file in parallel chunks that each begin with a record; shows the message
     // of every newer version in file order.
@@ -216,7 +216,7 @@ DatabaseLoad LoadIntoReferenceTable(ProgramState& state, Seams& seams, std::stri
 
 // A pasted snippet: its records with an Id, numbered anew from 1, without their short citation
 // and type.
-DatabaseLoad LoadIntoImportTable(ProgramState& state, Seams& seams, std::string_view bytes) {
+DatabaseLoad LoadIntoImportTable(RecordState& state, Seams& seams, std::string_view bytes) {
     for (const int version : OutlineReferenceChunk(bytes).versions) {
         WarnIfNewerVersion(seams, version);
     }
@@ -262,7 +262,7 @@ DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, ReferenceL
     return LoadReferenceDatabaseFromBytes(state, seams, target, ReadFileOnAllCores(path).View());
 }
 
-DatabaseLoad LoadReferenceDatabaseFromBytes(ProgramState& state, Seams& seams,
+DatabaseLoad LoadReferenceDatabaseFromBytes(RecordState& state, Seams& seams,
                                             ReferenceLoadTarget target, std::string_view bytes,
                                             const ChunkPlan& plan) {
     if (target == ReferenceLoadTarget::kReferenceTable) {

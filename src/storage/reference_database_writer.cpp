@@ -33,7 +33,7 @@ constexpr int kReferenceWriteAttempts = 3;
 
 }  // namespace
 
-std::string FieldElement(const ProgramState& state, int row, int column, std::string_view tag) {
+std::string FieldElement(const RecordState& state, int row, int column, std::string_view tag) {
     const std::string& cell = state.ReferenceTable.Cell(row, column);
     if (cell.empty()) {
         return {};
@@ -46,7 +46,7 @@ std::string FieldElement(const ProgramState& state, int row, int column, std::st
 
 namespace {
 
-void WriteReferencePieces(ProgramState& state, const PieceWriter& write) {
+void WriteReferencePieces(RecordState& state, const PieceWriter& write) {
     const int recordCount = CountUsedRows(state, RecordKind::kReference);
     const int lastRow = std::min(state.TableCapacity, state.ReferenceTable.RowCount() - 1);
     WriteDatabasePieces(write, state.ReferenceTable, lastRow, recordCount, "Daten", kRecordTagBytes,
@@ -55,7 +55,7 @@ void WriteReferencePieces(ProgramState& state, const PieceWriter& write) {
 
 }  // namespace
 
-std::string ReferenceDatabaseBytes(ProgramState& state) {
+std::string ReferenceDatabaseBytes(RecordState& state) {
     std::string bytes;
     WriteReferencePieces(state, [&bytes](std::string_view piece) { bytes += piece; });
     return bytes;

@@ -67,7 +67,7 @@ void SortUsedRowsByStamp(RecordTable& table, int firstRow, int lastRow) {
 
 }  // namespace
 
-void SortTableByStamp(ProgramState& state, RecordKind kind, int firstRow) {
+void SortTableByStamp(RecordState& state, RecordKind kind, int firstRow) {
     if (kind == RecordKind::kReference) {
         state.ReferencesModified = true;
     }

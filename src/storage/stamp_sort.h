@@ -8,6 +8,6 @@ namespace tq {
 // Orders the used rows from `firstRow` on by their change stamp, oldest first, and leaves free rows
 // where they are; sorted references are marked as to be saved. Rows with equal stamps keep their
 // order.
-void SortTableByStamp(ProgramState& state, RecordKind kind, int firstRow);
+void SortTableByStamp(RecordState& state, RecordKind kind, int firstRow);
 
 }  // namespace tq

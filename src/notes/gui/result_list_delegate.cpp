@@ -23,7 +23,7 @@ void SetCellPicture(QPainter& painter, const QRect& cell, const QPixmap& picture
     painter.drawPixmap(cell.left() + dx, cell.top() + dy, picture);
 }
 
-ResultListDelegate::ResultListDelegate(const ProgramState& state,
+ResultListDelegate::ResultListDelegate(const SearchState& state,
                                        std::function<ResultListLook()> look, QObject* parent)
     : QStyledItemDelegate(parent), state_(state), look_(std::move(look)) {}
 

@@ -25,7 +25,7 @@ struct ResultListLook {
 // with "Details", two lines of excerpt in the title column. Grid row r is list row r.
 class ResultListDelegate : public QStyledItemDelegate {
   public:
-    ResultListDelegate(const ProgramState& state, std::function<ResultListLook()> look,
+    ResultListDelegate(const SearchState& state, std::function<ResultListLook()> look,
                        QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -36,7 +36,7 @@ class ResultListDelegate : public QStyledItemDelegate {
     void PaintTitle(QPainter& painter, const QRect& cell, const QModelIndex& index,
                     const ResultListLook& look) const;
 
-    const ProgramState& state_;
+    const SearchState& state_;
     std::function<ResultListLook()> look_;
 };
 
