@@ -258,8 +258,8 @@ class SearchBaseline {
 void MeasureSearches(const ProgramFolder& full, int iterations, ProgramFigures& figures) {
     figures.query = kSearchQuery;
     const SearchBaseline baseline(full, figures.query);
-    std::printf("\"%s\": memmem finds all terms in %d rows\n", figures.query.c_str(),
-                baseline.RowsFound());
+    const int found = baseline.RowsFound();
+    std::printf("\"%s\": memmem finds all terms in %d rows\n", figures.query.c_str(), found);
     std::vector<double> firsts;
     std::vector<double> laters;
     std::vector<double> scans;
@@ -267,13 +267,17 @@ void MeasureSearches(const ProgramFolder& full, int iterations, ProgramFigures& 
     for (int i = 0; i < iterations; ++i) {
         SyncFileSystem();
         const SearchReport report = ReportSearches(full, figures.query);
+        if (report.listedRows < found) {
+            throw std::runtime_error("the program's search listed fewer rows than memmem finds");
+        }
         scans.push_back(baseline.Seconds());
         firsts.push_back(report.firstSeconds);
         laters.insert(laters.end(), report.laterSeconds.begin(), report.laterSeconds.end());
         peaks.push_back(report.peakRssBytes);
         std::printf(
-            "first search: %.1f ms, later: %.1f ms (median), peak %.1f MiB; memmem AND: %.1f ms\n",
-            report.firstSeconds * 1000, Median(report.laterSeconds) * 1000,
+            "first search: %.1f ms, %d rows listed, later: %.1f ms (median), peak %.1f MiB;"
+            " memmem AND: %.1f ms\n",
+            report.firstSeconds * 1000, report.listedRows, Median(report.laterSeconds) * 1000,
             static_cast<double>(report.peakRssBytes) / (1024.0 * 1024.0), scans.back() * 1000);
         std::fflush(stdout);
     }

@@ -17,14 +17,19 @@ constexpr double kLaterSearchMostTimesScan = 1.5;
 constexpr double kFirstSearchMostTimesScan = 2.0;
 constexpr double kMostGrowthExponent = 1.0;
 
+// The row without the CPU column, which the program's runs do not measure.
+void PrintRow(const std::string& figure, const std::string& value, const std::string& baseline,
+              const std::string& ratio, const std::string& target, const std::string& result) {
+    PrintReportRow(figure, value, baseline, ratio, target, result, "");
+}
+
 // A figure beside its baseline; whether it is at most `mostTimes` the baseline.
 bool PrintTimeRatio(const std::string& figure, double seconds, const std::string& baselineName,
                     double baselineSeconds, double mostTimes) {
     const double ratio = seconds / baselineSeconds;
     const bool met = ratio <= mostTimes;
-    PrintReportRow(figure, Milliseconds(seconds),
-                   baselineName + " " + Milliseconds(baselineSeconds), Ratio(ratio),
-                   "<= " + FormatNumber("%gx", mostTimes), Verdict(met));
+    PrintRow(figure, Milliseconds(seconds), baselineName + " " + Milliseconds(baselineSeconds),
+             Ratio(ratio), "<= " + FormatNumber("%gx", mostTimes), Verdict(met));
     return met;
 }
 
@@ -32,6 +37,7 @@ struct GrowingFigure {
     const char* name;
     double smaller;
     double larger;
+    bool baseline;  // shown for comparison, without a target of its own
 };
 
 }  // namespace
@@ -41,13 +47,12 @@ int PrintProgramTargetReport(const ProgramFigures& figures) {
         "\n%d records (%s of files): medians of the interleaved runs, wall time, each program"
         " run in a fresh process.\n",
         figures.records, Mebibytes(figures.filesBytes).c_str());
-    PrintReportRow("figure", "value", "baseline", "ratio", "target", "result");
+    PrintRow("figure", "value", "baseline", "ratio", "target", "result");
     int missed = 0;
 
-    PrintReportRow("start-up", Milliseconds(figures.startupSeconds), "-", "-", "-",
-                   "part of the next");
-    PrintReportRow("empty start", Milliseconds(figures.emptyStartupSeconds), "-", "-", "-",
-                   "part of the next");
+    PrintRow("start-up", Milliseconds(figures.startupSeconds), "-", "-", "-", "part of the next");
+    PrintRow("empty start", Milliseconds(figures.emptyStartupSeconds), "-", "-", "-",
+             "part of the next");
     missed +=
         PrintTimeRatio("start-up - empty", figures.startupSeconds - figures.emptyStartupSeconds,
                        "read files", figures.readSeconds, kStartupMostTimesRead)
@@ -66,21 +71,20 @@ int PrintProgramTargetReport(const ProgramFigures& figures) {
                   ? 0
                   : 1;
 
-    PrintReportRow("empty start peak", Mebibytes(figures.emptyPeakBytes), "-", "-", "-",
-                   "part of the next");
-    PrintReportRow("start-up peak", Mebibytes(figures.startupPeakBytes), "-",
-                   Ratio(static_cast<double>(figures.startupPeakBytes - figures.emptyPeakBytes) /
-                         static_cast<double>(figures.filesBytes)),
-                   "-", "above empty, per file byte");
+    PrintRow("empty start peak", Mebibytes(figures.emptyPeakBytes), "-", "-", "-",
+             "part of the next");
+    PrintRow("start-up peak", Mebibytes(figures.startupPeakBytes), "-",
+             Ratio(static_cast<double>(figures.startupPeakBytes - figures.emptyPeakBytes) /
+                   static_cast<double>(figures.filesBytes)),
+             "-", "above empty, per file byte");
     const long long peakAbove = figures.searchPeakBytes - figures.emptyPeakBytes;
     const double peakRatio =
         static_cast<double>(peakAbove) / static_cast<double>(figures.filesBytes);
     const bool peakMet = peakRatio <= kPeakMostTimesFiles;
     missed += peakMet ? 0 : 1;
-    PrintReportRow("peak, 1st search", Mebibytes(figures.searchPeakBytes),
-                   "files " + Mebibytes(figures.filesBytes), Ratio(peakRatio),
-                   "<= " + FormatNumber("%gx", kPeakMostTimesFiles) + " above empty",
-                   Verdict(peakMet));
+    PrintRow("peak, 1st search", Mebibytes(figures.searchPeakBytes),
+             "files " + Mebibytes(figures.filesBytes), Ratio(peakRatio),
+             "<= " + FormatNumber("%gx", kPeakMostTimesFiles) + " above empty", Verdict(peakMet));
     std::printf("(the query: \"%s\"; the notes file as saved: %s)\n", figures.query.c_str(),
                 Mebibytes(figures.notesFileBytes).c_str());
     if (missed > 0) {
@@ -94,26 +98,31 @@ int PrintGrowthReport(const ProgramFigures& smaller, const ProgramFigures& large
         std::log(static_cast<double>(larger.records) / static_cast<double>(smaller.records));
     std::printf("\nGrowth from %d to %d records: the exponent k of value = c * records^k.\n",
                 smaller.records, larger.records);
-    PrintReportRow("figure", FormatNumber("%d", smaller.records),
-                   FormatNumber("at %d records", larger.records), "k", "target", "result");
+    PrintRow("figure", "at " + std::to_string(smaller.records),
+             "at " + std::to_string(larger.records), "k", "target", "result");
     const GrowingFigure figures[] = {
         {"start-up - empty", smaller.startupSeconds - smaller.emptyStartupSeconds,
-         larger.startupSeconds - larger.emptyStartupSeconds},
-        {"read files", smaller.readSeconds, larger.readSeconds},
-        {"save at SIGTERM", smaller.saveSeconds, larger.saveSeconds},
-        {"write+fdatasync", smaller.writeSyncSeconds, larger.writeSyncSeconds},
-        {"first search", smaller.firstSearchSeconds, larger.firstSearchSeconds},
-        {"later search", smaller.laterSearchSeconds, larger.laterSearchSeconds},
-        {"memmem AND", smaller.scanSeconds, larger.scanSeconds},
+         larger.startupSeconds - larger.emptyStartupSeconds, false},
+        {"read files", smaller.readSeconds, larger.readSeconds, true},
+        {"save at SIGTERM", smaller.saveSeconds, larger.saveSeconds, false},
+        {"write+fdatasync", smaller.writeSyncSeconds, larger.writeSyncSeconds, true},
+        {"first search", smaller.firstSearchSeconds, larger.firstSearchSeconds, false},
+        {"later search", smaller.laterSearchSeconds, larger.laterSearchSeconds, false},
+        {"memmem AND", smaller.scanSeconds, larger.scanSeconds, true},
     };
     int faster = 0;
     for (const GrowingFigure& figure : figures) {
         const double exponent = std::log(figure.larger / figure.smaller) / growth;
+        if (figure.baseline) {
+            PrintRow(figure.name, Milliseconds(figure.smaller), Milliseconds(figure.larger),
+                     FormatNumber("%.2f", exponent), "-", "baseline");
+            continue;
+        }
         const bool met = exponent <= kMostGrowthExponent;
         faster += met ? 0 : 1;
-        PrintReportRow(figure.name, Milliseconds(figure.smaller), Milliseconds(figure.larger),
-                       FormatNumber("%.2f", exponent),
-                       "<= " + FormatNumber("%g", kMostGrowthExponent), Verdict(met));
+        PrintRow(figure.name, Milliseconds(figure.smaller), Milliseconds(figure.larger),
+                 FormatNumber("%.2f", exponent), "<= " + FormatNumber("%g", kMostGrowthExponent),
+                 Verdict(met));
     }
     const auto above = [](const ProgramFigures& figures) {
         return static_cast<double>(figures.searchPeakBytes - figures.emptyPeakBytes);
@@ -121,10 +130,10 @@ int PrintGrowthReport(const ProgramFigures& smaller, const ProgramFigures& large
     const double peakExponent = std::log(above(larger) / above(smaller)) / growth;
     const bool peakMet = peakExponent <= kMostGrowthExponent;
     faster += peakMet ? 0 : 1;
-    PrintReportRow("peak above empty", Mebibytes(smaller.searchPeakBytes - smaller.emptyPeakBytes),
-                   Mebibytes(larger.searchPeakBytes - larger.emptyPeakBytes),
-                   FormatNumber("%.2f", peakExponent),
-                   "<= " + FormatNumber("%g", kMostGrowthExponent), Verdict(peakMet));
+    PrintRow("peak above empty", Mebibytes(smaller.searchPeakBytes - smaller.emptyPeakBytes),
+             Mebibytes(larger.searchPeakBytes - larger.emptyPeakBytes),
+             FormatNumber("%.2f", peakExponent), "<= " + FormatNumber("%g", kMostGrowthExponent),
+             Verdict(peakMet));
     return faster;
 }
 

@@ -125,7 +125,7 @@ StartupReport ParseReport(const std::string& figures) {
     return report;
 }
 
-// "12.3 later_ms=4.5,6.7 peak_rss_kib=890" after the line's prefix.
+// "12.3 later_ms=4.5,6.7 peak_rss_kib=890 listed=3" after the line's prefix.
 SearchReport ParseSearchReport(const std::string& figures) {
     std::istringstream fields(figures);
     SearchReport report;
@@ -136,6 +136,8 @@ SearchReport ParseSearchReport(const std::string& figures) {
     std::getline(fields, later, ' ');
     fields.ignore(64, '=');
     fields >> peakKib;
+    fields.ignore(64, '=');
+    fields >> report.listedRows;
     std::istringstream laterFields(later);
     double milliseconds = 0;
     while (laterFields >> milliseconds) {

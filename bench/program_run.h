@@ -42,6 +42,7 @@ struct SearchReport {
     double firstSeconds = 0;           // the first search
     std::vector<double> laterSeconds;  // the same search again, one after the other
     long long peakRssBytes = 0;        // its peak right after the first search
+    int listedRows = 0;                // the rows the first search listed
 };
 
 // Starts the program offscreen in its folder, lets it search for `query` through the search box

@@ -106,9 +106,19 @@ double TimeSearch(TFenster& window, const QString& query) {
     return seconds;
 }
 
-void ReportSearches(TFenster& window, const QString& query) {
+// The rows the search listed.
+int ListedRows(const ProgramState& state) {
+    int rows = 0;
+    for (int r = 0; r < kResultListRows; ++r) {
+        rows += !state.ResultList.Cell(r, kListKind).empty();
+    }
+    return rows;
+}
+
+void ReportSearches(TFenster& window, const ProgramState& state, const QString& query) {
     const double first = TimeSearch(window, query);
     const long peakKib = FiguresNow().peakRssKib;
+    const int listed = ListedRows(state);
     std::string later;
     for (int i = 0; i < kReportLaterSearches; ++i) {
         QCoreApplication::processEvents();
@@ -117,8 +127,8 @@ void ReportSearches(TFenster& window, const QString& query) {
                       TimeSearch(window, query) * 1000);
         later += milliseconds;
     }
-    std::printf("startup-report search first_ms=%.3f later_ms=%s peak_rss_kib=%ld\n", first * 1000,
-                later.c_str(), peakKib);
+    std::printf("startup-report search first_ms=%.3f later_ms=%s peak_rss_kib=%ld listed=%d\n",
+                first * 1000, later.c_str(), peakKib, listed);
     std::fflush(stdout);
 }
 
@@ -134,7 +144,7 @@ void Report(TFenster& window, ProgramState& state, Seams& seams, const std::stri
     }
     const std::string_view searchPrefix = kReportSearchPrefix;
     if (mode.starts_with(searchPrefix)) {
-        ReportSearches(window, QString::fromStdString(mode.substr(searchPrefix.size())));
+        ReportSearches(window, state, QString::fromStdString(mode.substr(searchPrefix.size())));
     }
     // The lock as a normal end leaves it; the ending asked for here saves nothing.
     ReleaseSessionLock(seams, {state.DataFolder, state.ComputerId});

@@ -16,8 +16,8 @@ class TFenster;
 // ended, so that the shutdown save of a changed database can be timed. With "search:<query>" it
 // types the query into the search box and presses Return, as the first search after the
 // start-up, then does so again a few times, prints "startup-report search first_ms=...
-// later_ms=...,... peak_rss_kib=..." with its peak right after the first search, and ends as
-// with "1".
+// later_ms=...,... peak_rss_kib=... listed=..." with its peak right after the first search and
+// the rows it listed, and ends as with "1".
 inline constexpr const char* kReportStartupVariable = "TQ_REPORT_STARTUP";
 inline constexpr const char* kReportChangeNotePrefix = "change:";
 inline constexpr const char* kReportSearchPrefix = "search:";
