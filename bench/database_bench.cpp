@@ -132,20 +132,25 @@ void WriteAndSync(const std::string& path, std::string_view bytes) {
     }
 }
 
-// The baseline of a save: the same bytes, already in fresh memory, written to a new file of
-// their own and synced; building them is the save's own work.
+// The baseline of a save: the same bytes, already in memory, written over a file of the same
+// bytes and synced; building them is the save's own work. Both start alike: after a sync, with
+// the freed memory given back, and with a file of the same size to replace.
 void RegisterWriteAndSave(BenchContext& context, const DatabaseFile& file) {
     const std::string plainPath = file.path + ".plain";
+    WriteAndSync(plainPath, file.bytes);
     Register(
         context, file.writeOperation,
-        [&bytes = file.bytes, plainPath] {
-            std::remove(plainPath.c_str());
+        [&bytes = file.bytes] {
+            SyncFileSystem();
             return std::string(bytes);
         },
         [plainPath](const std::string& bytes) { WriteAndSync(plainPath, bytes); });
     Register(
         context, file.saveOperation,
-        [&context]() -> ProgramState& { return context.database.state; },
+        [&context]() -> ProgramState& {
+            SyncFileSystem();
+            return context.database.state;
+        },
         [&context, save = file.save](ProgramState& state) { save(state, context.seams); });
 }
 

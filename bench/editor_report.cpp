@@ -53,10 +53,11 @@ void PrintEditorTargetReport(const Timings& timings) {
     PrintFigureRow(timings, operation::kKeyMarkupShortNote, "for the next");
     PrintLimitRowBeside(timings, operation::kKeyMarkupLongNote, operation::kKeyMarkupShortNote,
                         kLongestKeySeconds);
-    PrintRatioRow(timings, operation::kCollectBacklinks, operation::kScanNoteLinks,
-                  kBacklinksMostTimesScan);
-    PrintRatioRow(timings, operation::kOpenNote, operation::kScanNoteLinks,
-                  kBacklinksMostTimesScan);
+    // The back links are gathered on all cores, the memmem scan on one: compared by CPU time.
+    PrintCpuRatioRow(timings, operation::kCollectBacklinks, operation::kScanNoteLinks,
+                     kBacklinksMostTimesScan);
+    PrintCpuRatioRow(timings, operation::kOpenNote, operation::kScanNoteLinks,
+                     kBacklinksMostTimesScan);
 }
 
 void PrintKeyToPaintReport(const SampleTimes& samples) {

@@ -2,14 +2,42 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <string>
+
+#include "notes/search_text.h"
 
 namespace tq::bench {
 
 namespace {
 
-bool Holds(const std::string& text, std::string_view needle) {
+bool Holds(std::string_view text, std::string_view needle) {
     return memmem(text.data(), text.size(), needle.data(), needle.size()) != nullptr;
+}
+
+bool HasCapital(std::string_view term) {
+    return std::any_of(term.begin(), term.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+bool RowHolds(const RowSearchText& text, const std::string& term) {
+    if (!text.split) {
+        return Holds(text.whole, term);
+    }
+    if (!HasCapital(term)) {
+        return Holds(text.lower, term);
+    }
+    return std::any_of(text.stored.begin(), text.stored.end(),
+                       [&term](std::string_view cell) { return Holds(cell, term); });
+}
+
+bool RowHoldsAll(const RecordRow& row, bool isReference, const std::vector<std::string>& terms,
+                 const std::vector<std::string>& exclusions) {
+    const SearchTextPieces pieces(row, isReference);
+    const RowSearchText text = ReadSearchText(row, pieces);
+    return std::all_of(terms.begin(), terms.end(),
+                       [&text](const std::string& term) { return RowHolds(text, term); }) &&
+           std::none_of(exclusions.begin(), exclusions.end(),
+                        [&text](const std::string& term) { return RowHolds(text, term); });
 }
 
 }  // namespace
@@ -24,18 +52,18 @@ int CountRowsHolding(const ProgramState& state, int column, std::string_view nee
     return found;
 }
 
-int CountRowsWithStoredText(const ProgramState& state, std::string_view needle) {
+int CountRowsHoldingAll(const ProgramState& state, std::vector<std::string> terms,
+                        const std::vector<std::string>& exclusions) {
+    std::stable_sort(terms.begin(), terms.end(), [](const std::string& a, const std::string& b) {
+        return a.size() > b.size();
+    });
     int found = 0;
     for (int row = 1; row <= state.TableCapacity; ++row) {
-        const RecordRow& note = state.NoteTable.Row(row);
-        found += Holds(note[kNoteTitle], needle) || Holds(note[kNoteText], needle);
-        const RecordRow& reference = state.ReferenceTable.Row(row);
-        bool holds = false;
-        for (int column = 1; column <= kReferenceColumns && !holds; ++column) {
-            holds =
-                column != kRefSearchText && Holds(reference[static_cast<size_t>(column)], needle);
+        for (const bool isReference : {false, true}) {
+            const RecordTable& table = isReference ? state.ReferenceTable : state.NoteTable;
+            found +=
+                table.IsUsed(row) && RowHoldsAll(table.Row(row), isReference, terms, exclusions);
         }
-        found += holds;
     }
     return found;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "storage/program_state.h"
 
@@ -10,8 +12,12 @@ namespace tq::bench {
 // in `column`, by glibc's memmem.
 int CountRowsHolding(const ProgramState& state, int column, std::string_view needle);
 
-// The same over the texts as stored that a row's search text is made of: a note's title and
-// text, every field of a reference but the search text; one memmem per cell.
-int CountRowsWithStoredText(const ProgramState& state, std::string_view needle);
+// The baseline of a search of several terms: how many rows of both tables hold every term and
+// none of the exclusions, by one memmem per cell, going on to a row's next term only while it
+// holds the ones before, longest term first. The case rule is the search's: a term without
+// capitals is found in the row's lower-cased search text, one with capitals in the stored cells
+// it is made of. The search texts must be built.
+int CountRowsHoldingAll(const ProgramState& state, std::vector<std::string> terms,
+                        const std::vector<std::string>& exclusions);
 
 }  // namespace tq::bench

@@ -1,19 +1,28 @@
-// Times the program itself, as a user with a large data folder starts and ends it: the start-up
-// on a generated folder of 50,000 notes and 20,000 references until the main loop is first idle,
-// beside the start on an empty folder and beside reading both files into fresh memory; its peak
-// memory beside the files' size; and the save at SIGTERM after one changed note beside writing
-// and syncing the same bytes. Every run is a process of its own.
+// Times the program itself, as a user with a large data folder starts, searches and ends it, on
+// generated folders of 50,000 notes and 20,000 references and of four times as many: the start-up
+// until the main loop is first idle beside the start on an empty folder and beside reading both
+// files into fresh memory; the first search after the start-up and the later ones beside memmem
+// over the same cells, stopping at a row's first missing term; the peak memory after the first
+// search beside the files' size; and the save at SIGTERM after one changed note beside writing
+// and syncing the same bytes. Every program run is a process of its own, after a sync; the runs
+// and their baselines take turns, and each figure is the median of its runs. Last, how each
+// figure grows from the smaller folder to the larger.
 //
-// tq_program_bench [--notes=N] [--references=N] [--iterations=N] [--program=PATH]
+// tq_program_bench [--small] [--notes=N --references=N] [--iterations=N] [--program=PATH]
+// --small measures the smaller folder only; --notes and --references one folder of that size.
+
+#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -23,13 +32,19 @@
 #include "fresh_file_io.h"
 #include "generated_database.h"
 #include "medians.h"
+#include "memmem_scan.h"
+#include "notes/search_query.h"
 #include "program_report.h"
 #include "program_run.h"
+#include "quiet_seams.h"
+#include "search_queries.h"
+#include "startup_load.h"
 #include "startup_report.h"
 #include "storage/notes_database.h"
 #include "storage/reference_database.h"
 #include "storage/stamp_sort.h"
 #include "storage/text_file.h"
+#include "timed_runs.h"
 
 namespace tq::bench {
 
@@ -39,8 +54,15 @@ namespace {
 constexpr std::string_view kReadFilesMode = "--read-files";
 constexpr std::string_view kWriteSyncMode = "--write-sync";
 
+// The folders measured, the larger four times the smaller.
+constexpr GeneratedDatabaseSize kSmallerFolder{20000, 50000};
+constexpr GeneratedDatabaseSize kLargerFolder{80000, 200000};
+
+// Three terms, each only in a few percent of the references, all three in a dozen or two.
+constexpr const char* kSearchQuery = kBenchQueries[1].text;
+
 struct ProgramBenchOptions {
-    GeneratedDatabaseSize size{20000, 50000};
+    std::vector<GeneratedDatabaseSize> sizes{kSmallerFolder, kLargerFolder};
     int iterations = 5;
     std::string program = TQ_PROGRAM_BINARY;
 };
@@ -63,12 +85,18 @@ int PositiveNumber(std::string_view argument, std::string_view flag) {
 
 ProgramBenchOptions TakeOptions(int argc, char** argv) {
     ProgramBenchOptions options;
+    GeneratedDatabaseSize chosen = kSmallerFolder;
+    bool sizeChosen = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument.starts_with("--notes=")) {
-            options.size.notes = PositiveNumber(argument, "--notes=");
+        if (argument == "--small") {
+            options.sizes = {kSmallerFolder};
+        } else if (argument.starts_with("--notes=")) {
+            chosen.notes = PositiveNumber(argument, "--notes=");
+            sizeChosen = true;
         } else if (argument.starts_with("--references=")) {
-            options.size.references = PositiveNumber(argument, "--references=");
+            chosen.references = PositiveNumber(argument, "--references=");
+            sizeChosen = true;
         } else if (argument.starts_with("--iterations=")) {
             options.iterations = PositiveNumber(argument, "--iterations=");
         } else if (argument.starts_with("--program=")) {
@@ -76,6 +104,9 @@ ProgramBenchOptions TakeOptions(int argc, char** argv) {
         } else {
             throw std::invalid_argument("unknown argument \"" + std::string(argument) + "\"");
         }
+    }
+    if (sizeChosen) {
+        options.sizes = {chosen};
     }
     return options;
 }
@@ -124,35 +155,6 @@ struct FolderFiles {
     QByteArray lock;
 };
 
-struct StartupRuns {
-    std::vector<double> seconds;
-    std::vector<long long> peaks;
-};
-
-// One untimed start first: it makes the files of an empty folder, the lock file, and brings the
-// program and the files into the page cache, where the reads beside them find them too.
-StartupRuns RunStartups(const ProgramFolder& folder, int iterations, const char* what) {
-    ReportStartup(folder);
-    const FolderFiles before(folder);
-    StartupRuns runs;
-    for (int i = 0; i < iterations; ++i) {
-        const StartupReport report = ReportStartup(folder);
-        std::printf(
-            "%s: %.1f ms to idle (%.1f ms by its own clock), peak %.1f MiB, %d notes,"
-            " %d references\n",
-            what, report.wallSeconds * 1000, report.programSeconds * 1000,
-            static_cast<double>(report.peakRssBytes) / (1024.0 * 1024.0), report.notes,
-            report.references);
-        std::fflush(stdout);
-        runs.seconds.push_back(report.wallSeconds);
-        runs.peaks.push_back(report.peakRssBytes);
-    }
-    if (!(FolderFiles(folder) == before) || before.lock != "0\r\n") {
-        throw std::runtime_error(std::string(what) + ": the start-up changed the data folder");
-    }
-    return runs;
-}
-
 // The generated records, written by the program's own writers into the folder, in the order of
 // their change stamps as every save of the program leaves them.
 std::string WriteGeneratedDatabase(const ProgramFolder& folder, const GeneratedDatabaseSize& size) {
@@ -165,51 +167,142 @@ std::string WriteGeneratedDatabase(const ProgramFolder& folder, const GeneratedD
     return state.NoteTable.Cell(kRowsKeptFreeForNewNotes + (size.notes + 1) / 2, kNoteTitle);
 }
 
-int RunBench(int argc, char** argv) {
-    const ProgramBenchOptions options = TakeOptions(argc, argv);
-    const auto preparationStart = std::chrono::steady_clock::now();
-    const ProgramFolder empty(options.program, TQ_RESOURCE_DIR);
-    const ProgramFolder full(options.program, TQ_RESOURCE_DIR);
-    const std::string changedTitle = WriteGeneratedDatabase(full, options.size);
-    const long long filesBytes =
-        FileBytes(full.File("ideen.xml")) + FileBytes(full.File("literatur.xml"));
+StartupReport PrintedStartup(const ProgramFolder& folder, const char* what) {
+    SyncFileSystem();
+    const StartupReport report = ReportStartup(folder);
     std::printf(
-        "%d notes and %d references generated and written (%.1f MiB) in %.1f s\n",
-        options.size.notes, options.size.references,
-        static_cast<double>(filesBytes) / (1024.0 * 1024.0),
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - preparationStart).count());
+        "%s: %.1f ms to idle (%.1f ms by its own clock), peak %.1f MiB, %d notes,"
+        " %d references\n",
+        what, report.wallSeconds * 1000, report.programSeconds * 1000,
+        static_cast<double>(report.peakRssBytes) / (1024.0 * 1024.0), report.notes,
+        report.references);
     std::fflush(stdout);
+    return report;
+}
 
-    ProgramFigures figures;
-    figures.filesBytes = filesBytes;
-    const StartupRuns emptyRuns = RunStartups(empty, options.iterations, "empty folder");
-    const StartupRuns fullRuns = RunStartups(full, options.iterations, "generated folder");
-    figures.emptyStartupSeconds = Median(emptyRuns.seconds);
-    figures.emptyPeakBytes = Median(emptyRuns.peaks);
-    figures.startupSeconds = Median(fullRuns.seconds);
-    figures.peakBytes = Median(fullRuns.peaks);
+double PrintedRead(const ProgramFolder& folder) {
+    SyncFileSystem();
+    const double seconds = SecondsFromFreshProcess(
+        {QString::fromUtf8(kReadFilesMode), QString::fromStdString(folder.File("ideen.xml")),
+         QString::fromStdString(folder.File("literatur.xml"))});
+    std::printf("both files read into fresh memory: %.1f ms\n", seconds * 1000);
+    std::fflush(stdout);
+    return seconds;
+}
 
+// Empty start, full start and read in turn. One untimed round first: it makes the files of the
+// empty folder and the lock files, and brings the program and the files into the page cache,
+// where the reads beside them find them too.
+void MeasureStartups(const ProgramFolder& empty, const ProgramFolder& full, int iterations,
+                     ProgramFigures& figures) {
+    ReportStartup(empty);
+    ReportStartup(full);
+    const FolderFiles before(full);
+    std::vector<double> emptySeconds;
+    std::vector<double> fullSeconds;
     std::vector<double> reads;
-    for (int i = 0; i < options.iterations; ++i) {
-        reads.push_back(SecondsFromFreshProcess(
-            {QString::fromUtf8(kReadFilesMode), QString::fromStdString(full.File("ideen.xml")),
-             QString::fromStdString(full.File("literatur.xml"))}));
+    std::vector<long long> emptyPeaks;
+    std::vector<long long> fullPeaks;
+    for (int i = 0; i < iterations; ++i) {
+        const StartupReport emptyRun = PrintedStartup(empty, "empty folder");
+        const StartupReport fullRun = PrintedStartup(full, "generated folder");
+        reads.push_back(PrintedRead(full));
+        emptySeconds.push_back(emptyRun.wallSeconds);
+        emptyPeaks.push_back(emptyRun.peakRssBytes);
+        fullSeconds.push_back(fullRun.wallSeconds);
+        fullPeaks.push_back(fullRun.peakRssBytes);
     }
+    if (!(FolderFiles(full) == before) || before.lock != "0\r\n") {
+        throw std::runtime_error("the start-up changed the data folder");
+    }
+    figures.emptyStartupSeconds = Median(emptySeconds);
+    figures.emptyPeakBytes = Median(emptyPeaks);
+    figures.startupSeconds = Median(fullSeconds);
+    figures.startupPeakBytes = Median(fullPeaks);
     figures.readSeconds = Median(reads);
-    std::printf("both files read into fresh memory: %.1f ms (median)\n",
-                figures.readSeconds * 1000);
+}
 
+// The baseline of the search, in this process on the files as the start-up loads them, with
+// every search text built.
+class SearchBaseline {
+  public:
+    SearchBaseline(const ProgramFolder& folder, const std::string& query) {
+        state_.DataFolder = folder.Path();
+        SizeTablesForFiles(state_);
+        LoadBothFiles(state_, seams_);
+        BuildSearchTexts(state_);
+        const SearchQuery parsed = ParseSearchQuery(query);
+        std::copy_if(parsed.terms.begin(), parsed.terms.end(), std::back_inserter(terms_),
+                     [](const std::string& term) { return !term.empty(); });
+        std::copy_if(parsed.exclusions.begin(), parsed.exclusions.end(),
+                     std::back_inserter(exclusions_),
+                     [](const std::string& term) { return !term.empty(); });
+    }
+
+    int RowsFound() const { return CountRowsHoldingAll(state_, terms_, exclusions_); }
+
+    double Seconds() const {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(RowsFound());
+        return SecondsSince(start);
+    }
+
+  private:
+    QuietSeams seams_;
+    ProgramState state_;
+    std::vector<std::string> terms_;
+    std::vector<std::string> exclusions_;
+};
+
+// The program's searches and the baseline in turn.
+void MeasureSearches(const ProgramFolder& full, int iterations, ProgramFigures& figures) {
+    figures.query = kSearchQuery;
+    const SearchBaseline baseline(full, figures.query);
+    const int found = baseline.RowsFound();
+    std::printf("\"%s\": memmem finds all terms in %d rows\n", figures.query.c_str(), found);
+    std::vector<double> firsts;
+    std::vector<double> laters;
+    std::vector<double> scans;
+    std::vector<long long> peaks;
+    for (int i = 0; i < iterations; ++i) {
+        SyncFileSystem();
+        const SearchReport report = ReportSearches(full, figures.query);
+        if (report.listedRows < found) {
+            throw std::runtime_error("the program's search listed fewer rows than memmem finds");
+        }
+        scans.push_back(baseline.Seconds());
+        firsts.push_back(report.firstSeconds);
+        laters.insert(laters.end(), report.laterSeconds.begin(), report.laterSeconds.end());
+        peaks.push_back(report.peakRssBytes);
+        std::printf(
+            "first search: %.1f ms, %d rows listed, later: %.1f ms (median), peak %.1f MiB;"
+            " memmem AND: %.1f ms\n",
+            report.firstSeconds * 1000, report.listedRows, Median(report.laterSeconds) * 1000,
+            static_cast<double>(report.peakRssBytes) / (1024.0 * 1024.0), scans.back() * 1000);
+        std::fflush(stdout);
+    }
+    figures.firstSearchSeconds = Median(firsts);
+    figures.laterSearchSeconds = Median(laters);
+    figures.scanSeconds = Median(scans);
+    figures.searchPeakBytes = Median(peaks);
+}
+
+// The save at SIGTERM and writing the same bytes in turn, each after a sync.
+void MeasureSaves(const ProgramFolder& full, const std::string& changedTitle, int iterations,
+                  ProgramFigures& figures) {
     std::vector<double> saves;
     std::vector<double> writes;
     const QByteArray suffix(kReportChangedNoteSuffix);
-    for (int i = 0; i < options.iterations; ++i) {
+    for (int i = 0; i < iterations; ++i) {
         const int changesBefore =
             static_cast<int>(FileContent(full.File("ideen.xml")).count(suffix));
+        SyncFileSystem();
         saves.push_back(TimeShutdownSaveOfChangedNote(full, changedTitle));
         if (FileContent(full.File("ideen.xml")).count(suffix) != changesBefore + 1 ||
             FileContent(full.File("sessionid.lock")) != "0\r\n") {
             throw std::runtime_error("the save at SIGTERM did not write the changed note");
         }
+        SyncFileSystem();
         writes.push_back(SecondsFromFreshProcess(
             {QString::fromUtf8(kWriteSyncMode), QString::fromStdString(full.File("ideen.xml")),
              QString::fromStdString(full.File("ideen.copy"))}));
@@ -220,8 +313,40 @@ int RunBench(int argc, char** argv) {
     figures.saveSeconds = Median(saves);
     figures.writeSyncSeconds = Median(writes);
     figures.notesFileBytes = FileBytes(full.File("ideen.xml"));
+}
 
-    PrintProgramTargetReport(figures);
+ProgramFigures MeasureFolder(const ProgramBenchOptions& options,
+                             const GeneratedDatabaseSize& size) {
+    const auto preparationStart = std::chrono::steady_clock::now();
+    const ProgramFolder empty(options.program, TQ_RESOURCE_DIR);
+    const ProgramFolder full(options.program, TQ_RESOURCE_DIR);
+    const std::string changedTitle = WriteGeneratedDatabase(full, size);
+    ProgramFigures figures;
+    figures.records = size.notes + size.references;
+    figures.filesBytes = FileBytes(full.File("ideen.xml")) + FileBytes(full.File("literatur.xml"));
+    std::printf("\n%d notes and %d references generated and written (%.1f MiB) in %.1f s\n",
+                size.notes, size.references,
+                static_cast<double>(figures.filesBytes) / (1024.0 * 1024.0),
+                SecondsSince(preparationStart));
+    std::fflush(stdout);
+    MeasureStartups(empty, full, options.iterations, figures);
+    MeasureSearches(full, options.iterations, figures);
+    MeasureSaves(full, changedTitle, options.iterations, figures);
+    return figures;
+}
+
+int RunBench(int argc, char** argv) {
+    const ProgramBenchOptions options = TakeOptions(argc, argv);
+    std::vector<ProgramFigures> measured;
+    for (const GeneratedDatabaseSize& size : options.sizes) {
+        measured.push_back(MeasureFolder(options, size));
+    }
+    for (const ProgramFigures& figures : measured) {
+        PrintProgramTargetReport(figures);
+    }
+    if (measured.size() == 2) {
+        PrintGrowthReport(measured[0], measured[1]);
+    }
     return 0;
 }
 

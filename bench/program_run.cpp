@@ -20,6 +20,7 @@ constexpr int kReportTimeoutMs = 300000;
 constexpr int kEndTimeoutMs = 300000;
 constexpr const char* kReportLine = "startup-report elapsed_ms=";
 constexpr const char* kChangedLine = "startup-report changed ";
+constexpr const char* kSearchLine = "startup-report search first_ms=";
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -124,6 +125,33 @@ StartupReport ParseReport(const std::string& figures) {
     return report;
 }
 
+// "12.3 later_ms=4.5,6.7 peak_rss_kib=890 listed=3" after the line's prefix.
+SearchReport ParseSearchReport(const std::string& figures) {
+    std::istringstream fields(figures);
+    SearchReport report;
+    std::string later;
+    long long peakKib = 0;
+    fields >> report.firstSeconds;
+    fields.ignore(64, '=');
+    std::getline(fields, later, ' ');
+    fields.ignore(64, '=');
+    fields >> peakKib;
+    fields.ignore(64, '=');
+    fields >> report.listedRows;
+    std::istringstream laterFields(later);
+    double milliseconds = 0;
+    while (laterFields >> milliseconds) {
+        report.laterSeconds.push_back(milliseconds / 1000);
+        laterFields.ignore(1);
+    }
+    if (!fields || report.laterSeconds.empty()) {
+        throw std::runtime_error("the program's search report cannot be read: " + figures);
+    }
+    report.firstSeconds /= 1000;
+    report.peakRssBytes = peakKib * 1024;
+    return report;
+}
+
 }  // namespace
 
 ProgramFolder::ProgramFolder(const std::string& programBinary, const std::string& templateFolder) {
@@ -148,6 +176,13 @@ StartupReport ReportStartup(const ProgramFolder& folder) {
     StartupReport report = ParseReport(figures);
     report.wallSeconds = wallSeconds;
     return report;
+}
+
+SearchReport ReportSearches(const ProgramFolder& folder, const std::string& query) {
+    ProgramProcess program(folder, kReportSearchPrefix + query);
+    const std::string figures = program.WaitForLine(kSearchLine);
+    program.WaitForNormalEnd();
+    return ParseSearchReport(figures);
 }
 
 double TimeShutdownSaveOfChangedNote(const ProgramFolder& folder, const std::string& noteTitle) {

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <string>
+#include <vector>
 
 namespace tq::bench {
 
@@ -35,6 +36,19 @@ struct StartupReport {
 // Starts the program offscreen in its folder, waits for its report and for it to leave without
 // saving. Throws std::runtime_error when it does not report or ends badly.
 StartupReport ReportStartup(const ProgramFolder& folder);
+
+// What the program printed of its searches right after the start-up.
+struct SearchReport {
+    double firstSeconds = 0;           // the first search
+    std::vector<double> laterSeconds;  // the same search again, one after the other
+    long long peakRssBytes = 0;        // its peak right after the first search
+    int listedRows = 0;                // the rows the first search listed
+};
+
+// Starts the program offscreen in its folder, lets it search for `query` through the search box
+// as soon as its loop is first idle, and then again; waits for it to leave without saving.
+// Throws std::runtime_error when it does not report or ends badly.
+SearchReport ReportSearches(const ProgramFolder& folder, const std::string& query);
 
 // Starts the program on its folder, lets it change the note of this title through its editor and
 // then ends it with SIGTERM, as the end of the desktop session does. Returns the seconds from

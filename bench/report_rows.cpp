@@ -72,6 +72,22 @@ std::optional<bool> PrintRatioRow(const Timings& timings, const char* operation,
     return met;
 }
 
+std::optional<bool> PrintCpuRatioRow(const Timings& timings, const char* operation,
+                                     const char* baseline, double mostTimes) {
+    const auto seconds = timings.MedianSeconds(operation);
+    const auto cpu = timings.MedianCpuSeconds(operation);
+    const auto baselineCpu = timings.MedianCpuSeconds(baseline);
+    if (!seconds || !cpu || !baselineCpu) {
+        return std::nullopt;
+    }
+    const double ratio = *cpu / *baselineCpu;
+    const bool met = ratio <= mostTimes;
+    PrintReportRow(operation, Milliseconds(*seconds),
+                   std::string(baseline) + " cpu " + Milliseconds(*baselineCpu), Ratio(ratio),
+                   "cpu <= " + FormatNumber("%gx", mostTimes), Verdict(met), Milliseconds(*cpu));
+    return met;
+}
+
 std::optional<bool> PrintLimitRow(const Timings& timings, const char* operation,
                                   double limitSeconds) {
     const auto seconds = timings.MedianSeconds(operation);

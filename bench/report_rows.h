@@ -29,6 +29,10 @@ void PrintReportRow(const std::string& operation, const std::string& value,
 // the target is met.
 std::optional<bool> PrintRatioRow(const Timings& timings, const char* operation,
                                   const char* baseline, double mostTimes, double aimTimes = 0);
+// The same by the CPU time of all threads, for an operation that may run on more cores than its
+// baseline.
+std::optional<bool> PrintCpuRatioRow(const Timings& timings, const char* operation,
+                                     const char* baseline, double mostTimes);
 // An operation against a fixed limit of its time. Nothing when it did not run; otherwise whether
 // the limit is kept.
 std::optional<bool> PrintLimitRow(const Timings& timings, const char* operation,

@@ -1,6 +1,7 @@
 // Times the search on a generated database of the program's size: building every search text,
-// queries each beside one plain memmem pass per term over the texts as stored, and the recent
-// list; then building every search text at two sizes, to show that it grows linearly.
+// queries each beside plain memmem over the same cells with the same case rule, stopping at a
+// row's first missing term, the first search after the start-up as well as the later ones, and
+// the recent list; then building every search text at two sizes, to show that it grows linearly.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -30,28 +31,25 @@ namespace tq::bench {
 
 namespace {
 
-// The distinct terms and counted exclusions of a query, as the search reads them.
-std::vector<std::string> QueryTerms(std::string_view text) {
-    const SearchQuery parsed = ParseSearchQuery(text);
-    std::vector<std::string> terms;
-    const auto add = [&terms](const std::string& term) {
-        if (!term.empty() && std::find(terms.begin(), terms.end(), term) == terms.end()) {
-            terms.push_back(term);
+// The terms and the exclusions of a query, as the search reads them.
+struct QueryTerms {
+    explicit QueryTerms(std::string_view text) {
+        const SearchQuery parsed = ParseSearchQuery(text);
+        for (const std::string& term : parsed.terms) {
+            if (!term.empty()) {
+                terms.push_back(term);
+            }
         }
-    };
-    std::for_each(parsed.terms.begin(), parsed.terms.end(), add);
-    std::for_each(parsed.exclusions.begin(), parsed.exclusions.end(), add);
-    return terms;
-}
-
-// The baseline: one memmem pass per term over the texts as stored; the rows found, summed.
-int ScanStoredTexts(const ProgramState& state, const std::vector<std::string>& terms) {
-    int found = 0;
-    for (const std::string& term : terms) {
-        found += CountRowsWithStoredText(state, term);
+        for (const std::string& exclusion : parsed.exclusions) {
+            if (!exclusion.empty()) {
+                exclusions.push_back(exclusion);
+            }
+        }
     }
-    return found;
-}
+
+    std::vector<std::string> terms;
+    std::vector<std::string> exclusions;
+};
 
 // As at start-up: no search text exists, the indexer begins at row 0, and the memory the search
 // texts take comes fresh from the system, as it does for the program.
@@ -85,6 +83,15 @@ void RegisterIndexRuns(ProgramState& state, Timings& timings, int iterations,
 void RegisterOperations(ProgramState& state, Timings& timings, int iterations) {
     RegisterIndexRuns(state, timings, iterations, operation::kIndexAll);
     for (const BenchQuery& query : kBenchQueries) {
+        if (query.firstSearchOperation != nullptr) {
+            // As the user meets it after the start-up: no search text is built yet.
+            RegisterTimedRuns(
+                timings, iterations, query.firstSearchOperation,
+                [&state]() -> ProgramState& { return ForgetSearchTexts(state); },
+                [text = query.text](ProgramState& subject) {
+                    benchmark::DoNotOptimize(SearchResultList(subject, text, {}));
+                });
+        }
         RegisterTimedRuns(
             timings, iterations, query.searchOperation,
             [&state]() -> ProgramState& { return AsAfterStartUp(state); },
@@ -94,8 +101,9 @@ void RegisterOperations(ProgramState& state, Timings& timings, int iterations) {
         RegisterTimedRuns(
             timings, iterations, query.scanOperation,
             [&state]() -> ProgramState& { return AsAfterStartUp(state); },
-            [terms = QueryTerms(query.text)](ProgramState& subject) {
-                benchmark::DoNotOptimize(ScanStoredTexts(subject, terms));
+            [query = QueryTerms(query.text)](ProgramState& subject) {
+                benchmark::DoNotOptimize(
+                    CountRowsHoldingAll(subject, query.terms, query.exclusions));
             });
     }
     RegisterTimedRuns(
@@ -110,9 +118,12 @@ void PrintHitCounts(ProgramState& state) {
     std::printf("\n");
     for (const BenchQuery& query : kBenchQueries) {
         const int r = SearchResultList(state, query.text, {});
-        std::printf("\"%s\": %d rows listed;", query.text, r - 1);
-        for (const std::string& term : QueryTerms(query.text)) {
-            std::printf(" \"%s\" in %d rows;", term.c_str(), CountRowsWithStoredText(state, term));
+        const QueryTerms terms(query.text);
+        std::printf("\"%s\": %d rows listed, %d by memmem;", query.text, r - 1,
+                    CountRowsHoldingAll(state, terms.terms, terms.exclusions));
+        for (const std::string& term : terms.terms) {
+            std::printf(" \"%s\" in %d rows;", term.c_str(),
+                        CountRowsHoldingAll(state, {term}, {}));
         }
         std::printf("\n");
     }

@@ -15,7 +15,8 @@ struct IndexSizes {
 
 // Prints the search figures against their targets: building every search text under 1 s, also
 // at the larger size, and growing at most 12 times from the smaller to the larger; each query at
-// most 1.5 times one memmem pass per term; the recent list under 50 ms.
+// most 1.5 times plain memmem over the same cells, the first search at most twice; the recent
+// list under 50 ms.
 void PrintSearchTargetReport(const Timings& timings, const std::string& smallerIndex,
                              const std::string& largerIndex);
 

@@ -3,9 +3,11 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -85,6 +87,51 @@ void ChangeNote(TFenster& window, ProgramState& state, Seams& seams, const std::
     });
 }
 
+// The query in the search box and Return pressed, as the user searches; the seconds until the
+// key is handled and the list filled.
+double TimeSearch(TFenster& window, const QString& query) {
+    auto* box = window.findChild<QLineEdit*>(QStringLiteral("SuchEingabe"));
+    if (box == nullptr) {
+        std::fprintf(stderr, "startup-report: no search box\n");
+        std::exit(1);
+    }
+    box->setText(query);
+    const auto start = std::chrono::steady_clock::now();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &press);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &release);
+    return seconds;
+}
+
+// The rows the search listed.
+int ListedRows(const ProgramState& state) {
+    int rows = 0;
+    for (int r = 0; r < kResultListRows; ++r) {
+        rows += !state.ResultList.Cell(r, kListKind).empty();
+    }
+    return rows;
+}
+
+void ReportSearches(TFenster& window, const ProgramState& state, const QString& query) {
+    const double first = TimeSearch(window, query);
+    const long peakKib = FiguresNow().peakRssKib;
+    const int listed = ListedRows(state);
+    std::string later;
+    for (int i = 0; i < kReportLaterSearches; ++i) {
+        QCoreApplication::processEvents();
+        char milliseconds[32];
+        std::snprintf(milliseconds, sizeof milliseconds, "%s%.3f", later.empty() ? "" : ",",
+                      TimeSearch(window, query) * 1000);
+        later += milliseconds;
+    }
+    std::printf("startup-report search first_ms=%.3f later_ms=%s peak_rss_kib=%ld listed=%d\n",
+                first * 1000, later.c_str(), peakKib, listed);
+    std::fflush(stdout);
+}
+
 void Report(TFenster& window, ProgramState& state, Seams& seams, const std::string& mode,
             const StartupFigures& figures) {
     std::printf("startup-report elapsed_ms=%.1f peak_rss_kib=%ld notes=%d references=%d\n",
@@ -94,6 +141,10 @@ void Report(TFenster& window, ProgramState& state, Seams& seams, const std::stri
     if (mode.starts_with(changePrefix)) {
         ChangeNote(window, state, seams, mode.substr(changePrefix.size()));
         return;
+    }
+    const std::string_view searchPrefix = kReportSearchPrefix;
+    if (mode.starts_with(searchPrefix)) {
+        ReportSearches(window, state, QString::fromStdString(mode.substr(searchPrefix.size())));
     }
     // The lock as a normal end leaves it; the ending asked for here saves nothing.
     ReleaseSessionLock(seams, {state.DataFolder, state.ComputerId});

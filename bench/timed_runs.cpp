@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace tq::bench {
 
@@ -25,6 +26,10 @@ double ProcessCpuSeconds() {
 
 void ReturnFreedMemory() {
     malloc_trim(0);
+}
+
+void SyncFileSystem() {
+    ::sync();
 }
 
 std::optional<BenchOptions> StartBenchmark(int& argc, char** argv) {

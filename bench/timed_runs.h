@@ -20,6 +20,10 @@ double ProcessCpuSeconds();
 // their process, and touching fresh memory is a good part of what they cost.
 void ReturnFreedMemory();
 
+// Writes every file change still pending to the disks and waits for it, so that a timed run does
+// not pay for the delayed work of the one before it.
+void SyncFileSystem();
+
 // Takes this benchmark's own flags and hands the rest to Google Benchmark; nothing when Google
 // Benchmark was given a flag it does not know (it says which).
 std::optional<BenchOptions> StartBenchmark(int& argc, char** argv);
