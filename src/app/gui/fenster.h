@@ -123,28 +123,24 @@ class TFenster : public QMainWindow {
     // program.
     void IconDruckenClick();
 
-    // The pages, the icon bar and the menu; on the main page the left panel with the search and
-    // outline tabs, the splitter, the editor panel and the keyword picker over it.
-    QWidget* Client = nullptr;
-    QTabWidget* Registerkarten = nullptr;
-    QWidget* IdeenSeite = nullptr;
-    StylePage* StyleSeite = nullptr;
-    SettingsPage* EinstellSeite = nullptr;
-    IconBar* IconLeiste = nullptr;
-    MainMenu* HauptMenu = nullptr;
-    QFrame* PanelIdeenLinks = nullptr;
-    QTabWidget* RegisterSuche = nullptr;
-    SearchTab* SeiteVolltextsuche = nullptr;
-    OutlineTab* SeiteGliederung = nullptr;
-    QFrame* PanelSizer = nullptr;
-    NoteEditorPanel* PanelFeldInhalt = nullptr;
-    KeywordPicker* PanelAddKeyword = nullptr;
-
-    // The deferred refresh, the autosave and the start-up's second step.
-    QTimer* Timer = nullptr;
-    QTimer* AutoSave = nullptr;
-    QTimer* Startup = nullptr;
-    std::unique_ptr<QNetworkAccessManager> HttpClient;
+    // The pages and parts as placed, for whole-window tests and reports; the window owns them.
+    QWidget* ClientArea() const { return Client; }
+    QTabWidget* Pages() const { return Registerkarten; }
+    QWidget* MainPage() const { return IdeenSeite; }
+    StylePage* StylePart() const { return StyleSeite; }
+    SettingsPage* SettingsPart() const { return EinstellSeite; }
+    IconBar* IconBarPart() const { return IconLeiste; }
+    MainMenu* MenuPart() const { return HauptMenu; }
+    QFrame* LeftPanel() const { return PanelIdeenLinks; }
+    QTabWidget* SearchTabs() const { return RegisterSuche; }
+    SearchTab* SearchPart() const { return SeiteVolltextsuche; }
+    OutlineTab* OutlinePart() const { return SeiteGliederung; }
+    QFrame* Sizer() const { return PanelSizer; }
+    NoteEditorPanel* EditorPart() const { return PanelFeldInhalt; }
+    KeywordPicker* KeywordPart() const { return PanelAddKeyword; }
+    QTimer* RefreshCountdown() const { return Timer; }
+    QTimer* AutoSaveCountdown() const { return AutoSave; }
+    QTimer* StartupCountdown() const { return Startup; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -195,6 +191,29 @@ class TFenster : public QMainWindow {
     // What the parts ask of the window, answered from the window's own handlers and parts.
     class PartsMeeting;
     std::unique_ptr<PartsMeeting> partsMeeting_;
+
+    // The pages, the icon bar and the menu; on the main page the left panel with the search and
+    // outline tabs, the splitter, the editor panel and the keyword picker over it.
+    QWidget* Client = nullptr;
+    QTabWidget* Registerkarten = nullptr;
+    QWidget* IdeenSeite = nullptr;
+    StylePage* StyleSeite = nullptr;
+    SettingsPage* EinstellSeite = nullptr;
+    IconBar* IconLeiste = nullptr;
+    MainMenu* HauptMenu = nullptr;
+    QFrame* PanelIdeenLinks = nullptr;
+    QTabWidget* RegisterSuche = nullptr;
+    SearchTab* SeiteVolltextsuche = nullptr;
+    OutlineTab* SeiteGliederung = nullptr;
+    QFrame* PanelSizer = nullptr;
+    NoteEditorPanel* PanelFeldInhalt = nullptr;
+    KeywordPicker* PanelAddKeyword = nullptr;
+
+    // The deferred refresh, the autosave and the start-up's second step.
+    QTimer* Timer = nullptr;
+    QTimer* AutoSave = nullptr;
+    QTimer* Startup = nullptr;
+    std::unique_ptr<QNetworkAccessManager> HttpClient;
 
     ProgramState& state_;
     Seams& seams_;
