@@ -113,11 +113,10 @@ class TFenster : public QMainWindow {
     // Deletes the shown item after a question.
     void IconPapierkorbLoeschenClick();
     // References: the title-data form for a new reference (after the session lock is granted)
-    // or for the one shown; the reference view of the reference with this id.
+    // or for the one shown.
     void IconNeueQuelleClick();
     void MenuNeueQuelleClick();
     void IconTitelbearbeitenClick();
-    void ShowReference(const std::string& idText);
     TitleFormWindow& TitleFormSide();
     // Printing: the print tab's choice written as "output.rtf" and opened with the desktop's
     // program.

@@ -12,12 +12,12 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/icon_bar.h"
-#include "app/item_heading.h"
 #include "app/main_layout.h"
 #include "app/window_geometry.h"
 #include "notes/gui/form_querverweis.h"
 #include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"
+#include "notes/item_heading.h"
 #include "platform/string_grid.h"
 #include "references/gui/form_titeldaten.h"
 

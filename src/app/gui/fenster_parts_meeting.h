@@ -87,7 +87,9 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     void BringCurrentItemToTop(const std::string& title) override {
         w_.SeiteVolltextsuche->BringCurrentItemToTop(title);
     }
-    void ShowReference(const std::string& idText) override { w_.ShowReference(idText); }
+    void ShowReference(const std::string& idText) override {
+        w_.PanelFeldInhalt->ShowReference(idText);
+    }
     const QObject* ResultList() const override { return w_.SeiteVolltextsuche->ListAsDragSource(); }
     int ResultListRow() const override { return w_.SeiteVolltextsuche->CurrentRow(); }
     void SelectResultRow(int row) override { w_.SeiteVolltextsuche->SetCurrentRow(row); }

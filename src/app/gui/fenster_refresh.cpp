@@ -90,7 +90,7 @@ void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteNumber) {
     if (state_.ViewMode == ViewKind::kNote) {
         PanelFeldInhalt->ShowNoteOfRefresh(noteNumber, kNoteViewBorderSpacing);
     } else if (state_.ViewMode == ViewKind::kReference && !state_.CurrentReferenceId.empty()) {
-        ShowReference(state_.CurrentReferenceId);
+        PanelFeldInhalt->ShowReference(state_.CurrentReferenceId);
         const std::string citation = FormatFullCitationPlain(state_);
         const CitationPanelSize panel = CitationPanelFor(citation);
         PanelFeldInhalt->ShowCitation(citation, EinstellSeite->EditorFontName(), panel.height,

@@ -113,6 +113,9 @@ class NoteEditorPanel : public QFrame {
     bool ShowNoteNumbered(const std::string& number);
     // An empty editor and title, read-only.
     void ShowNothing();
+    // The reference view of the reference with this id, made the current item; an unknown id
+    // shows nothing.
+    void ShowReference(const std::string& idText);
     // The reference view: what it shows of the current reference. The citation goes into the
     // citation panel, which the refresh shows.
     struct ReferenceView {

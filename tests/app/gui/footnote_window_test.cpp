@@ -19,7 +19,7 @@ TEST_F(FootnoteWindowTest, IconAndMenuCopyTheMarkInTheChosenBibliographyForm) {
     TFenster& f = StartEmpty();
     AddReference(12, "Rawls", "1971", "A Theory of Justice", "", "202403010101");
     state_.CurrentReferenceId = "12";
-    f.ShowReference("12");
+    f.EditorPart()->ShowReference("12");
     state_.ViewMode = ViewKind::kReference;
 
     f.SettingsPart()->SetAppendix(AppendixFormat::kRtf);

@@ -36,7 +36,7 @@ TEST_F(MarkersWindowTest, F8DeletesTheShownReferenceWholeAfterJa) {
     f.SearchPart()->AlleAnzeigenClick();
     ASSERT_TRUE(ReferenceListed());
     state_.CurrentReferenceId = "12";
-    f.ShowReference("ref://12_Rawls");
+    f.EditorPart()->ShowReference("ref://12_Rawls");
     ASSERT_EQ(state_.CurrentReferenceRow, 12);
 
     seams_.answers.push_back(true);

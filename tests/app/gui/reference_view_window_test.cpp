@@ -44,7 +44,7 @@ class ReferenceViewWindowTest : public test::FensterFixture {
 TEST_F(ReferenceViewWindowTest, AReferenceIsShownWithItsCitationAndItsLinks) {
     TFenster& f = StartWithReferences();
     state_.CurrentReferenceId = "12";
-    f.ShowReference("ref://12_Rawls");
+    f.EditorPart()->ShowReference("ref://12_Rawls");
 
     EXPECT_EQ(state_.CurrentReferenceRow, 12);
     EXPECT_EQ(state_.CurrentItemKey, "12");
@@ -82,7 +82,7 @@ TEST_F(ReferenceViewWindowTest, UserTextsInLabelsAreShownAsTyped) {
     f.StylePart()->StyleSeiteShow();
     f.StylePart()->ShowManuscriptFile(QStringLiteral("<b>Arbeit</b>.rtf"));
     state_.CurrentReferenceId = "12";
-    f.ShowReference("ref://12");
+    f.EditorPart()->ShowReference("ref://12");
 
     auto* citation = test::FindNamed<QLabel>(*f.EditorPart(), "LabelVollzitat");
     EXPECT_EQ(citation->text().toStdString(), "Rawls, John: " + title);
@@ -105,8 +105,8 @@ TEST_F(ReferenceViewWindowTest, UserTextsInLabelsAreShownAsTyped) {
 // typed into a reference not shown.
 TEST_F(ReferenceViewWindowTest, AnUnknownIdShowsNothingWritable) {
     TFenster& f = StartWithReferences();
-    f.ShowReference("12");
-    f.ShowReference("99");
+    f.EditorPart()->ShowReference("12");
+    f.EditorPart()->ShowReference("99");
     EXPECT_EQ(state_.CurrentReferenceRow, 12);
     EXPECT_TRUE(state_.CurrentItemKey.empty());
     EXPECT_TRUE(f.EditorPart()->Editor()->Text().isEmpty());
@@ -118,7 +118,7 @@ TEST_F(ReferenceViewWindowTest, AnUnknownIdShowsNothingWritable) {
 TEST_F(ReferenceViewWindowTest, TheAnnotationTypedIsStoredInTheReference) {
     TFenster& f = StartWithReferences();
     state_.CurrentReferenceId = "12";
-    f.ShowReference("12");
+    f.EditorPart()->ShowReference("12");
     f.EditorPart()->Editor()->SetText(QStringLiteral("Neue Anmerkung"));
     f.EditorPart()->CommitEditorText();
     EXPECT_EQ(state_.ReferenceTable.Cell(12, kRefAnnotation), "Neue Anmerkung");
@@ -153,7 +153,7 @@ TEST_F(ReferenceViewWindowTest, TheEntriesOpenTheTitleDataForm) {
 
     form.hide();
     state_.CurrentReferenceId = "12";
-    f.ShowReference("12");
+    f.EditorPart()->ShowReference("12");
     QTest::mouseClick(test::FindNamed<QLineEdit>(*f.EditorPart(), "LabelTitel"), Qt::LeftButton);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), "Titeldaten #12");
