@@ -118,9 +118,6 @@ class TFenster : public QMainWindow {
     void MenuNeueQuelleClick();
     void IconTitelbearbeitenClick();
     TitleFormWindow& TitleFormSide();
-    // Printing: the print tab's choice written as "output.rtf" and opened with the desktop's
-    // program.
-    void IconDruckenClick();
 
     // The pages and parts as placed, for whole-window tests and reports; the window owns them.
     QWidget* ClientArea() const { return Client; }

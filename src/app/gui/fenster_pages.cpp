@@ -59,8 +59,6 @@ void TFenster::ConnectPageSwitches() {
                 PanelFeldInhalt->ShowSwitchedRecordText();
                 SeiteVolltextsuche->AlleAnzeigenClick();
             }));
-    connect(EinstellSeite, &SettingsPage::PrintRequested, this,
-            Handled(seams_, [this] { IconDruckenClick(); }));
 }
 
 void TFenster::IconVolltextSucheKleinClick() {

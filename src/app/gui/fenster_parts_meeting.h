@@ -100,6 +100,8 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         return w_.SeiteVolltextsuche->QueryText().toStdString();
     }
     void FocusSearchBox() override { w_.SeiteVolltextsuche->FocusSearchBox(); }
+    int ListRowCount() const override { return w_.SeiteVolltextsuche->ListRowCount(); }
+    const OutlineTree& Outline() const override { return w_.SeiteGliederung->Tree(); }
 
     // The editor and the tabs, for the keyword picker.
     std::string EditorText() const override {
