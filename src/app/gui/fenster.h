@@ -112,11 +112,6 @@ class TFenster : public QMainWindow {
     CrossReferenceWindow& CrossReferenceSide();
     // Deletes the shown item after a question.
     void IconPapierkorbLoeschenClick();
-    // References: the title-data form for a new reference (after the session lock is granted)
-    // or for the one shown.
-    void IconNeueQuelleClick();
-    void MenuNeueQuelleClick();
-    void IconTitelbearbeitenClick();
     TitleFormWindow& TitleFormSide();
 
     // The pages and parts as placed, for whole-window tests and reports; the window owns them.

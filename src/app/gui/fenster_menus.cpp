@@ -2,6 +2,7 @@
 #include <QLayout>
 
 #include "app/gui/fenster.h"
+#include "app/gui/fenster_parts_meeting.h"
 #include "app/gui/main_menu.h"
 #include "base/run_handler.h"
 
@@ -26,7 +27,7 @@ void TFenster::ConnectMainMenu() {
     connect(HauptMenu, &MainMenu::BibliographyTriggered, this,
             Handled(seams_, [this] { ImageQuelleClick(); }));
     connect(HauptMenu, &MainMenu::NewReferenceTriggered, this,
-            Handled(seams_, [this] { MenuNeueQuelleClick(); }));
+            Handled(seams_, [this] { partsMeeting_->OpenNewReference(); }));
     connect(HauptMenu, &MainMenu::HelpTriggered, this,
             Handled(seams_, [this] { MenuHilfeClick(); }));
 }

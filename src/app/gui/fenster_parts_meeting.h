@@ -77,7 +77,11 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.PanelFeldInhalt->LinkItemsMutually(first, second);
     }
     void CommitEditedText() override { w_.PanelFeldInhalt->CommitEditorText(); }
-    void EditShownReference() override { w_.IconTitelbearbeitenClick(); }
+    void EditShownReference() override {
+        if (w_.forms_.FormTiteldaten != nullptr) {
+            w_.forms_.FormTiteldaten->IconTitelbearbeitenClick();
+        }
+    }
     void CopyFromEditor() override { w_.PanelFeldInhalt->MenuPopupKopierenClick(); }
     void PasteIntoEditor() override { w_.PanelFeldInhalt->MenuPopupEinfuegenClick(); }
     void SwitchEditorLock() override { w_.PanelFeldInhalt->MenueLockClick(); }
@@ -162,7 +166,11 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.PanelFeldInhalt->CommitEditorText();
     }
     void ShowCreatedNote(const std::string& number) override { w_.ShowCreatedNote(number); }
-    void OpenNewReference() override { w_.IconNeueQuelleClick(); }
+    void OpenNewReference() override {
+        if (w_.forms_.FormTiteldaten != nullptr) {
+            w_.forms_.FormTiteldaten->IconNeueQuelleClick();
+        }
+    }
 
     // The cross-reference dialog.
     void InsertLinkAtEditorCaret(const std::string& link) override {

@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "app/gui/fenster.h"
+#include "app/gui/fenster_parts_meeting.h"
 #include "app/shortcut_table.h"
 #include "base/run_handler.h"
 #include "notes/gui/form_neu.h"
@@ -81,7 +82,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 if (CheckSessionLock(seams_, LockPlace())) {
                     lockGranted = true;
                     RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
-                    IconNeueQuelleClick();
+                    partsMeeting_->OpenNewReference();
                 }
                 break;
             case ShortcutOperation::kShowOutlineTab:
