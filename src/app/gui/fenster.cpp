@@ -84,6 +84,11 @@ void TFenster::SetCompanionForms(const CompanionForms& forms) {
     forms_ = forms;
 }
 
+// What the dialogs ask of the window is answered where the parts meet it.
+NewNoteWindow& TFenster::NewNoteSide() {
+    return *partsMeeting_;
+}
+
 void TFenster::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FormResize();

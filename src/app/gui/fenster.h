@@ -103,9 +103,6 @@ class TFenster : public QMainWindow {
     // Files dropped on the window are linked in the editor.
     void FormDropFiles(const QStringList& files, bool moveWithoutAsking);
 
-    // The new-note dialog, once the session lock is granted.
-    void NeueKarteClick();
-    void MenuNeueNotizClick();
     NewNoteWindow& NewNoteSide();
     // The cross-reference dialog for links; hidden again when it is shown.
     void VerweisErstellenClick();

@@ -1,5 +1,6 @@
 
 #include "app/gui/fenster.h"
+#include "app/gui/fenster_parts_meeting.h"
 #include "app/gui/icon_bar.h"
 #include "app/gui/main_menu.h"
 #include "app/gui/settings_page.h"
@@ -13,7 +14,7 @@ namespace tq {
 
 void TFenster::ConnectIconBar() {
     connect(IconLeiste, &IconBar::NewNoteClicked, this,
-            Handled(seams_, [this] { NeueKarteClick(); }));
+            Handled(seams_, [this] { partsMeeting_->OpenNewNote(); }));
     connect(IconLeiste, &IconBar::SaveClicked, this,
             Handled(seams_, [this] { IconAllesSpeichernClick(); }));
     connect(IconLeiste, &IconBar::KeywordClicked, this,

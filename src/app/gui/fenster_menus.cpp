@@ -11,7 +11,7 @@ namespace tq {
 // The keyword and cross-reference items do nothing of their own: their keys and icons do it.
 void TFenster::ConnectMainMenu() {
     connect(HauptMenu, &MainMenu::NewNoteTriggered, this,
-            Handled(seams_, [this] { MenuNeueNotizClick(); }));
+            Handled(seams_, [this] { partsMeeting_->OpenNewNote(); }));
     connect(HauptMenu, &MainMenu::SaveTriggered, this,
             Handled(seams_, [this] { IconAllesSpeichernClick(); }));
     connect(HauptMenu, &MainMenu::FileLinkTriggered, this,

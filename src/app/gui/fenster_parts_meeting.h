@@ -133,15 +133,8 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.PanelFeldInhalt->Editor()->SetText({});
     }
     void ShowSavedReference(int referenceRow) override {
-        w_.SeiteVolltextsuche->AlleAnzeigenClick();
-        const std::string slot = std::to_string(referenceRow);
-        for (int row = 0; row < kResultListRows && ResultRowInUse(w_.state_, row); ++row) {
-            if (w_.state_.ResultList.Cell(row, kListKind) == "L" &&
-                w_.state_.ResultList.Cell(row, kListTableRow) == slot) {
-                w_.SeiteVolltextsuche->SetCurrentRow(row);
-                break;
-            }
-        }
+        w_.SeiteVolltextsuche->ShowAllWithRowSelected("L", kListTableRow,
+                                                      std::to_string(referenceRow));
         w_.RestartRefreshTimer();
     }
     void PlaceTitleForm() override { w_.FormChangeBounds(); }
@@ -165,10 +158,17 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.PanelFeldInhalt->InsertTextAtCaret(QString::fromStdString(link));
         w_.PanelFeldInhalt->CommitEditorText();
     }
+    void ShowSearchTab() override { w_.RegisterSuche->setCurrentWidget(w_.SeiteVolltextsuche); }
     void ShowCreatedNote(const std::string& number) override { w_.ShowCreatedNote(number); }
     void OpenNewReference() override {
         if (w_.forms_.FormTiteldaten != nullptr) {
             w_.forms_.FormTiteldaten->IconNeueQuelleClick();
+        }
+    }
+
+    void OpenNewNote() {
+        if (w_.forms_.FormNeu != nullptr) {
+            w_.forms_.FormNeu->NeueKarteClick();
         }
     }
 

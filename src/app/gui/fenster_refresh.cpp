@@ -86,6 +86,18 @@ void TFenster::TimerTimer() {
     }
 }
 
+void TFenster::ShowCreatedNote(const std::string& number) {
+    PanelFeldInhalt->UpdateEditorWritable();
+    SeiteVolltextsuche->ShowAllWithRowSelected("N", kListKey, number);
+    if (PanelFeldInhalt->Editor()->isVisible()) {
+        // The refresh that shows the new note would otherwise put the focus into the search
+        // box, and what the user types next would land there.
+        focusTarget_ = FocusControl::kFeldInhalt;
+        newNoteFocusPending_ = true;
+        PanelFeldInhalt->FocusNewNote();
+    }
+}
+
 void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteNumber) {
     if (state_.ViewMode == ViewKind::kNote) {
         PanelFeldInhalt->ShowNoteOfRefresh(noteNumber, kNoteViewBorderSpacing);

@@ -67,7 +67,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 SeiteGliederung->IconGliederungClick();
                 break;
             case ShortcutOperation::kNewNote:
-                NeueKarteClick();
+                partsMeeting_->OpenNewNote();
                 break;
             case ShortcutOperation::kCrossReference:
                 VerweisErstellenClick();

@@ -113,6 +113,9 @@ class NoteEditorPanel : public QFrame {
     bool ShowNoteNumbered(const std::string& number);
     // An empty editor and title, read-only.
     void ShowNothing();
+    // A note just made: the editor takes the focus with the caret at the end, and the start of
+    // its text is rendered at once.
+    void FocusNewNote();
     // The reference view of the reference with this id, made the current item; an unknown id
     // shows nothing.
     void ShowReference(const std::string& idText);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <string_view>
 
 #include "base/seams.h"
 #include "storage/program_state.h"
@@ -110,6 +111,9 @@ class SearchTab : public QWidget {
     bool ListRecentItems();
     void BringCurrentItemToTop(const std::string& title);
     void AlleAnzeigenClick();
+    // The recent items listed, and the first row of this kind ("N" or "L") whose cell in this
+    // list column holds the value selected, when one is listed.
+    void ShowAllWithRowSelected(std::string_view kind, int column, std::string_view value);
     void ListeClick(Qt::KeyboardModifiers modifiers);
     void ListeMouseDown(Qt::MouseButton button, QPoint position);
     // A row dragged away is the clicked row: its item is shown before the drag goes on, since a

@@ -210,6 +210,17 @@ int SearchTab::ListRowCount() const {
     return Liste->RowCount();
 }
 
+void SearchTab::ShowAllWithRowSelected(std::string_view kind, int column, std::string_view value) {
+    AlleAnzeigenClick();
+    for (int row = 0; row < kResultListRows && ResultRowInUse(state_, row); ++row) {
+        if (state_.ResultList.Cell(row, kListKind) == kind &&
+            state_.ResultList.Cell(row, column) == value) {
+            SetCurrentRow(row);
+            break;
+        }
+    }
+}
+
 void SearchTab::SetCurrentRow(int row) {
     Liste->SetRow(row);
 }
