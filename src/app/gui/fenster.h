@@ -71,7 +71,6 @@ class TFenster : public QMainWindow {
     void IconPictureQuellenhinweisClick();
     void ImageEinstellungenClick();
     void ButtonDialogAbbruchClick();
-    void MenuHilfeClick();
     void IconGliederungKleinClick();
 
     bool ArrangeMainLayout();
@@ -104,11 +103,7 @@ class TFenster : public QMainWindow {
     void FormDropFiles(const QStringList& files, bool moveWithoutAsking);
 
     NewNoteWindow& NewNoteSide();
-    // The cross-reference dialog for links; hidden again when it is shown.
-    void VerweisErstellenClick();
     CrossReferenceWindow& CrossReferenceSide();
-    // Deletes the shown item after a question.
-    void IconPapierkorbLoeschenClick();
     TitleFormWindow& TitleFormSide();
 
     // The pages and parts as placed, for whole-window tests and reports; the window owns them.

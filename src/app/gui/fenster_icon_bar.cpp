@@ -5,6 +5,7 @@
 #include "app/gui/main_menu.h"
 #include "app/gui/settings_page.h"
 #include "app/icon_bar_layout.h"
+#include "app/maker_pages.h"
 #include "app/startup_settings.h"
 #include "base/run_handler.h"
 #include "notes/gui/keyword_picker.h"
@@ -19,8 +20,6 @@ void TFenster::ConnectIconBar() {
             Handled(seams_, [this] { IconAllesSpeichernClick(); }));
     connect(IconLeiste, &IconBar::KeywordClicked, this,
             Handled(seams_, [this] { PanelAddKeyword->IconSchlagwortClick(); }));
-    connect(IconLeiste, &IconBar::CrossReferenceClicked, this,
-            Handled(seams_, [this] { VerweisErstellenClick(); }));
     connect(IconLeiste, &IconBar::FileLinkClicked, this,
             Handled(seams_, [this] { PanelFeldInhalt->DateiverweisClick(); }));
     connect(IconLeiste, &IconBar::FootnoteClicked, this,
@@ -28,7 +27,7 @@ void TFenster::ConnectIconBar() {
     connect(IconLeiste, &IconBar::BibliographyClicked, this,
             Handled(seams_, [this] { ImageQuelleClick(); }));
     connect(IconLeiste, &IconBar::ManualClicked, this,
-            Handled(seams_, [this] { MenuHilfeClick(); }));
+            Handled(seams_, [this] { OpenManual(seams_, state_.ProgramFolder, state_.Settings); }));
     connect(IconLeiste, &IconBar::SettingsClicked, this,
             Handled(seams_, [this] { ImageEinstellungenClick(); }));
 }

@@ -4,6 +4,7 @@
 #include "app/gui/fenster.h"
 #include "app/gui/fenster_parts_meeting.h"
 #include "app/gui/main_menu.h"
+#include "app/maker_pages.h"
 #include "base/run_handler.h"
 
 namespace tq {
@@ -29,7 +30,7 @@ void TFenster::ConnectMainMenu() {
     connect(HauptMenu, &MainMenu::NewReferenceTriggered, this,
             Handled(seams_, [this] { partsMeeting_->OpenNewReference(); }));
     connect(HauptMenu, &MainMenu::HelpTriggered, this,
-            Handled(seams_, [this] { MenuHilfeClick(); }));
+            Handled(seams_, [this] { OpenManual(seams_, state_.ProgramFolder, state_.Settings); }));
 }
 
 void TFenster::ShowMainMenu(bool shown) {

@@ -4,6 +4,7 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/fenster_parts_meeting.h"
+#include "app/maker_pages.h"
 #include "app/shortcut_table.h"
 #include "base/run_handler.h"
 #include "notes/gui/form_neu.h"
@@ -70,13 +71,15 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 partsMeeting_->OpenNewNote();
                 break;
             case ShortcutOperation::kCrossReference:
-                VerweisErstellenClick();
+                if (forms_.QVerweis != nullptr) {
+                    forms_.QVerweis->ToggleForLinks();
+                }
                 break;
             case ShortcutOperation::kKeywords:
                 PanelAddKeyword->IconSchlagwortClick();
                 break;
             case ShortcutOperation::kHelp:
-                MenuHilfeClick();
+                OpenManual(seams_, state_.ProgramFolder, state_.Settings);
                 break;
             case ShortcutOperation::kNewReferenceIfLockGranted:
                 if (CheckSessionLock(seams_, LockPlace())) {
@@ -95,7 +98,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 IconAllesSpeichernClick();
                 break;
             case ShortcutOperation::kDeleteToTrash:
-                IconPapierkorbLoeschenClick();
+                PanelFeldInhalt->IconPapierkorbLoeschenClick();
                 break;
             case ShortcutOperation::kFocusSearch:
                 Registerkarten->setCurrentWidget(IdeenSeite);

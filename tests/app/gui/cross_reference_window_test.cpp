@@ -60,7 +60,7 @@ TEST_F(CrossReferenceWindowTest, F9LinksTheChosenNoteAtTheEditorsCaret) {
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Ver note://12_Erste_Ideen nunft");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), link);
 
-    f.VerweisErstellenClick();
+    Q_EMIT f.IconBarPart()->CrossReferenceClicked();
     EXPECT_FALSE(dialog_->isVisible());
 }
 
@@ -91,7 +91,7 @@ TEST_F(CrossReferenceWindowTest, NoLinkGoesIntoARecordTheEditorDoesNotShow) {
     ShowListed(f, "Kant");
     // The shown note was deleted meanwhile: its row is free.
     state_.NoteTable.Cell(1, kNoteNumber).clear();
-    f.VerweisErstellenClick();
+    Q_EMIT f.IconBarPart()->CrossReferenceClicked();
     SelectHit(QStringLiteral("erste"), 0);
     Button("ButtonAnlegen")->click();
 

@@ -329,11 +329,11 @@ TEST_F(FensterLayoutTest, TheSupportTabOpensTheMakersPages) {
 TEST_F(FensterLayoutTest, ShellActionsOpenTheManualAndTheMakersPages) {
     TFenster& f = Started();
     const MakerPages pages = MakerPagesFromSettings(state_.Settings);
-    f.MenuHilfeClick();
+    test::MenuItem(f, "MenuHilfe")->trigger();
     f.SettingsPart()->Label2Click();
     f.SettingsPart()->Image4Click();
     WriteFileAtomically(folder_.File("handbuch.pdf"), "%PDF");
-    f.MenuHilfeClick();
+    test::MenuItem(f, "MenuHilfe")->trigger();
     EXPECT_EQ(seams_.opened,
               (std::vector<std::string>{pages.manualPage, pages.homePage, pages.donationPage,
                                         folder_.File("handbuch.pdf")}));
@@ -348,7 +348,8 @@ TEST_F(FensterLayoutTest, ShellActionsWithoutAProgramTellWhatCouldNotBeOpened) {
         void (*click)(TFenster&);
         std::string target;
     } cases[] = {
-        {[](TFenster& w) { w.MenuHilfeClick(); }, folder_.File("handbuch.pdf")},
+        {[](TFenster& w) { test::MenuItem(w, "MenuHilfe")->trigger(); },
+         folder_.File("handbuch.pdf")},
         {[](TFenster& w) { w.SettingsPart()->Label2Click(); }, pages.homePage},
         {[](TFenster& w) { w.SettingsPart()->Image4Click(); }, pages.donationPage},
     };
