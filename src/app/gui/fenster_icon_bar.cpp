@@ -32,6 +32,7 @@ void TFenster::ConnectIconBar() {
             Handled(seams_, [this] { ImageEinstellungenClick(); }));
 }
 
+// "Fußnote": the style page copies the mark, in the form the bibliography option asks for.
 void TFenster::IconPictureQuellenhinweisClick() {
     StyleSeite->IconPictureQuellenhinweisClick(EinstellSeite->Appendix() ==
                                                AppendixFormat::kBibTeX);

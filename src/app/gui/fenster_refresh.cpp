@@ -86,6 +86,7 @@ void TFenster::TimerTimer() {
     }
 }
 
+// A note just made is selected in the recent items and the editor takes the focus.
 void TFenster::ShowCreatedNote(const std::string& number) {
     PanelFeldInhalt->UpdateEditorWritable();
     SeiteVolltextsuche->ShowAllWithRowSelected("N", kListKey, number);
@@ -98,6 +99,7 @@ void TFenster::ShowCreatedNote(const std::string& number) {
     }
 }
 
+// The deferred refresh's item of the selected row, and where the focus goes.
 void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteNumber) {
     if (state_.ViewMode == ViewKind::kNote) {
         PanelFeldInhalt->ShowNoteOfRefresh(noteNumber, kNoteViewBorderSpacing);

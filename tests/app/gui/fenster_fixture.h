@@ -25,7 +25,7 @@ namespace tq::test {
 
 // The main menu's items keep their object names; the window only connects the menu's signals.
 inline QAction* MenuItem(TFenster& f, const char* name) {
-    return f.MenuPart()->findChild<QAction*>(QString::fromUtf8(name));
+    return f.menuBar()->findChild<QAction*>(QString::fromUtf8(name));
 }
 
 // The search tab's list and search box, found under their names.

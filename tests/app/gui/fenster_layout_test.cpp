@@ -235,7 +235,7 @@ TEST_F(FensterLayoutTest, MenuSwitchChangesTheSearchPagesSpacing) {
     f.SettingsPart()->SetMenuShown(false);
     f.SettingsPart()->OptionMenuClick();
     EXPECT_EQ(withMenu, 46);
-    EXPECT_TRUE(f.MenuPart()->isHidden());
+    EXPECT_TRUE(f.menuBar()->isHidden());
     EXPECT_EQ(f.LeftPanel()->layout()->contentsMargins().bottom(), 32);
 }
 
@@ -304,7 +304,7 @@ TEST_F(FensterLayoutTest, TheSettingsPagesChoicesReachTheWindow) {
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");
 
     f.SettingsPart()->findChild<QCheckBox*>(QStringLiteral("OptionMenu"))->click();
-    EXPECT_TRUE(f.MenuPart()->isHidden());
+    EXPECT_TRUE(f.menuBar()->isHidden());
 
     QSlider* autosave =
         f.SettingsPart()->findChild<QSlider*>(QStringLiteral("OptionZwischenspeichern"));

@@ -70,7 +70,7 @@ TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
     EXPECT_EQ(f.IconBarPart()->height(), 40);
     EXPECT_EQ(IconBarPanel(f, "PanelIconNeu")->pos(), QPoint(48, 4));
     EXPECT_TRUE(f.SettingsPart()->MenuShown());
-    EXPECT_FALSE(f.MenuPart()->isHidden());
+    EXPECT_FALSE(f.menuBar()->isHidden());
     EXPECT_EQ(f.SettingsPart()->Appendix(), AppendixFormat::kRtf);
     EXPECT_EQ(state_.AutosaveThreshold, 2500);
     EXPECT_EQ(f.SettingsPart()->AutosaveThreshold(), 2500);
@@ -147,7 +147,7 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
         {"optionmenu", "false",
          [](TFenster& f, const ProgramState&) {
              EXPECT_FALSE(f.SettingsPart()->MenuShown());
-             EXPECT_TRUE(f.MenuPart()->isHidden());
+             EXPECT_TRUE(f.menuBar()->isHidden());
          }},
         {"aenderungenmax", "800",
          [](TFenster& f, const ProgramState& s) {

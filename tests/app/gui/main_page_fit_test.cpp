@@ -158,7 +158,7 @@ TEST_P(MainPageFitTest, IconBarToolsLeaveThePagesFree) {
     TFenster& f = Shown();
     const QRect pages = f.Pages()->geometry();
     for (const QWidget* tool : ShownChildren(*f.IconBarPart())) {
-        const QRect inClient(f.IconBarPart()->mapTo(f.ClientArea(), tool->pos()), tool->size());
+        const QRect inClient(f.IconBarPart()->mapTo(f.centralWidget(), tool->pos()), tool->size());
         EXPECT_FALSE(inClient.intersects(pages)) << Describe(tool);
     }
 }
@@ -168,17 +168,17 @@ TEST_P(MainPageFitTest, PagesEndInsideTheWindowBelowTheMenu) {
     // The lowest line of the editor side, the keyword line above the links, stays in sight.
     const QWidget* keywords = test::FindNamed<QWidget>(*f.EditorPart(), "PanelVergebeneKeywords");
     ASSERT_TRUE(keywords->isVisible());
-    const QPoint bottom = keywords->mapTo(f.ClientArea(), QPoint(0, keywords->height()));
-    EXPECT_LE(bottom.y(), f.ClientArea()->height());
+    const QPoint bottom = keywords->mapTo(f.centralWidget(), QPoint(0, keywords->height()));
+    EXPECT_LE(bottom.y(), f.centralWidget()->height());
     const QPoint leftBottom =
-        f.LeftPanel()->mapTo(f.ClientArea(), QPoint(0, f.LeftPanel()->height()));
-    EXPECT_LE(leftBottom.y(), f.ClientArea()->height());
+        f.LeftPanel()->mapTo(f.centralWidget(), QPoint(0, f.LeftPanel()->height()));
+    EXPECT_LE(leftBottom.y(), f.centralWidget()->height());
 }
 
 TEST_P(MainPageFitTest, TheMenuBarStartsAtTheWindowsEdge) {
     TFenster& f = Shown();
-    QAction* first = f.MenuPart()->actions().front();
-    EXPECT_LT(f.MenuPart()->actionGeometry(first).left(), 10) << first->text().toStdString();
+    QAction* first = f.menuBar()->actions().front();
+    EXPECT_LT(f.menuBar()->actionGeometry(first).left(), 10) << first->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(IconBarPositions, MainPageFitTest,
