@@ -24,6 +24,8 @@ void TFenster::BuildMainPage() {
     RegisterSuche = Named(new QTabWidget(PanelIdeenLinks), "RegisterSuche");
     SeiteVolltextsuche = new SearchTab(state_, seams_, *partsMeeting_);
     SeiteGliederung = new OutlineTab(state_, seams_, *partsMeeting_);
+    connect(SeiteVolltextsuche, &SearchTab::ListTookTheSelection, SeiteGliederung,
+            &OutlineTab::GreySelection);
     RegisterSuche->addTab(SeiteVolltextsuche, QStringLiteral("Volltextsuche"));
     RegisterSuche->addTab(SeiteGliederung, QStringLiteral("Gliederung"));
     // A row dragged out of the list reaches the outline: holding it over the tab opens the tab.

@@ -48,7 +48,6 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     bool OutlineTabShown() const override {
         return w_.RegisterSuche->currentWidget() == w_.SeiteGliederung;
     }
-    void GreyOutlineSelection() override { w_.SeiteGliederung->GreySelection(); }
 
     // The deferred refresh, the layout and the unsaved-changes bar.
     void StopRefresh() override { w_.Timer->stop(); }

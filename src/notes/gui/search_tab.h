@@ -41,8 +41,6 @@ class SearchTabWindow {
     // Whether the left panel shows this tab, or the outline tab instead.
     virtual bool SearchTabShown() const = 0;
     virtual bool OutlineTabShown() const = 0;
-    // A click in the list leaves the outline's selection grey.
-    virtual void GreyOutlineSelection() = 0;
     // Shows the note of this number in the editor.
     virtual void ShowNoteNumbered(const std::string& number) = 0;
     // Links two items both ways; each is a kind letter followed by its table row.
@@ -170,6 +168,10 @@ class SearchTab : public QWidget {
 
     // The colour of the selected row, fixed by the start-up.
     QColor ListSelectionColour;
+
+  Q_SIGNALS:
+    // A click in the list while the outline tab is shown: the outline's selection turns grey.
+    void ListTookTheSelection();
 
   private:
     void Connect(QLabel* alles, QLabel* top, QLabel* back, QLabel* forward);

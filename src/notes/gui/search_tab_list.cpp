@@ -112,7 +112,7 @@ void SearchTab::AlleAnzeigenClick() {
 
 void SearchTab::ListeClick(Qt::KeyboardModifiers modifiers) {
     if (window_.OutlineTabShown()) {
-        window_.GreyOutlineSelection();
+        Q_EMIT ListTookTheSelection();
     }
     window_.StopRefresh();
     const int selected = Liste->Row();
