@@ -47,6 +47,11 @@ void TFenster::BuildMainPage() {
     page->addWidget(PanelIdeenLinks, 0, Qt::AlignTop);
     page->addWidget(PanelSizer);
     page->addWidget(PanelFeldInhalt, 1);
+    // The editor and the outline open the list's popup menu.
+    connect(PanelFeldInhalt, &NoteEditorPanel::PopupMenuAsked, SeiteVolltextsuche,
+            &SearchTab::PopupListePopup);
+    connect(SeiteGliederung, &OutlineTab::PopupMenuAsked, SeiteVolltextsuche,
+            &SearchTab::PopupListePopup);
     PanelAddKeyword = new KeywordPicker(state_, seams_, *partsMeeting_, IdeenSeite);
 }
 

@@ -114,9 +114,6 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.PanelFeldInhalt->InsertKeywordAtCaret(keyword);
     }
     int SearchTabsWidth() const override { return w_.RegisterSuche->width(); }
-    void OpenPopupMenu(QWidget* openedOn, QPoint globalPosition) override {
-        w_.SeiteVolltextsuche->PopupListePopup(openedOn, globalPosition);
-    }
 
     // The desktop.
     void AcceptFileDrops(bool accept) override { w_.setAcceptDrops(accept); }

@@ -55,8 +55,6 @@ class NoteEditorPanelWindow {
     // Whether the left panel shows the search tab rather than the outline.
     virtual bool SearchTabShown() const = 0;
     virtual void ShowMainPage() = 0;
-    // The popup menu, whose copy and paste items belong to the editor.
-    virtual void OpenPopupMenu(QWidget* openedOn, QPoint globalPosition) = 0;
     // Whether files dropped on the window are taken as new links.
     virtual void AcceptFileDrops(bool accept) = 0;
     // Opens a document or web address with the desktop's program, or tells why not.
@@ -225,6 +223,11 @@ class NoteEditorPanel : public QFrame {
     void BaumVerweise3Click();
     // Whether a drag over the link trees is welcome: only one from the result list.
     bool BaumVerweiseDragOver(const QObject* source) const;
+
+  Q_SIGNALS:
+    // A right click in the editor: the list's popup menu, whose copy and paste items belong to
+    // the editor, opens at this screen position.
+    void PopupMenuAsked(QWidget* openedOn, QPoint globalPosition);
 
   private:
     // Shows the current note row (MakeNoteCurrent...): its text, title and dates.

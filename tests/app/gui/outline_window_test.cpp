@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,6 +45,15 @@ class OutlineWindowTest : public test::FensterFixture {
         return test::FindNamed<QTreeWidget>(*f.OutlinePart(), "Gliederung");
     }
 };
+
+TEST_F(OutlineWindowTest, ARightClickInTheTreeOpensTheListsPopupMenu) {
+    TFenster& f = StartWithOutline();
+    auto* popup = test::FindNamed<QMenu>(f, "PopupListe");
+    Q_EMIT Tree(f)->customContextMenuRequested(QPoint(10, 10));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(test::FindNamed<QAction>(f, "MenueLock")->isVisible());
+    popup->hide();
+}
 
 TEST_F(OutlineWindowTest, TheStartUpLoadsTheOutlineTheSettingsName) {
     StoreSettings({{"gliederungsdatei", "kapitel.tree"}});
