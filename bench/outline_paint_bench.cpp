@@ -29,7 +29,6 @@ class IdleOutlineWindow : public OutlineTabWindow {
     void ShowNoteNumbered(const std::string&) override {}
     void ShowReference(const std::string&) override {}
     const QObject* ResultList() const override { return nullptr; }
-    void OpenPopupMenu(QWidget*, QPoint) override {}
     void SetFocusTarget(FocusControl) override {}
     void OpenPrintOptions() override {}
 };

@@ -60,14 +60,14 @@ StartupFigures FiguresNow() {
 }
 
 void ChangeNote(TFenster& window, ProgramState& state, Seams& seams, const std::string& title) {
-    window.PanelFeldInhalt->ShowNote(title);
+    window.EditorPart()->ShowNote(title);
     if (state.CurrentNoteRow == 0) {
         std::fprintf(stderr, "startup-report: no note \"%s\"\n", title.c_str());
         std::fflush(stderr);
         seams.AskToEnd();
         return;
     }
-    RichTextMemo* editor = window.PanelFeldInhalt->Editor();
+    RichTextMemo* editor = window.EditorPart()->Editor();
     // The suffix but its last letter is put in at once; the last letter is typed, as a key that
     // changes the text is what marks the note to be saved. Then the editor is left.
     QString suffix = QString::fromUtf8(kReportChangedNoteSuffix);
@@ -79,7 +79,7 @@ void ChangeNote(TFenster& window, ProgramState& state, Seams& seams, const std::
     QCoreApplication::sendEvent(editor, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_G, Qt::NoModifier, lastLetter);
     QCoreApplication::sendEvent(editor, &release);
-    window.PanelFeldInhalt->CommitEditorText();
+    window.EditorPart()->CommitEditorText();
     // Told once what the change set off is done, so that the timed end starts on an idle program.
     OnceIdle(&window, [title] {
         std::printf("startup-report changed %s\n", title.c_str());
@@ -159,18 +159,20 @@ void ReportStartupWhenAsked(TFenster& window, ProgramState& state, Seams& seams)
         return;
     }
     // Connected after the window's own handler, so this runs once the second step is done.
-    QObject::connect(window.Startup, &QTimer::timeout, &window, [&window, &state, &seams, mode] {
-        OnceIdle(&window, [&window, &state, &seams, mode] {
-            const StartupFigures figures = FiguresNow();
-            // The loop is about to sleep: the rest runs as a posted call, which wakes it.
-            QMetaObject::invokeMethod(
-                &window,
-                [&window, &state, &seams, mode, figures] {
-                    Report(window, state, seams, mode, figures);
-                },
-                Qt::QueuedConnection);
-        });
-    });
+    QObject::connect(window.StartupCountdown(), &QTimer::timeout, &window,
+                     [&window, &state, &seams, mode] {
+                         OnceIdle(&window, [&window, &state, &seams, mode] {
+                             const StartupFigures figures = FiguresNow();
+                             // The loop is about to sleep: the rest runs as a posted call, which
+                             // wakes it.
+                             QMetaObject::invokeMethod(
+                                 &window,
+                                 [&window, &state, &seams, mode, figures] {
+                                     Report(window, state, seams, mode, figures);
+                                 },
+                                 Qt::QueuedConnection);
+                         });
+                     });
 }
 
 }  // namespace tq

@@ -1,5 +1,6 @@
 #include "app/maker_pages.h"
 
+#include "base/shell_open.h"
 #include "storage/text_file.h"
 
 namespace tq {
@@ -22,6 +23,10 @@ MakerPages MakerPagesFromSettings(const SettingsStore& settings) {
 std::string ManualTarget(const std::string& programFolder, const SettingsStore& settings) {
     const std::string manual = programFolder + "handbuch.pdf";
     return FileExists(manual) ? manual : MakerPagesFromSettings(settings).manualPage;
+}
+
+void OpenManual(Seams& seams, const std::string& programFolder, const SettingsStore& settings) {
+    OpenInShellOrTell(seams, ManualTarget(programFolder, settings));
 }
 
 }  // namespace tq

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/seams.h"
 #include "storage/settings_store.h"
 
 namespace tq {
@@ -18,5 +19,7 @@ MakerPages MakerPagesFromSettings(const SettingsStore& settings);
 
 // The manual: "handbuch.pdf" beside the program when it is there, else the manual page.
 std::string ManualTarget(const std::string& programFolder, const SettingsStore& settings);
+// Opens the manual with the desktop's program, or tells what could not be opened.
+void OpenManual(Seams& seams, const std::string& programFolder, const SettingsStore& settings);
 
 }  // namespace tq

@@ -11,6 +11,8 @@
 #include "app/gui/main_menu.h"
 #include "app/gui/settings_page.h"
 #include "base/run_handler.h"
+#include "notes/gui/form_querverweis.h"
+#include "notes/gui/outline_tab.h"
 #include "platform/form_building.h"
 #include "platform/single_instance.h"
 #include "platform/widget_events.h"
@@ -80,8 +82,28 @@ TFenster::~TFenster() {
     DropEventHandlers(this);
 }
 
+// The icon bar and the outline tab ask for the cross-reference dialog through their signals.
 void TFenster::SetCompanionForms(const CompanionForms& forms) {
     forms_ = forms;
+    if (TQVerweis* dialog = forms_.QVerweis) {
+        connect(IconLeiste, &IconBar::CrossReferenceClicked, dialog,
+                Handled(seams_, [dialog] { dialog->ToggleForLinks(); }));
+        connect(SeiteGliederung, &OutlineTab::CrossReferenceAsked, dialog,
+                Handled(seams_, [dialog] { dialog->ToggleForOutline(); }));
+    }
+}
+
+// What the dialogs ask of the window is answered where the parts meet it.
+NewNoteWindow& TFenster::NewNoteSide() {
+    return *partsMeeting_;
+}
+
+CrossReferenceWindow& TFenster::CrossReferenceSide() {
+    return *partsMeeting_;
+}
+
+TitleFormWindow& TFenster::TitleFormSide() {
+    return *partsMeeting_;
 }
 
 void TFenster::resizeEvent(QResizeEvent* event) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "app/gui/startup_place.h"
 #include "app/shutdown_save.h"
@@ -35,19 +34,15 @@ class SingleInstance;
 class StylePage;
 class TitleFormWindow;
 
-// The main window: it places the parts (the search and outline tabs, the editor panel, the style
-// and settings pages, the icon bar, the main menu), each of which owns its controls and their
-// handlers, and keeps what concerns the whole window: start-up, layout, pages, the deferred
-// refresh, saving, the end of the program, the keys it sees first and files dropped on it. It is
-// the one place where parts meet, through the small interfaces they ask of it.
+// The main window places the parts, which own their controls and handlers, and keeps what
+// concerns the whole window: start-up, layout, pages, the deferred refresh, saving, the end of the
+// program, the keys it sees first and files dropped on it. It is the one place where parts meet.
 class TFenster : public QMainWindow {
     Q_OBJECT
 
   public:
     TFenster(ProgramState& state, Seams& seams, StartupPlace place);
     ~TFenster() override;
-
-    void SetCompanionForms(const CompanionForms& forms);
 
     // Start-up.
     void FormCreate();
@@ -58,7 +53,7 @@ class TFenster : public QMainWindow {
     void AppActivate();
     void AppDeactivate();
 
-    // Layout, pages and shell actions.
+    // Layout and pages.
     void FormResize();
     void FormWindowStateChange();
     void FormChangeBounds();
@@ -67,11 +62,8 @@ class TFenster : public QMainWindow {
     void SizerRechtsMouseUp();
     void IconVolltextSucheKleinClick();
     void ImageQuelleClick();
-    // "Fußnote": the style page copies the mark, in the form the bibliography option asks for.
-    void IconPictureQuellenhinweisClick();
     void ImageEinstellungenClick();
     void ButtonDialogAbbruchClick();
-    void MenuHilfeClick();
     void IconGliederungKleinClick();
 
     bool ArrangeMainLayout();
@@ -100,31 +92,70 @@ class TFenster : public QMainWindow {
 
     // Keys the main window sees before the focused control; true when the key is consumed.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);
-    // Files dropped on the window are linked in the editor.
     void FormDropFiles(const QStringList& files, bool moveWithoutAsking);
 
-    // The new-note dialog, once the session lock is granted.
-    void NeueKarteClick();
-    void MenuNeueNotizClick();
+    // The dialogs beside the window, and what they ask of it.
+    void SetCompanionForms(const CompanionForms& forms);
     NewNoteWindow& NewNoteSide();
-    // The cross-reference dialog for links; hidden again when it is shown.
-    void VerweisErstellenClick();
     CrossReferenceWindow& CrossReferenceSide();
-    // Deletes the shown item after a question.
-    void IconPapierkorbLoeschenClick();
-    // References: the title-data form for a new reference (after the session lock is granted)
-    // or for the one shown; the reference view of the reference with this id.
-    void IconNeueQuelleClick();
-    void MenuNeueQuelleClick();
-    void IconTitelbearbeitenClick();
-    void ShowReference(const std::string& idText);
     TitleFormWindow& TitleFormSide();
-    // Printing: the print tab's choice written as "output.rtf" and opened with the desktop's
-    // program.
-    void IconDruckenClick();
 
-    // The pages, the icon bar and the menu; on the main page the left panel with the search and
-    // outline tabs, the splitter, the editor panel and the keyword picker over it.
+    // The pages and parts as placed, for whole-window tests and reports; the window owns them.
+    QTabWidget* Pages() const { return Registerkarten; }
+    QWidget* MainPage() const { return IdeenSeite; }
+    StylePage* StylePart() const { return StyleSeite; }
+    SettingsPage* SettingsPart() const { return EinstellSeite; }
+    IconBar* IconBarPart() const { return IconLeiste; }
+    QFrame* LeftPanel() const { return PanelIdeenLinks; }
+    QTabWidget* SearchTabs() const { return RegisterSuche; }
+    SearchTab* SearchPart() const { return SeiteVolltextsuche; }
+    OutlineTab* OutlinePart() const { return SeiteGliederung; }
+    QFrame* Sizer() const { return PanelSizer; }
+    NoteEditorPanel* EditorPart() const { return PanelFeldInhalt; }
+    KeywordPicker* KeywordPart() const { return PanelAddKeyword; }
+    QTimer* RefreshCountdown() const { return Timer; }
+    QTimer* AutoSaveCountdown() const { return AutoSave; }
+    QTimer* StartupCountdown() const { return Startup; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // Building the form, one area at a time.
+    void BuildMainPage();
+    void BuildRestPage();
+    void ConnectIconBar();
+    void ConnectMainMenu();
+    void ConnectPageSwitches();
+    void ConnectShortcuts();
+    void ConnectFileDrops();
+    void IconPictureQuellenhinweisClick();
+
+    void ShowCreatedNote(const std::string& number);
+    void ShowItemOfRefresh(const std::optional<std::string>& noteNumber);
+    void FocusAfterRefresh(bool outlineTab);
+
+    // The session lock of this computer in the data folder.
+    SessionLockPlace LockPlace() const { return {state_.DataFolder, state_.ComputerId}; }
+    void SaveReferences();
+    ShutdownSettings CurrentShutdownSettings() const;
+    void RunShutdownSteps();
+    bool SaveForTheEnd();
+
+    void EndFailedStartup();
+    void ApplyStartupSettings(const StartupSettings& settings);
+    void LoadStartupCitationStyle(const StartupSettings& settings);
+    void ShowMainMenu(bool shown);
+    void RevealLeftPanel();
+
+    // What the parts ask of the window, answered from the window's own handlers and parts.
+    class PartsMeeting;
+    std::unique_ptr<PartsMeeting> partsMeeting_;
+
+    // The pages, the icon bar, the menu and the parts of the main page.
     QWidget* Client = nullptr;
     QTabWidget* Registerkarten = nullptr;
     QWidget* IdeenSeite = nullptr;
@@ -145,56 +176,6 @@ class TFenster : public QMainWindow {
     QTimer* AutoSave = nullptr;
     QTimer* Startup = nullptr;
     std::unique_ptr<QNetworkAccessManager> HttpClient;
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-  private:
-    // Building the form, one area at a time.
-    void BuildMainPage();
-    void BuildRestPage();
-    void ConnectIconBar();
-    void ConnectMainMenu();
-    void ConnectPageSwitches();
-    void ConnectShortcuts();
-    void ConnectFileDrops();
-
-    // A note just made is selected in the recent items and the editor takes the focus.
-    void ShowCreatedNote(const std::string& number);
-    // The deferred refresh's item of the selected row, and where the focus goes.
-    void ShowItemOfRefresh(const std::optional<std::string>& noteNumber);
-    void FocusAfterRefresh(bool outlineTab);
-
-    // The session lock of this computer in the data folder.
-    SessionLockPlace LockPlace() const { return {state_.DataFolder, state_.ComputerId}; }
-    // Writes the references, with the BibTeX file first while that bibliography is chosen.
-    void SaveReferences();
-    // The window and its options as the shutdown save keeps them.
-    ShutdownSettings CurrentShutdownSettings() const;
-    // The shutdown steps after the lock was granted; a failed write leaves them.
-    void RunShutdownSteps();
-    // The shutdown save and the lock given back; false while the work could not be written.
-    bool SaveForTheEnd();
-
-    // A start-up that cannot go on gives back the lock it took (if any) and asks to end.
-    void EndFailedStartup();
-    // Start-up steps that put the settings onto the window, once the session lock is granted.
-    void ApplyStartupSettings(const StartupSettings& settings);
-    // The citation style the settings name, when it can be read; otherwise its message.
-    void LoadStartupCitationStyle(const StartupSettings& settings);
-    void ShowMainMenu(bool shown);
-    // Brings the left panel back when it was hidden or squeezed below its minimum.
-    void RevealLeftPanel();
-    int SearchPagesHeight() const;
-    int ListReserve() const;
-    int MenuBarHeight() const;
-
-    // What the parts ask of the window, answered from the window's own handlers and parts.
-    class PartsMeeting;
-    std::unique_ptr<PartsMeeting> partsMeeting_;
 
     ProgramState& state_;
     Seams& seams_;

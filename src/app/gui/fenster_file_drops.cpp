@@ -42,6 +42,7 @@ void TFenster::ConnectFileDrops() {
     }
 }
 
+// Files dropped on the window are linked in the editor.
 void TFenster::FormDropFiles(const QStringList& files, bool moveWithoutAsking) {
     if (files.isEmpty()) {
         return;

@@ -12,12 +12,13 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/icon_bar.h"
-#include "app/item_heading.h"
 #include "app/main_layout.h"
 #include "app/window_geometry.h"
 #include "notes/gui/form_querverweis.h"
 #include "notes/gui/note_editor_panel.h"
 #include "notes/gui/outline_tab.h"
+#include "notes/gui/search_tab.h"
+#include "notes/item_heading.h"
 #include "platform/string_grid.h"
 #include "references/gui/form_titeldaten.h"
 
@@ -27,6 +28,22 @@ namespace {
 
 constexpr int kTitleColumn = 3;
 
+int MenuBarHeight(const QMainWindow& window) {
+    const QWidget* menu = window.menuWidget();
+    return menu != nullptr && !menu->isHidden() ? menu->sizeHint().height() : 0;
+}
+
+// The tab row and frame of the search pages: what the page control takes beyond its pages. It is
+// the same at every size once the control is laid out; before it is shown, the size hints tell
+// it, a pixel or two too high.
+int ListReserve(const QTabWidget& searchPages, const SearchTab& searchTab) {
+    const QWidget* pages = searchPages.findChild<QStackedWidget*>();
+    const int tabRow = searchPages.isVisible() ? searchPages.height() - pages->height()
+                                               : searchPages.minimumSizeHint().height() -
+                                                     pages->minimumSizeHint().height();
+    return tabRow + searchTab.HeightBesideList();
+}
+
 }  // namespace
 
 bool TFenster::ArrangeMainLayout() {
@@ -34,7 +51,7 @@ bool TFenster::ArrangeMainLayout() {
     // The pages share the client area with the icon bar; the menu bar above it is not theirs.
     // The client widget itself is laid out only after this, so its height is worked out here.
     const int W = width();
-    const int H = height() - MenuBarHeight();
+    const int H = height() - MenuBarHeight(*this);
     IconLeiste->Dock(QSize(W, H));
     Registerkarten->setGeometry(PageAreaGeometry(IconLeiste->Side(), QSize(W, H)));
     IconLeiste->raise();
@@ -44,34 +61,16 @@ bool TFenster::ArrangeMainLayout() {
 
     const int rowHeight =
         ListRowHeight(SeiteVolltextsuche->ListDetailsShown(), SeiteVolltextsuche->ListFontSize());
-    SeiteVolltextsuche->FitListRows(rowHeight,
-                                    ListHeight(rowHeight, SearchPagesHeight(), ListReserve()));
+    // The tab control fills the left panel down to its bottom spacing.
+    const int searchPagesHeight = PanelIdeenLinks->maximumHeight() - searchPagesBottomSpacing_;
+    SeiteVolltextsuche->FitListRows(
+        rowHeight,
+        ListHeight(rowHeight, searchPagesHeight, ListReserve(*RegisterSuche, *SeiteVolltextsuche)));
 
     PanelFeldInhalt->TitleBox()->setText(QString::fromStdString(
         ShortenHeading(CurrentItemHeading(state_), PanelFeldInhalt->TitlePanel()->width(),
                        PanelFeldInhalt->TitleBox()->font().pointSize())));
     return true;
-}
-
-int TFenster::MenuBarHeight() const {
-    const QWidget* menu = menuWidget();
-    return menu != nullptr && !menu->isHidden() ? menu->sizeHint().height() : 0;
-}
-
-int TFenster::SearchPagesHeight() const {
-    // The tab control fills the left panel down to its bottom spacing.
-    return PanelIdeenLinks->maximumHeight() - searchPagesBottomSpacing_;
-}
-
-int TFenster::ListReserve() const {
-    // The tab row and frame of the search pages: what the page control takes beyond its pages.
-    // It is the same at every size once the control is laid out; before it is shown, the size
-    // hints tell it, a pixel or two too high.
-    const QWidget* pages = RegisterSuche->findChild<QStackedWidget*>();
-    const int tabRow = RegisterSuche->isVisible() ? RegisterSuche->height() - pages->height()
-                                                  : RegisterSuche->minimumSizeHint().height() -
-                                                        pages->minimumSizeHint().height();
-    return tabRow + SeiteVolltextsuche->HeightBesideList();
 }
 
 void TFenster::FormResize() {
@@ -97,6 +96,7 @@ void TFenster::FormResize() {
     }
 }
 
+// Brings the left panel back when it was hidden or squeezed below its minimum.
 void TFenster::RevealLeftPanel() {
     PanelIdeenLinks->show();
     if (PanelIdeenLinks->width() < kLeftPanelMinimumWidth) {

@@ -24,11 +24,8 @@ void TFenster::BuildMainPage() {
     RegisterSuche = Named(new QTabWidget(PanelIdeenLinks), "RegisterSuche");
     SeiteVolltextsuche = new SearchTab(state_, seams_, *partsMeeting_);
     SeiteGliederung = new OutlineTab(state_, seams_, *partsMeeting_);
-    connect(SeiteGliederung, &OutlineTab::CrossReferenceAsked, this, Handled(seams_, [this] {
-                if (forms_.QVerweis != nullptr) {
-                    forms_.QVerweis->ToggleForOutline();
-                }
-            }));
+    connect(SeiteVolltextsuche, &SearchTab::ListTookTheSelection, SeiteGliederung,
+            &OutlineTab::GreySelection);
     RegisterSuche->addTab(SeiteVolltextsuche, QStringLiteral("Volltextsuche"));
     RegisterSuche->addTab(SeiteGliederung, QStringLiteral("Gliederung"));
     // A row dragged out of the list reaches the outline: holding it over the tab opens the tab.
@@ -50,6 +47,11 @@ void TFenster::BuildMainPage() {
     page->addWidget(PanelIdeenLinks, 0, Qt::AlignTop);
     page->addWidget(PanelSizer);
     page->addWidget(PanelFeldInhalt, 1);
+    // The editor and the outline open the list's popup menu.
+    connect(PanelFeldInhalt, &NoteEditorPanel::PopupMenuAsked, SeiteVolltextsuche,
+            &SearchTab::PopupListePopup);
+    connect(SeiteGliederung, &OutlineTab::PopupMenuAsked, SeiteVolltextsuche,
+            &SearchTab::PopupListePopup);
     PanelAddKeyword = new KeywordPicker(state_, seams_, *partsMeeting_, IdeenSeite);
 }
 

@@ -2,7 +2,9 @@
 #include <QLayout>
 
 #include "app/gui/fenster.h"
+#include "app/gui/fenster_parts_meeting.h"
 #include "app/gui/main_menu.h"
+#include "app/maker_pages.h"
 #include "base/run_handler.h"
 
 namespace tq {
@@ -10,7 +12,7 @@ namespace tq {
 // The keyword and cross-reference items do nothing of their own: their keys and icons do it.
 void TFenster::ConnectMainMenu() {
     connect(HauptMenu, &MainMenu::NewNoteTriggered, this,
-            Handled(seams_, [this] { MenuNeueNotizClick(); }));
+            Handled(seams_, [this] { partsMeeting_->OpenNewNote(); }));
     connect(HauptMenu, &MainMenu::SaveTriggered, this,
             Handled(seams_, [this] { IconAllesSpeichernClick(); }));
     connect(HauptMenu, &MainMenu::FileLinkTriggered, this,
@@ -26,9 +28,9 @@ void TFenster::ConnectMainMenu() {
     connect(HauptMenu, &MainMenu::BibliographyTriggered, this,
             Handled(seams_, [this] { ImageQuelleClick(); }));
     connect(HauptMenu, &MainMenu::NewReferenceTriggered, this,
-            Handled(seams_, [this] { MenuNeueQuelleClick(); }));
+            Handled(seams_, [this] { partsMeeting_->OpenNewReference(); }));
     connect(HauptMenu, &MainMenu::HelpTriggered, this,
-            Handled(seams_, [this] { MenuHilfeClick(); }));
+            Handled(seams_, [this] { OpenManual(seams_, state_.ProgramFolder, state_.Settings); }));
 }
 
 void TFenster::ShowMainMenu(bool shown) {

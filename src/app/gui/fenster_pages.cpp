@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "app/gui/fenster.h"
+#include "app/gui/fenster_parts_meeting.h"
 #include "app/gui/settings_page.h"
 #include "base/run_handler.h"
 #include "notes/gui/note_editor_panel.h"
@@ -49,7 +50,7 @@ void TFenster::ConnectPageSwitches() {
     connect(StyleSeite, &StylePage::CloseRequested, this,
             Handled(seams_, [this] { ButtonDialogAbbruchClick(); }));
     connect(EinstellSeite, &SettingsPage::NewReferenceRequested, this,
-            Handled(seams_, [this] { IconNeueQuelleClick(); }));
+            Handled(seams_, [this] { partsMeeting_->OpenNewReference(); }));
     connect(EinstellSeite, &SettingsPage::CloseRequested, this,
             Handled(seams_, [this] { ButtonDialogAbbruchClick(); }));
     connect(EinstellSeite, &SettingsPage::ReplaceStarting, this,
@@ -59,8 +60,6 @@ void TFenster::ConnectPageSwitches() {
                 PanelFeldInhalt->ShowSwitchedRecordText();
                 SeiteVolltextsuche->AlleAnzeigenClick();
             }));
-    connect(EinstellSeite, &SettingsPage::PrintRequested, this,
-            Handled(seams_, [this] { IconDruckenClick(); }));
 }
 
 void TFenster::IconVolltextSucheKleinClick() {

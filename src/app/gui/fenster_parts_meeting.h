@@ -48,7 +48,6 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     bool OutlineTabShown() const override {
         return w_.RegisterSuche->currentWidget() == w_.SeiteGliederung;
     }
-    void GreyOutlineSelection() override { w_.SeiteGliederung->GreySelection(); }
 
     // The deferred refresh, the layout and the unsaved-changes bar.
     void StopRefresh() override { w_.Timer->stop(); }
@@ -77,7 +76,11 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.PanelFeldInhalt->LinkItemsMutually(first, second);
     }
     void CommitEditedText() override { w_.PanelFeldInhalt->CommitEditorText(); }
-    void EditShownReference() override { w_.IconTitelbearbeitenClick(); }
+    void EditShownReference() override {
+        if (w_.forms_.FormTiteldaten != nullptr) {
+            w_.forms_.FormTiteldaten->IconTitelbearbeitenClick();
+        }
+    }
     void CopyFromEditor() override { w_.PanelFeldInhalt->MenuPopupKopierenClick(); }
     void PasteIntoEditor() override { w_.PanelFeldInhalt->MenuPopupEinfuegenClick(); }
     void SwitchEditorLock() override { w_.PanelFeldInhalt->MenueLockClick(); }
@@ -87,7 +90,9 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     void BringCurrentItemToTop(const std::string& title) override {
         w_.SeiteVolltextsuche->BringCurrentItemToTop(title);
     }
-    void ShowReference(const std::string& idText) override { w_.ShowReference(idText); }
+    void ShowReference(const std::string& idText) override {
+        w_.PanelFeldInhalt->ShowReference(idText);
+    }
     const QObject* ResultList() const override { return w_.SeiteVolltextsuche->ListAsDragSource(); }
     int ResultListRow() const override { return w_.SeiteVolltextsuche->CurrentRow(); }
     void SelectResultRow(int row) override { w_.SeiteVolltextsuche->SetCurrentRow(row); }
@@ -98,6 +103,8 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         return w_.SeiteVolltextsuche->QueryText().toStdString();
     }
     void FocusSearchBox() override { w_.SeiteVolltextsuche->FocusSearchBox(); }
+    int ListRowCount() const override { return w_.SeiteVolltextsuche->ListRowCount(); }
+    const OutlineTree& Outline() const override { return w_.SeiteGliederung->Tree(); }
 
     // The editor and the tabs, for the keyword picker.
     std::string EditorText() const override {
@@ -107,9 +114,6 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.PanelFeldInhalt->InsertKeywordAtCaret(keyword);
     }
     int SearchTabsWidth() const override { return w_.RegisterSuche->width(); }
-    void OpenPopupMenu(QWidget* openedOn, QPoint globalPosition) override {
-        w_.SeiteVolltextsuche->PopupListePopup(openedOn, globalPosition);
-    }
 
     // The desktop.
     void AcceptFileDrops(bool accept) override { w_.setAcceptDrops(accept); }
@@ -125,15 +129,8 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.PanelFeldInhalt->Editor()->SetText({});
     }
     void ShowSavedReference(int referenceRow) override {
-        w_.SeiteVolltextsuche->AlleAnzeigenClick();
-        const std::string slot = std::to_string(referenceRow);
-        for (int row = 0; row < kResultListRows && ResultRowInUse(w_.state_, row); ++row) {
-            if (w_.state_.ResultList.Cell(row, kListKind) == "L" &&
-                w_.state_.ResultList.Cell(row, kListTableRow) == slot) {
-                w_.SeiteVolltextsuche->SetCurrentRow(row);
-                break;
-            }
-        }
+        w_.SeiteVolltextsuche->ShowAllWithRowSelected("L", kListTableRow,
+                                                      std::to_string(referenceRow));
         w_.RestartRefreshTimer();
     }
     void PlaceTitleForm() override { w_.FormChangeBounds(); }
@@ -157,8 +154,19 @@ class TFenster::PartsMeeting : public SearchTabWindow,
         w_.PanelFeldInhalt->InsertTextAtCaret(QString::fromStdString(link));
         w_.PanelFeldInhalt->CommitEditorText();
     }
+    void ShowSearchTab() override { w_.RegisterSuche->setCurrentWidget(w_.SeiteVolltextsuche); }
     void ShowCreatedNote(const std::string& number) override { w_.ShowCreatedNote(number); }
-    void OpenNewReference() override { w_.IconNeueQuelleClick(); }
+    void OpenNewReference() override {
+        if (w_.forms_.FormTiteldaten != nullptr) {
+            w_.forms_.FormTiteldaten->IconNeueQuelleClick();
+        }
+    }
+
+    void OpenNewNote() {
+        if (w_.forms_.FormNeu != nullptr) {
+            w_.forms_.FormNeu->NeueKarteClick();
+        }
+    }
 
     // The cross-reference dialog.
     void InsertLinkAtEditorCaret(const std::string& link) override {

@@ -86,11 +86,25 @@ void TFenster::TimerTimer() {
     }
 }
 
+// A note just made is selected in the recent items and the editor takes the focus.
+void TFenster::ShowCreatedNote(const std::string& number) {
+    PanelFeldInhalt->UpdateEditorWritable();
+    SeiteVolltextsuche->ShowAllWithRowSelected("N", kListKey, number);
+    if (PanelFeldInhalt->Editor()->isVisible()) {
+        // The refresh that shows the new note would otherwise put the focus into the search
+        // box, and what the user types next would land there.
+        focusTarget_ = FocusControl::kFeldInhalt;
+        newNoteFocusPending_ = true;
+        PanelFeldInhalt->FocusNewNote();
+    }
+}
+
+// The deferred refresh's item of the selected row, and where the focus goes.
 void TFenster::ShowItemOfRefresh(const std::optional<std::string>& noteNumber) {
     if (state_.ViewMode == ViewKind::kNote) {
         PanelFeldInhalt->ShowNoteOfRefresh(noteNumber, kNoteViewBorderSpacing);
     } else if (state_.ViewMode == ViewKind::kReference && !state_.CurrentReferenceId.empty()) {
-        ShowReference(state_.CurrentReferenceId);
+        PanelFeldInhalt->ShowReference(state_.CurrentReferenceId);
         const std::string citation = FormatFullCitationPlain(state_);
         const CitationPanelSize panel = CitationPanelFor(citation);
         PanelFeldInhalt->ShowCitation(citation, EinstellSeite->EditorFontName(), panel.height,

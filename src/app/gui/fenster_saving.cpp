@@ -55,6 +55,7 @@ void TFenster::AutoSaveTimer() {
     IconAllesSpeichernClick();
 }
 
+// Writes the references, with the BibTeX file first while that bibliography is chosen.
 void TFenster::SaveReferences() {
     std::function<void()> exportBibTeXFirst;
     if (EinstellSeite->Appendix() == AppendixFormat::kBibTeX) {

@@ -3,6 +3,8 @@
 #include <QTabWidget>
 
 #include "app/gui/fenster.h"
+#include "app/gui/fenster_parts_meeting.h"
+#include "app/maker_pages.h"
 #include "app/shortcut_table.h"
 #include "base/run_handler.h"
 #include "notes/gui/form_neu.h"
@@ -66,22 +68,24 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 SeiteGliederung->IconGliederungClick();
                 break;
             case ShortcutOperation::kNewNote:
-                NeueKarteClick();
+                partsMeeting_->OpenNewNote();
                 break;
             case ShortcutOperation::kCrossReference:
-                VerweisErstellenClick();
+                if (forms_.QVerweis != nullptr) {
+                    forms_.QVerweis->ToggleForLinks();
+                }
                 break;
             case ShortcutOperation::kKeywords:
                 PanelAddKeyword->IconSchlagwortClick();
                 break;
             case ShortcutOperation::kHelp:
-                MenuHilfeClick();
+                OpenManual(seams_, state_.ProgramFolder, state_.Settings);
                 break;
             case ShortcutOperation::kNewReferenceIfLockGranted:
                 if (CheckSessionLock(seams_, LockPlace())) {
                     lockGranted = true;
                     RegisterSuche->setCurrentWidget(SeiteVolltextsuche);
-                    IconNeueQuelleClick();
+                    partsMeeting_->OpenNewReference();
                 }
                 break;
             case ShortcutOperation::kShowOutlineTab:
@@ -94,7 +98,7 @@ bool TFenster::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
                 IconAllesSpeichernClick();
                 break;
             case ShortcutOperation::kDeleteToTrash:
-                IconPapierkorbLoeschenClick();
+                PanelFeldInhalt->IconPapierkorbLoeschenClick();
                 break;
             case ShortcutOperation::kFocusSearch:
                 Registerkarten->setCurrentWidget(IdeenSeite);

@@ -56,6 +56,7 @@ TFenster::ShutdownSave TFenster::ausschaltenClick() {
     return ShutdownSave::kSaved;
 }
 
+// The shutdown steps after the lock was granted; a failed write leaves them.
 void TFenster::RunShutdownSteps() {
     seams_.SetBusyCursor(true);
     // The close has asked about an edited style already; at the end of a session nothing can be
@@ -96,6 +97,7 @@ void TFenster::RunShutdownSteps() {
     PanelFeldInhalt->Editor()->setEnabled(false);
 }
 
+// The window and its options as the shutdown save keeps them.
 ShutdownSettings TFenster::CurrentShutdownSettings() const {
     ShutdownSettings values;
     values.normalWindow =
@@ -111,6 +113,7 @@ ShutdownSettings TFenster::CurrentShutdownSettings() const {
     return values;
 }
 
+// The shutdown save and the lock given back; false while the work could not be written.
 bool TFenster::SaveForTheEnd() {
     const ShutdownSave result = ausschaltenClick();
     if (result == ShutdownSave::kWriteFailed) {

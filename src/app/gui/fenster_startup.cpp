@@ -124,6 +124,7 @@ void TFenster::FormCreate() {
     }
 }
 
+// The citation style the settings name, when it can be read; otherwise its message.
 void TFenster::LoadStartupCitationStyle(const StartupSettings& settings) {
     std::string refusal;
     const std::optional<std::string> stylePath = CitationStylePath(state_, settings, &refusal);
@@ -141,6 +142,7 @@ void TFenster::LoadStartupCitationStyle(const StartupSettings& settings) {
     }
 }
 
+// A start-up that cannot go on gives back the lock it took (if any) and asks to end.
 void TFenster::EndFailedStartup() {
     startupFailed_ = true;
     startupLock_.GiveBack();
@@ -149,6 +151,7 @@ void TFenster::EndFailedStartup() {
     }
 }
 
+// Start-up steps that put the settings onto the window, once the session lock is granted.
 void TFenster::ApplyStartupSettings(const StartupSettings& settings) {
     // The form is built with the border spacings of the list, the outline and the link trees.
     SeiteVolltextsuche->SetUpListColours();

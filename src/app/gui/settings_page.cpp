@@ -197,8 +197,7 @@ QWidget* SettingsPage::BuildPrintTab() {
         option->setChecked(true);
     }
     QPushButton* print = MakeButton(nullptr, "Button4", "Start");
-    connect(print, &QPushButton::clicked, this,
-            Handled(seams_, [this] { Q_EMIT PrintRequested(); }));
+    connect(print, &QPushButton::clicked, this, Handled(seams_, [this] { IconDruckenClick(); }));
     return MakeTab("SeiteOptionenDrucken",
                    {MakeGroup(nullptr, "Was",
                               {OptionEineSeiteDrucken, OptionAlleSeiten, OptionGliederungDrucken}),

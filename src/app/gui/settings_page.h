@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/main_layout.h"
 #include "app/startup_settings.h"
@@ -37,6 +38,12 @@ class SettingsPageWindow {
     virtual void SaveAllAndEnd() = 0;
     // Whether the main page's left panel shows the outline rather than the search tab.
     virtual bool OutlineTabShown() const = 0;
+    // What a print takes: the editor's text in record form, the result list's row count and the
+    // outline; and the main page, shown once the print is done or declined.
+    virtual std::string EditorText() const = 0;
+    virtual int ListRowCount() const = 0;
+    virtual const OutlineTree& Outline() const = 0;
+    virtual void ShowMainPage() = 0;
 
   protected:
     ~SettingsPageWindow() = default;
@@ -79,6 +86,9 @@ class SettingsPage : public QWidget {
 
     // What the print tab asks to print.
     PrintChoice PrintOptions() const;
+    // The print tab's "Start": the chosen content written as "output.rtf" and opened with the
+    // desktop's program.
+    void IconDruckenClick();
     // Chooses the content and switches on every kind of listed item and the annotations.
     void PresetPrintOptions(PrintContent content);
     // "als Obsidian Vault exportieren": notes, references and documents into the vault folder.
@@ -129,8 +139,6 @@ class SettingsPage : public QWidget {
     void ReplaceStarting();
     // The records were changed: the editor shows its record as it now is.
     void RecordsReplaced();
-    // The print tab's "Start".
-    void PrintRequested();
 
   private:
     QWidget* BuildDisplayTab();

@@ -23,6 +23,9 @@ Widget* Named(Widget* widget, const char* name) {
     return widget;
 }
 
+// Where the dialog opens, from the main window's top left corner.
+constexpr int kDialogOffset = 150;
+
 }  // namespace
 
 TFormNeu::TFormNeu(ProgramState& state, Seams& seams, NewNoteWindow& window, QWidget* mainWindow)
@@ -88,6 +91,17 @@ void TFormNeu::OpenAt(QPoint topLeft) {
     show();
     activateWindow();
     EingabeTitelNeueNotiz->setFocus();
+}
+
+void TFormNeu::NeueKarteClick() {
+    if (!window_.MayWrite()) {
+        return;
+    }
+    window_.CommitEditedText();
+    window_.ShowSearchTab();
+    state_.ChangeCounter += 400;
+    const QPoint mainWindow = parentWidget() != nullptr ? parentWidget()->pos() : QPoint();
+    OpenAt(mainWindow + QPoint(kDialogOffset, kDialogOffset));
 }
 
 void TFormNeu::FormKeyUp(int key) {

@@ -18,6 +18,12 @@ namespace tq {
 // What the new-note dialog asks of the main window.
 class NewNoteWindow {
   public:
+    // Whether this computer may write the databases, after the session lock was checked.
+    virtual bool MayWrite() = 0;
+    // What was typed into the editor goes into its record before the dialog opens.
+    virtual void CommitEditedText() = 0;
+    // The left panel shows the search tab, where the new note will be listed.
+    virtual void ShowSearchTab() = 0;
     // The link to a new note goes into the shown item at the editor's caret, and the item is
     // stored with it.
     virtual void InsertLinkIntoShownItem(const std::string& link) = 0;
@@ -42,6 +48,9 @@ class TFormNeu : public QDialog {
 
     // Empty, on the simple-note page, at this screen position, with the focus in the title box.
     void OpenAt(QPoint topLeft);
+    // "neue Notiz": once this computer may write, the dialog opens a little below and right of
+    // the main window's top left corner.
+    void NeueKarteClick();
 
     void FormKeyUp(int key);
     void Button2Click();

@@ -44,7 +44,7 @@ void NoteEditorPanel::ConnectEditor() {
             }));
     connect(Feldinhalt, &QWidget::customContextMenuRequested, this,
             Handled(seams_, [this](QPoint position) {
-                window_.OpenPopupMenu(Feldinhalt, Feldinhalt->viewport()->mapToGlobal(position));
+                Q_EMIT PopupMenuAsked(Feldinhalt, Feldinhalt->viewport()->mapToGlobal(position));
             }));
     connect(ButtonCutCopy, &QPushButton::clicked, this,
             Handled(seams_, [this] { ButtonCutCopyClick(); }));

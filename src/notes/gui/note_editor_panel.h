@@ -55,8 +55,6 @@ class NoteEditorPanelWindow {
     // Whether the left panel shows the search tab rather than the outline.
     virtual bool SearchTabShown() const = 0;
     virtual void ShowMainPage() = 0;
-    // The popup menu, whose copy and paste items belong to the editor.
-    virtual void OpenPopupMenu(QWidget* openedOn, QPoint globalPosition) = 0;
     // Whether files dropped on the window are taken as new links.
     virtual void AcceptFileDrops(bool accept) = 0;
     // Opens a document or web address with the desktop's program, or tells why not.
@@ -113,6 +111,12 @@ class NoteEditorPanel : public QFrame {
     bool ShowNoteNumbered(const std::string& number);
     // An empty editor and title, read-only.
     void ShowNothing();
+    // A note just made: the editor takes the focus with the caret at the end, and the start of
+    // its text is rendered at once.
+    void FocusNewNote();
+    // The reference view of the reference with this id, made the current item; an unknown id
+    // shows nothing.
+    void ShowReference(const std::string& idText);
     // The reference view: what it shows of the current reference. The citation goes into the
     // citation panel, which the refresh shows.
     struct ReferenceView {
@@ -219,6 +223,11 @@ class NoteEditorPanel : public QFrame {
     void BaumVerweise3Click();
     // Whether a drag over the link trees is welcome: only one from the result list.
     bool BaumVerweiseDragOver(const QObject* source) const;
+
+  Q_SIGNALS:
+    // A right click in the editor: the list's popup menu, whose copy and paste items belong to
+    // the editor, opens at this screen position.
+    void PopupMenuAsked(QWidget* openedOn, QPoint globalPosition);
 
   private:
     // Shows the current note row (MakeNoteCurrent...): its text, title and dates.

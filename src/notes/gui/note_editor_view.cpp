@@ -1,12 +1,16 @@
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 #include "notes/editor_record.h"
 #include "notes/gui/note_editor_panel.h"
+#include "notes/item_heading.h"
 #include "notes/note_view.h"
+#include "notes/shown_reference.h"
 #include "notes/text_markers_found.h"
 #include "platform/rich_text_memo.h"
+#include "references/full_citation.h"
 #include "storage/editor_text.h"
 #include "storage/record_accessors.h"
 #include "storage/words.h"
@@ -17,6 +21,10 @@ namespace {
 
 // Above this width the creation date has room for the edit-session count.
 constexpr int kEditorWidthForSessions = 470;
+// Beyond any note's text: the editor puts the caret at the end.
+constexpr int kCaretAtEnd = 1000;
+// What is rendered of a new note's text at once.
+constexpr int kRenderedStart = 100;
 
 void ShowPicture(QLabel* marker, bool on, const QPixmap& onPicture, const QPixmap& offPicture) {
     marker->setPixmap(on ? onPicture : offPicture);
@@ -53,6 +61,32 @@ void NoteEditorPanel::ShowCurrentNote() {
     LabelErstelltAm->setText(QString::fromStdString(
         tq::CreatedDateLabel(notes.Cell(row, kNoteCreated), notes.Cell(row, kNoteEditSessions),
                              Feldinhalt->width() > kEditorWidthForSessions)));
+}
+
+void NoteEditorPanel::ShowReference(const std::string& idText) {
+    const int row = MakeReferenceCurrent(state_, idText);
+    if (row == 0) {
+        ShowNothing();
+        return;
+    }
+    const RecordTable& references = state_.ReferenceTable;
+    state_.CurrentItemTitle = ShortenHeading(ReferenceHeading(references, row),
+                                             TitlePanel()->width(), HeadingPointSize());
+    ReferenceView view;
+    view.annotation = references.Cell(row, kRefAnnotation);
+    view.heading = state_.CurrentItemTitle;
+    view.changedDate = tq::ChangedDateLabel(references.Cell(row, kRefChanged), seams_.Now());
+    view.createdDate = tq::CreatedDateLabel(references.Cell(row, kRefCreated),
+                                            references.Cell(row, kRefEditSessions),
+                                            EditorWidth() > kEditorWidthForSessions);
+    view.citation = FormatFullCitationPlain(state_);
+    ShowReferenceView(view);
+}
+
+void NoteEditorPanel::FocusNewNote() {
+    Feldinhalt->setFocus();
+    Feldinhalt->SetCaretPosition(kCaretAtEnd);
+    FormatEditorRange(0, kRenderedStart, false);
 }
 
 void NoteEditorPanel::ShowNothing() {

@@ -175,7 +175,7 @@ void OutlineTab::ConnectTools() {
             Handled(seams_, [this] { GliederungClick(); }));
     connect(Gliederung, &QWidget::customContextMenuRequested, this,
             Handled(seams_, [this](QPoint position) {
-                window_.OpenPopupMenu(Gliederung, Gliederung->viewport()->mapToGlobal(position));
+                Q_EMIT PopupMenuAsked(Gliederung, Gliederung->viewport()->mapToGlobal(position));
             }));
 }
 

@@ -35,8 +35,6 @@ class OutlineTabWindow {
     virtual void ShowReference(const std::string& idText) = 0;
     // Where a drag from the result list comes from; a drop of it adds the current item.
     virtual const QObject* ResultList() const = 0;
-    // The list's popup menu, opened on the tree.
-    virtual void OpenPopupMenu(QWidget* openedOn, QPoint globalPosition) = 0;
     // The control the refresh gives the focus back to.
     virtual void SetFocusTarget(FocusControl target) = 0;
     // The settings page on its print options.
@@ -108,6 +106,8 @@ class OutlineTab : public QWidget {
   Q_SIGNALS:
     // "Notiz gliedern": the cross-reference dialog in its outline mode.
     void CrossReferenceAsked();
+    // A right click in the tree: the list's popup menu opens there, at this screen position.
+    void PopupMenuAsked(QWidget* openedOn, QPoint globalPosition);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <string_view>
 
 #include "base/seams.h"
 #include "storage/program_state.h"
@@ -40,8 +41,6 @@ class SearchTabWindow {
     // Whether the left panel shows this tab, or the outline tab instead.
     virtual bool SearchTabShown() const = 0;
     virtual bool OutlineTabShown() const = 0;
-    // A click in the list leaves the outline's selection grey.
-    virtual void GreyOutlineSelection() = 0;
     // Shows the note of this number in the editor.
     virtual void ShowNoteNumbered(const std::string& number) = 0;
     // Links two items both ways; each is a kind letter followed by its table row.
@@ -110,6 +109,9 @@ class SearchTab : public QWidget {
     bool ListRecentItems();
     void BringCurrentItemToTop(const std::string& title);
     void AlleAnzeigenClick();
+    // The recent items listed, and the first row of this kind ("N" or "L") whose cell in this
+    // list column holds the value selected, when one is listed.
+    void ShowAllWithRowSelected(std::string_view kind, int column, std::string_view value);
     void ListeClick(Qt::KeyboardModifiers modifiers);
     void ListeMouseDown(Qt::MouseButton button, QPoint position);
     // A row dragged away is the clicked row: its item is shown before the drag goes on, since a
@@ -166,6 +168,10 @@ class SearchTab : public QWidget {
 
     // The colour of the selected row, fixed by the start-up.
     QColor ListSelectionColour;
+
+  Q_SIGNALS:
+    // A click in the list while the outline tab is shown: the outline's selection turns grey.
+    void ListTookTheSelection();
 
   private:
     void Connect(QLabel* alles, QLabel* top, QLabel* back, QLabel* forward);

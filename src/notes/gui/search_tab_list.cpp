@@ -112,7 +112,7 @@ void SearchTab::AlleAnzeigenClick() {
 
 void SearchTab::ListeClick(Qt::KeyboardModifiers modifiers) {
     if (window_.OutlineTabShown()) {
-        window_.GreyOutlineSelection();
+        Q_EMIT ListTookTheSelection();
     }
     window_.StopRefresh();
     const int selected = Liste->Row();
@@ -208,6 +208,17 @@ int SearchTab::CurrentRow() const {
 
 int SearchTab::ListRowCount() const {
     return Liste->RowCount();
+}
+
+void SearchTab::ShowAllWithRowSelected(std::string_view kind, int column, std::string_view value) {
+    AlleAnzeigenClick();
+    for (int row = 0; row < kResultListRows && ResultRowInUse(state_, row); ++row) {
+        if (state_.ResultList.Cell(row, kListKind) == kind &&
+            state_.ResultList.Cell(row, column) == value) {
+            SetCurrentRow(row);
+            break;
+        }
+    }
 }
 
 void SearchTab::SetCurrentRow(int row) {

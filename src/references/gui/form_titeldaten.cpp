@@ -6,6 +6,7 @@
 
 #include "platform/widget_events.h"
 #include "references/title_form.h"
+#include "storage/record_accessors.h"
 
 namespace tq {
 
@@ -49,6 +50,23 @@ void TFormTiteldaten::OpenForReference(const std::string& idText) {
     show();
     raise();
     activateWindow();
+}
+
+void TFormTiteldaten::IconNeueQuelleClick() {
+    if (!window_.MayWrite()) {
+        return;
+    }
+    window_.CommitEditedText();
+    OpenForNewReference();
+    MarkModified(state_, RecordKind::kReference);
+}
+
+void TFormTiteldaten::IconTitelbearbeitenClick() {
+    if (state_.ViewMode != ViewKind::kReference) {
+        return;
+    }
+    window_.CommitEditedText();
+    OpenForReference(state_.CurrentReferenceId);
 }
 
 void TFormTiteldaten::showEvent(QShowEvent* event) {

@@ -28,6 +28,8 @@ class TitleFormWindow {
     // Whether this computer may write the databases; a user who refuses to take the session lock
     // over ends the program here.
     virtual bool MayWrite() = 0;
+    // What was typed into the editor goes into its record before the form opens.
+    virtual void CommitEditedText() = 0;
     // A new reference has no annotation yet, so the editor starts empty; what was typed into it
     // goes into its own record first.
     virtual void EmptyEditorForNewReference() = 0;
@@ -62,6 +64,10 @@ class TFormTiteldaten : public QDialog {
     void OpenForNewReference();
     // Filled with the reference of this id.
     void OpenForReference(const std::string& idText);
+    // A new reference, once this computer may write; the reference database counts as changed.
+    void IconNeueQuelleClick();
+    // The shown reference, while the editor shows one.
+    void IconTitelbearbeitenClick();
     // Empty while the form holds a new reference, else the mark of the stored one.
     const std::string& EditMarker() const { return editMarker_; }
 

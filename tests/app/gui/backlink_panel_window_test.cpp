@@ -17,7 +17,7 @@ class BacklinkPanelWindowTest : public test::FensterFixture {
     // A started window whose editor is 700 pixels wide: three columns for seven links.
     TFenster& Started() {
         TFenster& f = StartEmpty();
-        f.PanelFeldInhalt->Editor()->setFixedWidth(700);
+        f.EditorPart()->Editor()->setFixedWidth(700);
         return f;
     }
 
@@ -48,39 +48,38 @@ std::vector<std::string> NodeTexts(const QTreeWidget* tree) {
 
 TEST_F(BacklinkPanelWindowTest, SevenLinksFillThreeTrees) {
     TFenster& f = Started();
-    ASSERT_EQ(f.PanelFeldInhalt->Editor()->width(), 700);
+    ASSERT_EQ(f.EditorPart()->Editor()->width(), 700);
     SetSevenLinks();
-    f.PanelFeldInhalt->ShowBacklinkPanel();
+    f.EditorPart()->ShowBacklinkPanel();
 
-    EXPECT_THAT(NodeTexts(f.PanelFeldInhalt->BacklinkTree(0)),
+    EXPECT_THAT(NodeTexts(f.EditorPart()->BacklinkTree(0)),
                 ElementsAre("anmerkungen zur Gliederung", "Entwurf", "Kapitel über Zettelkästen"));
     EXPECT_THAT(
-        NodeTexts(f.PanelFeldInhalt->BacklinkTree(1)),
+        NodeTexts(f.EditorPart()->BacklinkTree(1)),
         ElementsAre("Müller (2020) Ein Titel", "Quellenlage", "Schmidt (1999) Eine sehr lange..."));
-    EXPECT_THAT(NodeTexts(f.PanelFeldInhalt->BacklinkTree(2)), ElementsAre("Titel der Notiz"));
+    EXPECT_THAT(NodeTexts(f.EditorPart()->BacklinkTree(2)), ElementsAre("Titel der Notiz"));
     // The node at position 6 across the trees opens entry 6.
     EXPECT_EQ(state_.BacklinkTable[6].link,
               "ref://9 Schmidt (1999) Eine sehr lange Überschrift, die nicht passt");
     // 27 and 33 bytes at 7 pixels; the third tree has 25 pixels more than its 15 bytes.
-    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(0)->maximumWidth(), 189);
-    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(0)->width(), 189);
-    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(1)->width(), 231);
-    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(2)->width(), 130);
-    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelUnterDemText")->height(), 112);
-    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelUnterDemText")->minimumHeight(),
-              112);
-    EXPECT_FALSE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVerweise")->isHidden());
-    EXPECT_FALSE(f.PanelFeldInhalt->UpperLinksLine()->isHidden());
-    EXPECT_EQ(f.PanelFeldInhalt->UpperLinksLine()->frameShape(), QFrame::HLine);
+    EXPECT_EQ(f.EditorPart()->BacklinkTree(0)->maximumWidth(), 189);
+    EXPECT_EQ(f.EditorPart()->BacklinkTree(0)->width(), 189);
+    EXPECT_EQ(f.EditorPart()->BacklinkTree(1)->width(), 231);
+    EXPECT_EQ(f.EditorPart()->BacklinkTree(2)->width(), 130);
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.EditorPart(), "PanelUnterDemText")->height(), 112);
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.EditorPart(), "PanelUnterDemText")->minimumHeight(), 112);
+    EXPECT_FALSE(test::FindNamed<QLabel>(*f.EditorPart(), "LabelVerweise")->isHidden());
+    EXPECT_FALSE(f.EditorPart()->UpperLinksLine()->isHidden());
+    EXPECT_EQ(f.EditorPart()->UpperLinksLine()->frameShape(), QFrame::HLine);
 }
 
 TEST_F(BacklinkPanelWindowTest, TheTreesLookLikeLinks) {
     TFenster& f = Started();
     SetSevenLinks();
-    f.PanelFeldInhalt->ShowBacklinkPanel();
+    f.EditorPart()->ShowBacklinkPanel();
     for (const QTreeWidget* tree :
-         {f.PanelFeldInhalt->BacklinkTree(0), f.PanelFeldInhalt->BacklinkTree(1),
-          f.PanelFeldInhalt->BacklinkTree(2)}) {
+         {f.EditorPart()->BacklinkTree(0), f.EditorPart()->BacklinkTree(1),
+          f.EditorPart()->BacklinkTree(2)}) {
         SCOPED_TRACE(tree->objectName().toStdString());
         EXPECT_EQ(tree->palette().color(QPalette::Text), QColor(Qt::blue));
         EXPECT_TRUE(tree->font().underline());
@@ -97,31 +96,31 @@ TEST_F(BacklinkPanelWindowTest, TheTreesLookLikeLinks) {
 TEST_F(BacklinkPanelWindowTest, FewerLinksEmptyTheTreesAndKeepTheOtherWidths) {
     TFenster& f = Started();
     SetSevenLinks();
-    f.PanelFeldInhalt->ShowBacklinkPanel();
+    f.EditorPart()->ShowBacklinkPanel();
 
     SetLinks({"note://12 Titel der Notiz"});
-    f.PanelFeldInhalt->ShowBacklinkPanel();
-    EXPECT_THAT(NodeTexts(f.PanelFeldInhalt->BacklinkTree(0)), ElementsAre("Titel der Notiz"));
-    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(1)->topLevelItemCount(), 0);
-    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(2)->topLevelItemCount(), 0);
-    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(0)->width(), 650);
-    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(1)->width(), 231);
-    EXPECT_EQ(f.PanelFeldInhalt->BacklinkTree(2)->width(), 130);
-    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelUnterDemText")->height(), 80);
-    EXPECT_FALSE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVerweise")->isHidden());
+    f.EditorPart()->ShowBacklinkPanel();
+    EXPECT_THAT(NodeTexts(f.EditorPart()->BacklinkTree(0)), ElementsAre("Titel der Notiz"));
+    EXPECT_EQ(f.EditorPart()->BacklinkTree(1)->topLevelItemCount(), 0);
+    EXPECT_EQ(f.EditorPart()->BacklinkTree(2)->topLevelItemCount(), 0);
+    EXPECT_EQ(f.EditorPart()->BacklinkTree(0)->width(), 650);
+    EXPECT_EQ(f.EditorPart()->BacklinkTree(1)->width(), 231);
+    EXPECT_EQ(f.EditorPart()->BacklinkTree(2)->width(), 130);
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.EditorPart(), "PanelUnterDemText")->height(), 80);
+    EXPECT_FALSE(test::FindNamed<QLabel>(*f.EditorPart(), "LabelVerweise")->isHidden());
 
     SetLinks({});
-    f.PanelFeldInhalt->ShowBacklinkPanel();
+    f.EditorPart()->ShowBacklinkPanel();
     for (const QTreeWidget* tree :
-         {f.PanelFeldInhalt->BacklinkTree(0), f.PanelFeldInhalt->BacklinkTree(1),
-          f.PanelFeldInhalt->BacklinkTree(2)}) {
+         {f.EditorPart()->BacklinkTree(0), f.EditorPart()->BacklinkTree(1),
+          f.EditorPart()->BacklinkTree(2)}) {
         EXPECT_EQ(tree->topLevelItemCount(), 0) << tree->objectName().toStdString();
     }
-    EXPECT_EQ(test::FindNamed<QFrame>(*f.PanelFeldInhalt, "PanelUnterDemText")->height(), 1);
-    EXPECT_TRUE(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVerweise")->isHidden());
+    EXPECT_EQ(test::FindNamed<QFrame>(*f.EditorPart(), "PanelUnterDemText")->height(), 1);
+    EXPECT_TRUE(test::FindNamed<QLabel>(*f.EditorPart(), "LabelVerweise")->isHidden());
     // The line keeps its place in the column but draws nothing.
-    EXPECT_FALSE(f.PanelFeldInhalt->UpperLinksLine()->isHidden());
-    EXPECT_EQ(f.PanelFeldInhalt->UpperLinksLine()->frameShape(), QFrame::NoFrame);
+    EXPECT_FALSE(f.EditorPart()->UpperLinksLine()->isHidden());
+    EXPECT_EQ(f.EditorPart()->UpperLinksLine()->frameShape(), QFrame::NoFrame);
 }
 
 }  // namespace

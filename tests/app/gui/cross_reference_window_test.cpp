@@ -25,7 +25,7 @@ class CrossReferenceWindowTest : public test::FensterFixture {
         dialog_ = std::make_unique<TQVerweis>(state_, seams_, f.CrossReferenceSide(), &f);
         f.SetCompanionForms({dialog_.get(), nullptr, nullptr, nullptr});
         f.show();
-        f.Registerkarten->setCurrentWidget(f.IdeenSeite);
+        f.Pages()->setCurrentWidget(f.MainPage());
         AddNote(12, "Erste Ideen", "Gedanken", "202401010101");
         AddNote(1, "Kant", "Vernunft", "202401010102");
         return f;
@@ -44,7 +44,7 @@ class CrossReferenceWindowTest : public test::FensterFixture {
 TEST_F(CrossReferenceWindowTest, F9LinksTheChosenNoteAtTheEditorsCaret) {
     TFenster& f = StartWithDialog();
     ShowListed(f, "Kant");
-    RichTextMemo* editor = f.PanelFeldInhalt->Editor();
+    RichTextMemo* editor = f.EditorPart()->Editor();
     editor->SetCaretPosition(3);
     test::SuchEingabeOf(f)->setFocus();
 
@@ -60,7 +60,7 @@ TEST_F(CrossReferenceWindowTest, F9LinksTheChosenNoteAtTheEditorsCaret) {
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Ver note://12_Erste_Ideen nunft");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), link);
 
-    f.VerweisErstellenClick();
+    Q_EMIT f.IconBarPart()->CrossReferenceClicked();
     EXPECT_FALSE(dialog_->isVisible());
 }
 
@@ -91,19 +91,19 @@ TEST_F(CrossReferenceWindowTest, NoLinkGoesIntoARecordTheEditorDoesNotShow) {
     ShowListed(f, "Kant");
     // The shown note was deleted meanwhile: its row is free.
     state_.NoteTable.Cell(1, kNoteNumber).clear();
-    f.VerweisErstellenClick();
+    Q_EMIT f.IconBarPart()->CrossReferenceClicked();
     SelectHit(QStringLiteral("erste"), 0);
     Button("ButtonAnlegen")->click();
 
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), QStringLiteral("Vernunft"));
+    EXPECT_EQ(f.EditorPart()->Editor()->Text(), QStringLiteral("Vernunft"));
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Vernunft");
     EXPECT_EQ(state_.NoteTable.Cell(0, kNoteText), "");
 }
 
 TEST_F(CrossReferenceWindowTest, OutlineModeAsksForTheOutlineTab) {
     TFenster& f = StartWithDialog();
-    f.RegisterSuche->setCurrentWidget(f.SeiteVolltextsuche);
-    Q_EMIT f.SeiteGliederung->CrossReferenceAsked();
+    f.SearchTabs()->setCurrentWidget(f.SearchPart());
+    Q_EMIT f.OutlinePart()->CrossReferenceAsked();
     ASSERT_TRUE(dialog_->isVisible());
     EXPECT_EQ(dialog_->windowTitle(), QStringLiteral("Gliedern"));
     EXPECT_FALSE(Button("ButtonAnlegen")->isVisible());
@@ -112,7 +112,7 @@ TEST_F(CrossReferenceWindowTest, OutlineModeAsksForTheOutlineTab) {
     EXPECT_EQ(seams_.messages,
               std::vector<std::string>{"Oops... Bitte wechseln Sie in die Gliederungsansicht"});
 
-    Q_EMIT f.SeiteGliederung->CrossReferenceAsked();
+    Q_EMIT f.OutlinePart()->CrossReferenceAsked();
     EXPECT_FALSE(dialog_->isVisible());
 }
 

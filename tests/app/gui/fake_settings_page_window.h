@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/gui/settings_page.h"
@@ -19,6 +20,12 @@ struct FakeSettingsPageWindow : SettingsPageWindow {
     bool MayWrite() override { return mayWrite; }
     void SaveAllAndEnd() override { ++endsAsked; }
     bool OutlineTabShown() const override { return outlineShown; }
+    std::string EditorText() const override { return {}; }
+    int ListRowCount() const override { return 0; }
+    const OutlineTree& Outline() const override { return outline; }
+    void ShowMainPage() override {}
+
+    OutlineTree outline;
 };
 
 }  // namespace tq::test

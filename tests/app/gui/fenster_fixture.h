@@ -25,7 +25,7 @@ namespace tq::test {
 
 // The main menu's items keep their object names; the window only connects the menu's signals.
 inline QAction* MenuItem(TFenster& f, const char* name) {
-    return f.HauptMenu->findChild<QAction*>(QString::fromUtf8(name));
+    return f.menuBar()->findChild<QAction*>(QString::fromUtf8(name));
 }
 
 // The search tab's list and search box, found under their names.
@@ -39,7 +39,7 @@ inline QLineEdit* SuchEingabeOf(const TFenster& f) {
 
 // The icon bar places its tools and draws the unsaved-changes bar; the window never moves them.
 inline QFrame* IconBarPanel(TFenster& f, const char* name) {
-    return f.IconLeiste->findChild<QFrame*>(QString::fromUtf8(name));
+    return f.IconBarPart()->findChild<QFrame*>(QString::fromUtf8(name));
 }
 
 // A main window on a fresh temporary program folder, on a 1920 by 1080 screen, with a channel of
@@ -82,7 +82,7 @@ class FensterFixture : public testing::Test {
 
     // Lists every item and shows the one with this title through the refresh.
     void ShowListed(TFenster& f, const std::string& title) {
-        f.SeiteVolltextsuche->AlleAnzeigenClick();
+        f.SearchPart()->AlleAnzeigenClick();
         for (int row = 0; row < kResultListRows; ++row) {
             if (state_.ResultList.Cell(row, kListTitle) == title) {
                 test::ListeOf(f)->SetRow(row);

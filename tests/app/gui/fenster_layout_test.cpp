@@ -35,7 +35,7 @@ using test::IconBarPanel;
 
 // The tabs of the settings page; the window only asks the page to open on its first.
 QTabWidget* SettingsTabs(TFenster& f) {
-    return f.EinstellSeite->findChild<QTabWidget*>(QStringLiteral("RegisterOptionen"));
+    return f.SettingsPart()->findChild<QTabWidget*>(QStringLiteral("RegisterOptionen"));
 }
 
 class FensterLayoutTest : public test::FensterFixture {
@@ -49,28 +49,28 @@ class FensterLayoutTest : public test::FensterFixture {
 
 TEST_F(FensterLayoutTest, LeftPanelIsNarrowedForTheEditor) {
     TFenster& f = Started();
-    f.PanelIdeenLinks->setFixedWidth(600);
+    f.LeftPanel()->setFixedWidth(600);
     f.resize(1000, 700);
     f.FormResize();
-    EXPECT_EQ(f.PanelIdeenLinks->width(), 500);
+    EXPECT_EQ(f.LeftPanel()->width(), 500);
 }
 
 TEST_F(FensterLayoutTest, SplitterKeepsBothSidesWideEnough) {
     TFenster& f = Started();
     ASSERT_EQ(f.width(), 1200);
-    ASSERT_EQ(f.PanelIdeenLinks->width(), 340);
+    ASSERT_EQ(f.LeftPanel()->width(), 340);
     f.SizerRechtsMouseMove(Qt::NoButton, 50);
-    EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
+    EXPECT_EQ(f.LeftPanel()->width(), 340);
     f.SizerRechtsMouseMove(Qt::LeftButton, 10);  // 350 is too narrow
-    EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
+    EXPECT_EQ(f.LeftPanel()->width(), 340);
     const int titleColumn = test::ListeOf(f)->columnWidth(3);
     f.SizerRechtsMouseMove(Qt::LeftButton, 20);
-    EXPECT_EQ(f.PanelIdeenLinks->width(), 360);
+    EXPECT_EQ(f.LeftPanel()->width(), 360);
     EXPECT_EQ(test::ListeOf(f)->columnWidth(3), titleColumn + 20);
     f.SizerRechtsMouseMove(Qt::LeftButton, 340);  // 700 leaves the editor side only 500
-    EXPECT_EQ(f.PanelIdeenLinks->width(), 360);
+    EXPECT_EQ(f.LeftPanel()->width(), 360);
     f.SizerRechtsMouseMove(Qt::LeftButton, 339);
-    EXPECT_EQ(f.PanelIdeenLinks->width(), 699);
+    EXPECT_EQ(f.LeftPanel()->width(), 699);
 }
 
 TEST_F(FensterLayoutTest, LeftPanelSurvivesAShrinkingWindow) {
@@ -79,13 +79,13 @@ TEST_F(FensterLayoutTest, LeftPanelSurvivesAShrinkingWindow) {
     f.setMinimumSize(0, 0);
     f.resize(500, 350);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(f.PanelIdeenLinks->isVisible());
-    EXPECT_GE(f.PanelIdeenLinks->width(), kLeftPanelMinimumWidth);
+    EXPECT_TRUE(f.LeftPanel()->isVisible());
+    EXPECT_GE(f.LeftPanel()->width(), kLeftPanelMinimumWidth);
 
     f.resize(1200, 700);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(f.PanelIdeenLinks->isVisible());
-    EXPECT_GE(f.PanelIdeenLinks->width(), kLeftPanelMinimumWidth);
+    EXPECT_TRUE(f.LeftPanel()->isVisible());
+    EXPECT_GE(f.LeftPanel()->width(), kLeftPanelMinimumWidth);
 
     f.ausschaltenClick();
     EXPECT_GE(SafeStrToInt(state_.Settings.GetSetting("notizlistebreite", "0")),
@@ -100,7 +100,7 @@ TEST_F(FensterLayoutTest, WaysToTheSearchTabBringTheLeftPanelBack) {
         {"Ansicht > Volltextsuche", [](TFenster& f) { test::MenuItem(f, "MenuItem2")->trigger(); }},
         {"F4",
          [](TFenster& f) {
-             f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
+             f.SearchTabs()->setCurrentWidget(f.OutlinePart());
              f.FormKeyDown(Qt::Key_F4, Qt::NoModifier);
          }},
         {"Strg+F", [](TFenster& f) { f.FormKeyDown(Qt::Key_F, Qt::ControlModifier); }},
@@ -109,15 +109,15 @@ TEST_F(FensterLayoutTest, WaysToTheSearchTabBringTheLeftPanelBack) {
     TFenster& f = Started();
     for (const Case& c : ways) {
         SCOPED_TRACE(c.way);
-        f.PanelIdeenLinks->setFixedWidth(0);
+        f.LeftPanel()->setFixedWidth(0);
         c.go(f);
-        EXPECT_GE(f.PanelIdeenLinks->width(), kLeftPanelMinimumWidth);
-        EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+        EXPECT_GE(f.LeftPanel()->width(), kLeftPanelMinimumWidth);
+        EXPECT_EQ(f.SearchTabs()->currentWidget(), f.SearchPart());
 
-        f.PanelIdeenLinks->hide();
+        f.LeftPanel()->hide();
         c.go(f);
-        EXPECT_TRUE(f.PanelIdeenLinks->isVisible());
-        EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+        EXPECT_TRUE(f.LeftPanel()->isVisible());
+        EXPECT_EQ(f.SearchTabs()->currentWidget(), f.SearchPart());
     }
 }
 
@@ -137,13 +137,13 @@ TEST_F(FensterLayoutTest, ListRowsFollowDetailsAndFontSize) {
 TEST_F(FensterLayoutTest, ListFontOutsideItsRangeOnlyResetsTheEditorZoom) {
     TFenster& f = Started();
     const int listFont = test::ListeOf(f)->font().pointSize();
-    QFont zoomed = f.PanelFeldInhalt->Editor()->font();
+    QFont zoomed = f.EditorPart()->Editor()->font();
     zoomed.setPointSize(30);
-    f.PanelFeldInhalt->Editor()->setFont(zoomed);
+    f.EditorPart()->Editor()->setFont(zoomed);
     f.SetListFontSize(16);
     EXPECT_EQ(test::ListeOf(f)->font().pointSize(), listFont);
     EXPECT_EQ(state_.Settings.GetSetting("listfontsize", "none"), "10");
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().pointSize(), 12);
+    EXPECT_EQ(f.EditorPart()->Editor()->font().pointSize(), 12);
     f.SetListFontSize(8);
     EXPECT_EQ(test::ListeOf(f)->font().pointSize(), 8);
     EXPECT_EQ(state_.Settings.GetSetting("listfontsize", ""), "8");
@@ -167,15 +167,15 @@ TEST_F(FensterLayoutTest, UnsavedChangesBarInTheSaveIcon) {
 TEST_F(FensterLayoutTest, TheIconBarsClicksReachTheWindow) {
     TFenster& f = Started();
     const auto click = [&f](const char* tool) {
-        QTest::mouseClick(f.IconLeiste->findChild<QLabel*>(QString::fromUtf8(tool)),
+        QTest::mouseClick(f.IconBarPart()->findChild<QLabel*>(QString::fromUtf8(tool)),
                           Qt::LeftButton);
     };
     click("IconZitatKlein");
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.StyleSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.StylePart());
     click("IconEinstellungenKlein");
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.SettingsPart());
     click("IconEinstellungenKlein");
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.MainPage());
 
     state_.ChangeCounter = 1250;
     f.UpdateUnsavedChangesBar();
@@ -191,9 +191,9 @@ TEST_F(FensterLayoutTest, TheIconBarsClicksReachTheWindow) {
 TEST_F(FensterLayoutTest, TheMainMenusItemsReachTheWindow) {
     TFenster& f = Started();
     test::MenuItem(f, "MenuItem4")->trigger();
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.StyleSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.StylePart());
     test::MenuItem(f, "MenuItem8")->trigger();
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.SettingsPart());
 
     state_.ChangeCounter = 1250;
     test::MenuItem(f, "MenuSpeichern")->trigger();
@@ -206,20 +206,20 @@ TEST_F(FensterLayoutTest, TheMainMenusItemsReachTheWindow) {
 
 TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
     TFenster& f = Started();
-    f.EinstellSeite->OptionLeisteLinksClick();
-    EXPECT_EQ(f.IconLeiste->geometry().left(), 10);
-    EXPECT_EQ(f.IconLeiste->width(), 44);
+    f.SettingsPart()->OptionLeisteLinksClick();
+    EXPECT_EQ(f.IconBarPart()->geometry().left(), 10);
+    EXPECT_EQ(f.IconBarPart()->width(), 44);
     EXPECT_EQ(IconBarPanel(f, "PanelIconSpeichern")->pos(), QPoint(0, 15));
     EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(0, 345));
     // The pages are placed in the client area below the menu bar.
     const int H = f.height() - f.menuWidget()->sizeHint().height();
-    EXPECT_EQ(f.Registerkarten->geometry(), QRect(54, 0, 1151, H + 8));
+    EXPECT_EQ(f.Pages()->geometry(), QRect(54, 0, 1151, H + 8));
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "links");
 
-    f.EinstellSeite->OptionLeisteObenClick();
-    EXPECT_EQ(f.IconLeiste->height(), 40);
+    f.SettingsPart()->OptionLeisteObenClick();
+    EXPECT_EQ(f.IconBarPart()->height(), 40);
     EXPECT_EQ(IconBarPanel(f, "PanelIconEinstellungen")->pos(), QPoint(474, 4));
-    EXPECT_EQ(f.Registerkarten->geometry(), QRect(-3, 28, 1205, H - 20));
+    EXPECT_EQ(f.Pages()->geometry(), QRect(-3, 28, 1205, H - 20));
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");
 
     IconBarPanel(f, "PanelIconSpeichern")->move(7, 7);
@@ -231,18 +231,18 @@ TEST_F(FensterLayoutTest, IconBarMovesAndRemembersItsPlace) {
 
 TEST_F(FensterLayoutTest, MenuSwitchChangesTheSearchPagesSpacing) {
     TFenster& f = Started();
-    const int withMenu = f.PanelIdeenLinks->layout()->contentsMargins().bottom();
-    f.EinstellSeite->SetMenuShown(false);
-    f.EinstellSeite->OptionMenuClick();
+    const int withMenu = f.LeftPanel()->layout()->contentsMargins().bottom();
+    f.SettingsPart()->SetMenuShown(false);
+    f.SettingsPart()->OptionMenuClick();
     EXPECT_EQ(withMenu, 46);
-    EXPECT_TRUE(f.HauptMenu->isHidden());
-    EXPECT_EQ(f.PanelIdeenLinks->layout()->contentsMargins().bottom(), 32);
+    EXPECT_TRUE(f.menuBar()->isHidden());
+    EXPECT_EQ(f.LeftPanel()->layout()->contentsMargins().bottom(), 32);
 }
 
 TEST_F(FensterLayoutTest, AutosaveTrackBarSetsTheThreshold) {
     TFenster& f = Started();
-    f.EinstellSeite->SetAutosaveThreshold(4000);
-    f.EinstellSeite->OptionZwischenspeichernMouseUp();
+    f.SettingsPart()->SetAutosaveThreshold(4000);
+    f.SettingsPart()->OptionZwischenspeichernMouseUp();
     EXPECT_EQ(state_.AutosaveThreshold, 4000);
     EXPECT_EQ(state_.Settings.GetSetting("aenderungenmax", ""), "4000");
 }
@@ -251,31 +251,31 @@ TEST_F(FensterLayoutTest, PageSwitches) {
     TFenster& f = Started();
     test::SuchEingabeOf(f)->setText(QStringLiteral("Suche"));
     f.ImageEinstellungenClick();
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.SettingsPart());
     EXPECT_EQ(SettingsTabs(f)->currentWidget()->objectName(), "SeiteOptionenAnzeige");
-    EXPECT_FALSE(f.Timer->isActive());
+    EXPECT_FALSE(f.RefreshCountdown()->isActive());
     f.ImageEinstellungenClick();
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.MainPage());
     EXPECT_TRUE(test::SuchEingabeOf(f)->text().isEmpty());
-    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_TRUE(f.RefreshCountdown()->isActive());
 
     f.ImageQuelleClick();
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.StyleSeite);
-    f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.StylePart());
+    f.SearchTabs()->setCurrentWidget(f.OutlinePart());
     f.IconVolltextSucheKleinClick();
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
-    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.MainPage());
+    EXPECT_EQ(f.SearchTabs()->currentWidget(), f.SearchPart());
 }
 
 TEST_F(FensterLayoutTest, TheStylePagesCloseButtonGoesBackToTheMainPage) {
     TFenster& f = Started();
     f.ImageQuelleClick();
     test::SuchEingabeOf(f)->setText(QStringLiteral("Suche"));
-    QTest::mouseClick(f.StyleSeite->findChild<QLabel*>(QStringLiteral("VorschlagFensterWeg3")),
+    QTest::mouseClick(f.StylePart()->findChild<QLabel*>(QStringLiteral("VorschlagFensterWeg3")),
                       Qt::LeftButton);
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.MainPage());
     EXPECT_TRUE(test::SuchEingabeOf(f)->text().isEmpty());
-    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_TRUE(f.RefreshCountdown()->isActive());
 }
 
 TEST_F(FensterLayoutTest, TheSettingsPageOpensOnItsDisplayTabAndItsCloseButtonLeavesIt) {
@@ -286,28 +286,28 @@ TEST_F(FensterLayoutTest, TheSettingsPageOpensOnItsDisplayTabAndItsCloseButtonLe
     f.ImageEinstellungenClick();
     EXPECT_EQ(SettingsTabs(f)->currentWidget()->objectName(), "SeiteOptionenAnzeige");
     test::SuchEingabeOf(f)->setText(QStringLiteral("Suche"));
-    QTest::mouseClick(f.EinstellSeite->findChild<QLabel*>(QStringLiteral("VorschlagFensterWeg4")),
+    QTest::mouseClick(f.SettingsPart()->findChild<QLabel*>(QStringLiteral("VorschlagFensterWeg4")),
                       Qt::LeftButton);
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.MainPage());
     EXPECT_TRUE(test::SuchEingabeOf(f)->text().isEmpty());
-    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_TRUE(f.RefreshCountdown()->isActive());
 }
 
 TEST_F(FensterLayoutTest, TheSettingsPagesChoicesReachTheWindow) {
     TFenster& f = Started();
     f.ImageEinstellungenClick();
-    f.EinstellSeite->findChild<QRadioButton*>(QStringLiteral("OptionLeisteLinks"))->click();
-    EXPECT_EQ(f.IconLeiste->width(), 44);
+    f.SettingsPart()->findChild<QRadioButton*>(QStringLiteral("OptionLeisteLinks"))->click();
+    EXPECT_EQ(f.IconBarPart()->width(), 44);
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "links");
-    f.EinstellSeite->findChild<QRadioButton*>(QStringLiteral("OptionLeisteOben"))->click();
-    EXPECT_EQ(f.IconLeiste->height(), 40);
+    f.SettingsPart()->findChild<QRadioButton*>(QStringLiteral("OptionLeisteOben"))->click();
+    EXPECT_EQ(f.IconBarPart()->height(), 40);
     EXPECT_EQ(state_.Settings.GetSetting("iconleiste", ""), "oben");
 
-    f.EinstellSeite->findChild<QCheckBox*>(QStringLiteral("OptionMenu"))->click();
-    EXPECT_TRUE(f.HauptMenu->isHidden());
+    f.SettingsPart()->findChild<QCheckBox*>(QStringLiteral("OptionMenu"))->click();
+    EXPECT_TRUE(f.menuBar()->isHidden());
 
     QSlider* autosave =
-        f.EinstellSeite->findChild<QSlider*>(QStringLiteral("OptionZwischenspeichern"));
+        f.SettingsPart()->findChild<QSlider*>(QStringLiteral("OptionZwischenspeichern"));
     autosave->setValue(1000);
     QTest::mouseRelease(autosave, Qt::LeftButton);
     EXPECT_EQ(state_.AutosaveThreshold, 1000);
@@ -317,11 +317,11 @@ TEST_F(FensterLayoutTest, TheSettingsPagesChoicesReachTheWindow) {
 TEST_F(FensterLayoutTest, TheSupportTabOpensTheMakersPages) {
     TFenster& f = Started();
     const MakerPages pages = MakerPagesFromSettings(state_.Settings);
-    EXPECT_EQ(f.EinstellSeite->findChild<QLabel*>(QStringLiteral("Label2"))->text().toStdString(),
+    EXPECT_EQ(f.SettingsPart()->findChild<QLabel*>(QStringLiteral("Label2"))->text().toStdString(),
               pages.homePage);
-    QTest::mouseClick(f.EinstellSeite->findChild<QLabel*>(QStringLiteral("Label2")),
+    QTest::mouseClick(f.SettingsPart()->findChild<QLabel*>(QStringLiteral("Label2")),
                       Qt::LeftButton);
-    QTest::mouseClick(f.EinstellSeite->findChild<QLabel*>(QStringLiteral("Image4")),
+    QTest::mouseClick(f.SettingsPart()->findChild<QLabel*>(QStringLiteral("Image4")),
                       Qt::LeftButton);
     EXPECT_EQ(seams_.opened, (std::vector<std::string>{pages.homePage, pages.donationPage}));
 }
@@ -329,11 +329,11 @@ TEST_F(FensterLayoutTest, TheSupportTabOpensTheMakersPages) {
 TEST_F(FensterLayoutTest, ShellActionsOpenTheManualAndTheMakersPages) {
     TFenster& f = Started();
     const MakerPages pages = MakerPagesFromSettings(state_.Settings);
-    f.MenuHilfeClick();
-    f.EinstellSeite->Label2Click();
-    f.EinstellSeite->Image4Click();
+    test::MenuItem(f, "MenuHilfe")->trigger();
+    f.SettingsPart()->Label2Click();
+    f.SettingsPart()->Image4Click();
     WriteFileAtomically(folder_.File("handbuch.pdf"), "%PDF");
-    f.MenuHilfeClick();
+    test::MenuItem(f, "MenuHilfe")->trigger();
     EXPECT_EQ(seams_.opened,
               (std::vector<std::string>{pages.manualPage, pages.homePage, pages.donationPage,
                                         folder_.File("handbuch.pdf")}));
@@ -348,9 +348,10 @@ TEST_F(FensterLayoutTest, ShellActionsWithoutAProgramTellWhatCouldNotBeOpened) {
         void (*click)(TFenster&);
         std::string target;
     } cases[] = {
-        {[](TFenster& w) { w.MenuHilfeClick(); }, folder_.File("handbuch.pdf")},
-        {[](TFenster& w) { w.EinstellSeite->Label2Click(); }, pages.homePage},
-        {[](TFenster& w) { w.EinstellSeite->Image4Click(); }, pages.donationPage},
+        {[](TFenster& w) { test::MenuItem(w, "MenuHilfe")->trigger(); },
+         folder_.File("handbuch.pdf")},
+        {[](TFenster& w) { w.SettingsPart()->Label2Click(); }, pages.homePage},
+        {[](TFenster& w) { w.SettingsPart()->Image4Click(); }, pages.donationPage},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
@@ -382,12 +383,12 @@ TEST_F(FensterLayoutTest, DialogsFollowTheMainWindow) {
 TEST_F(FensterLayoutTest, CreationDateHidesOnANarrowEditor) {
     TFenster& f = Started();
     f.FormResize();
-    EXPECT_TRUE(f.PanelFeldInhalt->CreatedDateLabel()->isVisible());
-    f.PanelIdeenLinks->setFixedWidth(500);
+    EXPECT_TRUE(f.EditorPart()->CreatedDateLabel()->isVisible());
+    f.LeftPanel()->setFixedWidth(500);
     f.resize(700, 600);
     f.FormResize();
-    ASSERT_LT(f.PanelFeldInhalt->Editor()->width(), 500);
-    EXPECT_FALSE(f.PanelFeldInhalt->CreatedDateLabel()->isVisible());
+    ASSERT_LT(f.EditorPart()->Editor()->width(), 500);
+    EXPECT_FALSE(f.EditorPart()->CreatedDateLabel()->isVisible());
 }
 
 }  // namespace

@@ -30,17 +30,17 @@ using test::IconBarPanel;
 
 // The style page shows the manuscript's name; the window itself has no call for reading it back.
 QLabel* ManuscriptLabel(TFenster& f) {
-    return f.StyleSeite->findChild<QLabel*>(QStringLiteral("LabelOriginaldatei"));
+    return f.StylePart()->findChild<QLabel*>(QStringLiteral("LabelOriginaldatei"));
 }
 
 // The settings page shows the version and the font sample; the window never reads them back.
 QLabel* SettingsLabel(TFenster& f, const char* name) {
-    return f.EinstellSeite->findChild<QLabel*>(QString::fromUtf8(name));
+    return f.SettingsPart()->findChild<QLabel*>(QString::fromUtf8(name));
 }
 
 // The outline tab keeps its tree to itself; the window only sets its font.
 QTreeWidget* OutlineTree(TFenster& f) {
-    return f.SeiteGliederung->findChild<QTreeWidget*>(QStringLiteral("Gliederung"));
+    return f.OutlinePart()->findChild<QTreeWidget*>(QStringLiteral("Gliederung"));
 }
 
 QStringList FilesIn(const std::string& folder) {
@@ -66,33 +66,33 @@ TEST_F(FensterStartupTest, DefaultsWithoutSettingsFileAndTemplatesCopied) {
     EXPECT_FALSE(f.isMaximized());
     EXPECT_EQ(f.pos(), QPoint(100, 50));
     EXPECT_EQ(f.size(), QSize(1200, 700));
-    EXPECT_EQ(f.EinstellSeite->IconBarPosition(), IconBarSide::kTop);
-    EXPECT_EQ(f.IconLeiste->height(), 40);
+    EXPECT_EQ(f.SettingsPart()->IconBarPosition(), IconBarSide::kTop);
+    EXPECT_EQ(f.IconBarPart()->height(), 40);
     EXPECT_EQ(IconBarPanel(f, "PanelIconNeu")->pos(), QPoint(48, 4));
-    EXPECT_TRUE(f.EinstellSeite->MenuShown());
-    EXPECT_FALSE(f.HauptMenu->isHidden());
-    EXPECT_EQ(f.EinstellSeite->Appendix(), AppendixFormat::kRtf);
+    EXPECT_TRUE(f.SettingsPart()->MenuShown());
+    EXPECT_FALSE(f.menuBar()->isHidden());
+    EXPECT_EQ(f.SettingsPart()->Appendix(), AppendixFormat::kRtf);
     EXPECT_EQ(state_.AutosaveThreshold, 2500);
-    EXPECT_EQ(f.EinstellSeite->AutosaveThreshold(), 2500);
+    EXPECT_EQ(f.SettingsPart()->AutosaveThreshold(), 2500);
     EXPECT_EQ(state_.EditorFontSize, 12);
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().pointSize(), 12);
-    EXPECT_EQ(f.EinstellSeite->EditorFontSize(), 12);
-    EXPECT_EQ(f.EinstellSeite->EditorFontName(), "Arial");
+    EXPECT_EQ(f.EditorPart()->Editor()->font().pointSize(), 12);
+    EXPECT_EQ(f.SettingsPart()->EditorFontSize(), 12);
+    EXPECT_EQ(f.SettingsPart()->EditorFontName(), "Arial");
     EXPECT_EQ(SettingsLabel(f, "FontBeispiel")->text(), "Arial");
-    EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
+    EXPECT_EQ(f.LeftPanel()->width(), 340);
     EXPECT_EQ(SettingsLabel(f, "AnzeigeVersion")->text(), "Einstellungen   (Version: 2024.08)");
     EXPECT_EQ(ManuscriptLabel(f)->text(), "Manuskript: ");
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
-    EXPECT_TRUE(f.Registerkarten->tabBar()->isHidden());
-    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
-    EXPECT_EQ(f.SeiteVolltextsuche->ListSelectionColour, QColor(0xEA, 0xEA, 0xEA));
+    EXPECT_EQ(f.Pages()->currentWidget(), f.MainPage());
+    EXPECT_TRUE(f.Pages()->tabBar()->isHidden());
+    EXPECT_EQ(f.SearchTabs()->currentWidget(), f.SearchPart());
+    EXPECT_EQ(f.SearchPart()->ListSelectionColour, QColor(0xEA, 0xEA, 0xEA));
     for (auto [column, width] : {std::pair{0, 25}, {1, 0}, {2, 2}, {4, 0}}) {
         EXPECT_EQ(test::ListeOf(f)->columnWidth(column), width) << "column " << column;
     }
     EXPECT_EQ(f.FocusTarget(), FocusControl::kSuchEingabe);
     EXPECT_EQ(state_.OutlineFileName, "ideen.tree");
-    EXPECT_TRUE(f.Startup->isActive());
-    EXPECT_FALSE(f.Timer->isActive());
+    EXPECT_TRUE(f.StartupCountdown()->isActive());
+    EXPECT_FALSE(f.RefreshCountdown()->isActive());
 }
 
 TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
@@ -104,11 +104,11 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
         {"fontsize", "3",
          [](TFenster& f, const ProgramState& s) {
              EXPECT_EQ(s.EditorFontSize, 8);
-             EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().pointSize(), 8);
+             EXPECT_EQ(f.EditorPart()->Editor()->font().pointSize(), 8);
          }},
         {"fontsize", "40",
          [](TFenster& f, const ProgramState&) {
-             EXPECT_EQ(f.EinstellSeite->EditorFontSize(), 16);
+             EXPECT_EQ(f.SettingsPart()->EditorFontSize(), 16);
          }},
         {"listfontsize", "20",
          [](TFenster& f, const ProgramState& s) {
@@ -122,13 +122,13 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
          }},
         {"iconleiste", "links",
          [](TFenster& f, const ProgramState&) {
-             EXPECT_EQ(f.EinstellSeite->IconBarPosition(), IconBarSide::kLeft);
-             EXPECT_EQ(f.IconLeiste->width(), 44);
+             EXPECT_EQ(f.SettingsPart()->IconBarPosition(), IconBarSide::kLeft);
+             EXPECT_EQ(f.IconBarPart()->width(), 44);
              EXPECT_EQ(IconBarPanel(f, "PanelIconNeu")->pos(), QPoint(0, 45));
          }},
         {"iconleiste", "Oben",
          [](TFenster& f, const ProgramState& s) {
-             EXPECT_EQ(f.EinstellSeite->IconBarPosition(), IconBarSide::kLeft);
+             EXPECT_EQ(f.SettingsPart()->IconBarPosition(), IconBarSide::kLeft);
              EXPECT_EQ(s.Settings.GetSetting("iconleiste", ""), "links");
          }},
         {"windowstate", "maximized",
@@ -138,32 +138,32 @@ TEST_F(FensterStartupTest, StoredSettingsAndTheirRules) {
          [](TFenster& f, const ProgramState&) { EXPECT_FALSE(f.isMaximized()); }},
         {"optionanhang", "xyz",
          [](TFenster& f, const ProgramState&) {
-             EXPECT_EQ(f.EinstellSeite->Appendix(), AppendixFormat::kBibTeX);
+             EXPECT_EQ(f.SettingsPart()->Appendix(), AppendixFormat::kBibTeX);
          }},
         {"optionanhang", "bibtex",
          [](TFenster& f, const ProgramState&) {
-             EXPECT_EQ(f.EinstellSeite->Appendix(), AppendixFormat::kBibTeX);
+             EXPECT_EQ(f.SettingsPart()->Appendix(), AppendixFormat::kBibTeX);
          }},
         {"optionmenu", "false",
          [](TFenster& f, const ProgramState&) {
-             EXPECT_FALSE(f.EinstellSeite->MenuShown());
-             EXPECT_TRUE(f.HauptMenu->isHidden());
+             EXPECT_FALSE(f.SettingsPart()->MenuShown());
+             EXPECT_TRUE(f.menuBar()->isHidden());
          }},
         {"aenderungenmax", "800",
          [](TFenster& f, const ProgramState& s) {
              EXPECT_EQ(s.AutosaveThreshold, 800);
-             EXPECT_EQ(f.EinstellSeite->AutosaveThreshold(), 800);
+             EXPECT_EQ(f.SettingsPart()->AutosaveThreshold(), 800);
          }},
         {"feldinhaltfont", "Liberation Serif",
          [](TFenster& f, const ProgramState&) {
-             EXPECT_EQ(f.EinstellSeite->EditorFontName(), "Liberation Serif");
-             EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().family(), "Liberation Serif");
+             EXPECT_EQ(f.SettingsPart()->EditorFontName(), "Liberation Serif");
+             EXPECT_EQ(f.EditorPart()->Editor()->font().family(), "Liberation Serif");
          }},
         {"notizlistebreite", "412",
-         [](TFenster& f, const ProgramState&) { EXPECT_EQ(f.PanelIdeenLinks->width(), 412); }},
+         [](TFenster& f, const ProgramState&) { EXPECT_EQ(f.LeftPanel()->width(), 412); }},
         {"langestmpzitat", "true",
          [](TFenster& f, const ProgramState& s) {
-             EXPECT_TRUE(f.StyleSeite->LongCitationMark());
+             EXPECT_TRUE(f.StylePart()->LongCitationMark());
              EXPECT_TRUE(s.LongCitationMarkFlag);
          }},
         {"optionalphasortidee", "true",
@@ -212,7 +212,7 @@ TEST_F(FensterStartupTest, RefusedLockReadsAndWritesNothing) {
     EXPECT_EQ(ReadWholeFile(SettingsPath()), settingsBefore);
     EXPECT_EQ(FilesIn(folder_.Path()), filesBefore);
     EXPECT_FALSE(state_.NoteTable.IsUsed(51));
-    EXPECT_NE(f.EinstellSeite->IconBarPosition(), IconBarSide::kLeft);
+    EXPECT_NE(f.SettingsPart()->IconBarPosition(), IconBarSide::kLeft);
     EXPECT_FALSE(f.isMaximized());
     EXPECT_TRUE(f.windowTitle().isEmpty());
 }
@@ -230,7 +230,7 @@ TEST_F(FensterStartupTest, SecondInstanceEndsOnYesBeforeTouchingAnyFile) {
     EXPECT_TRUE(seams_.questions[0].defaultYes);
     EXPECT_EQ(seams_.askedToEnd, 1);
     EXPECT_TRUE(FilesIn(folder_.Path()).isEmpty());
-    EXPECT_FALSE(fenster_->Startup->isActive());
+    EXPECT_FALSE(fenster_->StartupCountdown()->isActive());
 }
 
 TEST_F(FensterStartupTest, SecondInstanceRunsOnNo) {
@@ -271,10 +271,10 @@ TEST_F(FensterStartupTest, NumbersOutOfRangeInTheSettingsStartNormally) {
     EXPECT_TRUE(seams_.messages.empty()) << seams_.messages.front();
     EXPECT_EQ(seams_.askedToEnd, 0);
     EXPECT_FALSE(f.StartupFailed());
-    EXPECT_TRUE(f.Startup->isActive());
+    EXPECT_TRUE(f.StartupCountdown()->isActive());
     EXPECT_EQ(f.size(), QSize(1200, 700));
-    EXPECT_EQ(f.PanelIdeenLinks->width(), 340);
-    EXPECT_EQ(f.EinstellSeite->AutosaveThreshold(), 2500);
+    EXPECT_EQ(f.LeftPanel()->width(), 340);
+    EXPECT_EQ(f.SettingsPart()->AutosaveThreshold(), 2500);
     EXPECT_EQ(state_.EditorFontSize, 12);
     EXPECT_EQ(ReadTextLines(folder_.File("sessionid.lock")),
               std::vector<std::string>{state_.ComputerId});
@@ -292,7 +292,7 @@ TEST_F(FensterStartupTest, UnreadableNotesEndTheProgramWithTheMessage) {
     ASSERT_EQ(seams_.messages.size(), 1u);
     EXPECT_NE(seams_.messages[0].find("ideen.xml"), std::string::npos) << seams_.messages[0];
     EXPECT_EQ(seams_.askedToEnd, 1);
-    EXPECT_FALSE(f.Startup->isActive());
+    EXPECT_FALSE(f.StartupCountdown()->isActive());
 }
 
 TEST_F(FensterStartupTest, DamagedNotesStopAtOnce) {
@@ -300,7 +300,7 @@ TEST_F(FensterStartupTest, DamagedNotesStopAtOnce) {
     WriteFileAtomically(folder_.File("ideen.xml"), notes.substr(0, notes.rfind("</karte>")));
     TFenster& f = Start();
     EXPECT_EQ(seams_.stoppedAtOnce, 1);
-    EXPECT_FALSE(f.Startup->isActive());
+    EXPECT_FALSE(f.StartupCountdown()->isActive());
 }
 
 TEST_F(FensterStartupTest, StartupTimerRunsOnceAndAppliesTheListOption) {
@@ -312,7 +312,7 @@ TEST_F(FensterStartupTest, StartupTimerRunsOnceAndAppliesTheListOption) {
         test::FindNamed<QCheckBox>(f, "OptionListeDetails")->setChecked(true);
     }
     f.StartupTimer();
-    EXPECT_FALSE(f.Startup->isActive());
+    EXPECT_FALSE(f.StartupCountdown()->isActive());
     EXPECT_FALSE(test::FindNamed<QCheckBox>(f, "OptionListeDetails")->isChecked());
     EXPECT_EQ(state_.SearchIndexCursor, 1);
 }
@@ -396,14 +396,14 @@ TEST_F(FensterStartupTest, FirstSearchFindsWhatItFoundWithEverySearchTextBuiltAt
 TEST_F(FensterStartupTest, EditorIsReadOnlyWhileAnotherApplicationIsActive) {
     TFenster& f = Start();
     f.AppDeactivate();
-    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->isReadOnly());
+    EXPECT_TRUE(f.EditorPart()->Editor()->isReadOnly());
     EXPECT_TRUE(
-        f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
+        f.EditorPart()->Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
     f.AppActivate();
     EXPECT_FALSE(
-        f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
+        f.EditorPart()->Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
     // Still read-only: no record is shown that typing could go into.
-    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->isReadOnly());
+    EXPECT_TRUE(f.EditorPart()->Editor()->isReadOnly());
 }
 
 }  // namespace

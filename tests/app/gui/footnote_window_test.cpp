@@ -19,15 +19,15 @@ TEST_F(FootnoteWindowTest, IconAndMenuCopyTheMarkInTheChosenBibliographyForm) {
     TFenster& f = StartEmpty();
     AddReference(12, "Rawls", "1971", "A Theory of Justice", "", "202403010101");
     state_.CurrentReferenceId = "12";
-    f.ShowReference("12");
+    f.EditorPart()->ShowReference("12");
     state_.ViewMode = ViewKind::kReference;
 
-    f.EinstellSeite->SetAppendix(AppendixFormat::kRtf);
+    f.SettingsPart()->SetAppendix(AppendixFormat::kRtf);
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(test::FindNamed<QLabel>(f, "LabelIconFussnoteKlein"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "[=12-Rawls (1971)=]");
 
-    f.EinstellSeite->SetAppendix(AppendixFormat::kBibTeX);
+    f.SettingsPart()->SetAppendix(AppendixFormat::kBibTeX);
     QGuiApplication::clipboard()->clear();
     test::FindNamed<QAction>(f, "MenuFussnote")->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "\\cite{Rawls1971-12}");

@@ -51,7 +51,7 @@ TEST_F(HandlerErrorsWindowTest, AFailedSaveIsToldByTheClickOrKeyThatStartedIt) {
     const Case cases[] = {
         {"save icon",
          [](TFenster& f) {
-             QTest::mouseClick(test::FindNamed<QWidget>(*f.IconLeiste, "IconSpeichernKlein"),
+             QTest::mouseClick(test::FindNamed<QWidget>(*f.IconBarPart(), "IconSpeichernKlein"),
                                Qt::LeftButton);
          }},
         {"menu item", [](TFenster& f) { test::MenuItem(f, "MenuSpeichern")->trigger(); }},

@@ -90,18 +90,18 @@ class MainPageFitTest : public test::FensterFixture,
 
 TEST_P(MainPageFitTest, SearchTabWidgetsNeitherOverlapNorClipTheirText) {
     TFenster& f = Shown();
-    ExpectNoSiblingsOverlap(*f.IdeenSeite);
-    ExpectLabelsShowTheirText(*f.IdeenSeite);
+    ExpectNoSiblingsOverlap(*f.MainPage());
+    ExpectLabelsShowTheirText(*f.MainPage());
 }
 
 TEST_P(MainPageFitTest, ListLeavesLessThanARowBelowTheDetailsLine) {
     TFenster& f = Shown();
-    const QWidget* details = test::FindNamed<QWidget>(*f.SeiteVolltextsuche, "OptionListeDetails");
+    const QWidget* details = test::FindNamed<QWidget>(*f.SearchPart(), "OptionListeDetails");
     for (const bool shown : {false, true}) {
         SCOPED_TRACE(shown);
-        f.SeiteVolltextsuche->SetListDetailsShown(shown);
+        f.SearchPart()->SetListDetailsShown(shown);
         Settle(f);
-        const int below = f.SeiteVolltextsuche->height() - details->geometry().bottom() - 1;
+        const int below = f.SearchPart()->height() - details->geometry().bottom() - 1;
         EXPECT_GE(below, 0);
         EXPECT_LT(below, test::ListeOf(f)->verticalHeader()->defaultSectionSize());
     }
@@ -113,7 +113,7 @@ TEST_P(MainPageFitTest, TheCombinedKeywordsFillTheirPanelAndLeaveTheListRoom) {
     for (int i = 0; i < 20; ++i) {
         state_.KeywordList.push_back("Wort" + std::to_string(i));
     }
-    SearchTab& tab = *f.SeiteVolltextsuche;
+    SearchTab& tab = *f.SearchPart();
     // Only the events the program would see: no resize lays the window out again.
     auto* box = test::SuchEingabeOf(f);
     const auto* panel = test::FindNamed<QWidget>(tab, "PanelKombinierterSchlagwoerter");
@@ -128,14 +128,14 @@ TEST_P(MainPageFitTest, TheCombinedKeywordsFillTheirPanelAndLeaveTheListRoom) {
     EXPECT_EQ(panel->height(), 350);
     EXPECT_EQ(list->geometry(), panel->contentsRect());
     EXPECT_LE(test::ListeOf(f)->geometry().bottom(), details->geometry().top());
-    ExpectNoSiblingsOverlap(*f.IdeenSeite);
+    ExpectNoSiblingsOverlap(*f.MainPage());
 
     // A letter typed while it is shown: the panel fits the offered keywords, the list fills it.
     QTest::keyClick(box, Qt::Key_W);
     QCoreApplication::processEvents();
     EXPECT_EQ(list->geometry(), panel->contentsRect());
     EXPECT_LE(test::ListeOf(f)->geometry().bottom(), details->geometry().top());
-    ExpectNoSiblingsOverlap(*f.IdeenSeite);
+    ExpectNoSiblingsOverlap(*f.MainPage());
 
     // Closed again, the list takes the room back.
     const int shorter = test::ListeOf(f)->height();
@@ -147,18 +147,18 @@ TEST_P(MainPageFitTest, TheCombinedKeywordsFillTheirPanelAndLeaveTheListRoom) {
 
 TEST_P(MainPageFitTest, OutlineTabWidgetsNeitherOverlapNorClipTheirText) {
     TFenster& f = Shown();
-    f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
+    f.SearchTabs()->setCurrentWidget(f.OutlinePart());
     Settle(f);
-    ASSERT_TRUE(f.SeiteGliederung->isVisible());
-    ExpectNoSiblingsOverlap(*f.IdeenSeite);
-    ExpectLabelsShowTheirText(*f.SeiteGliederung);
+    ASSERT_TRUE(f.OutlinePart()->isVisible());
+    ExpectNoSiblingsOverlap(*f.MainPage());
+    ExpectLabelsShowTheirText(*f.OutlinePart());
 }
 
 TEST_P(MainPageFitTest, IconBarToolsLeaveThePagesFree) {
     TFenster& f = Shown();
-    const QRect pages = f.Registerkarten->geometry();
-    for (const QWidget* tool : ShownChildren(*f.IconLeiste)) {
-        const QRect inClient(f.IconLeiste->mapTo(f.Client, tool->pos()), tool->size());
+    const QRect pages = f.Pages()->geometry();
+    for (const QWidget* tool : ShownChildren(*f.IconBarPart())) {
+        const QRect inClient(f.IconBarPart()->mapTo(f.centralWidget(), tool->pos()), tool->size());
         EXPECT_FALSE(inClient.intersects(pages)) << Describe(tool);
     }
 }
@@ -166,20 +166,19 @@ TEST_P(MainPageFitTest, IconBarToolsLeaveThePagesFree) {
 TEST_P(MainPageFitTest, PagesEndInsideTheWindowBelowTheMenu) {
     TFenster& f = Shown();
     // The lowest line of the editor side, the keyword line above the links, stays in sight.
-    const QWidget* keywords =
-        test::FindNamed<QWidget>(*f.PanelFeldInhalt, "PanelVergebeneKeywords");
+    const QWidget* keywords = test::FindNamed<QWidget>(*f.EditorPart(), "PanelVergebeneKeywords");
     ASSERT_TRUE(keywords->isVisible());
-    const QPoint bottom = keywords->mapTo(f.Client, QPoint(0, keywords->height()));
-    EXPECT_LE(bottom.y(), f.Client->height());
+    const QPoint bottom = keywords->mapTo(f.centralWidget(), QPoint(0, keywords->height()));
+    EXPECT_LE(bottom.y(), f.centralWidget()->height());
     const QPoint leftBottom =
-        f.PanelIdeenLinks->mapTo(f.Client, QPoint(0, f.PanelIdeenLinks->height()));
-    EXPECT_LE(leftBottom.y(), f.Client->height());
+        f.LeftPanel()->mapTo(f.centralWidget(), QPoint(0, f.LeftPanel()->height()));
+    EXPECT_LE(leftBottom.y(), f.centralWidget()->height());
 }
 
 TEST_P(MainPageFitTest, TheMenuBarStartsAtTheWindowsEdge) {
     TFenster& f = Shown();
-    QAction* first = f.HauptMenu->actions().front();
-    EXPECT_LT(f.HauptMenu->actionGeometry(first).left(), 10) << first->text().toStdString();
+    QAction* first = f.menuBar()->actions().front();
+    EXPECT_LT(f.menuBar()->actionGeometry(first).left(), 10) << first->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(IconBarPositions, MainPageFitTest,

@@ -33,10 +33,10 @@ class MarkersWindowTest : public test::FensterFixture {
 
 TEST_F(MarkersWindowTest, F8DeletesTheShownReferenceWholeAfterJa) {
     TFenster& f = StartWithItems();
-    f.SeiteVolltextsuche->AlleAnzeigenClick();
+    f.SearchPart()->AlleAnzeigenClick();
     ASSERT_TRUE(ReferenceListed());
     state_.CurrentReferenceId = "12";
-    f.ShowReference("ref://12_Rawls");
+    f.EditorPart()->ShowReference("ref://12_Rawls");
     ASSERT_EQ(state_.CurrentReferenceRow, 12);
 
     seams_.answers.push_back(true);
@@ -51,7 +51,7 @@ TEST_F(MarkersWindowTest, F8DeletesTheShownReferenceWholeAfterJa) {
     EXPECT_FALSE(ReferenceListed());
     // What the refresh then shows, and its commit, leave the free row alone.
     f.TimerTimer();
-    f.PanelFeldInhalt->CommitEditorText();
+    f.EditorPart()->CommitEditorText();
     EXPECT_FALSE(state_.ReferenceTable.IsUsed(12));
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteTitle), "Lektüre");
 }
@@ -60,7 +60,7 @@ TEST_F(MarkersWindowTest, ThePopupsLockItemSwitchesTheShownNote) {
     TFenster& f = StartWithItems();
     ShowListed(f, "Lektüre");
     QAction* lock = test::FindNamed<QAction>(f, "MenueLock");
-    auto* icon = test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconLock");
+    auto* icon = test::FindNamed<QLabel>(*f.EditorPart(), "IconLock");
 
     lock->trigger();
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "siehe ref://12_Rawls #lock#");

@@ -25,7 +25,7 @@ class NewNoteWindowTest : public test::FensterFixture {
         form_ = std::make_unique<TFormNeu>(state_, seams_, f.NewNoteSide(), &f);
         f.SetCompanionForms({nullptr, form_.get(), nullptr, nullptr});
         f.show();
-        f.Registerkarten->setCurrentWidget(f.IdeenSeite);
+        f.Pages()->setCurrentWidget(f.MainPage());
         return f;
     }
 
@@ -50,7 +50,7 @@ TEST_F(NewNoteWindowTest, KeysIconAndMenuOpenTheDialogOnTheSearchTab) {
     for (const auto& open : entries) {
         form_->hide();
         f.activateWindow();
-        f.RegisterSuche->setCurrentWidget(f.SeiteGliederung);
+        f.SearchTabs()->setCurrentWidget(f.OutlinePart());
         test::SuchEingabeOf(f)->setFocus();
         const int changes = state_.ChangeCounter;
 
@@ -58,7 +58,7 @@ TEST_F(NewNoteWindowTest, KeysIconAndMenuOpenTheDialogOnTheSearchTab) {
 
         EXPECT_TRUE(form_->isVisible());
         EXPECT_EQ(form_->pos(), f.pos() + QPoint(150, 150));
-        EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+        EXPECT_EQ(f.SearchTabs()->currentWidget(), f.SearchPart());
         EXPECT_EQ(state_.ChangeCounter, changes + 400);
     }
 }
@@ -68,7 +68,7 @@ TEST_F(NewNoteWindowTest, ANoteMadeWithALinkIsLinkedFromTheShownNoteAndSelected)
     AddNote(1, "Kant", "Vernunft", "202401010101");
     state_.MaxNoteNumber = 1;
     ShowListed(f, "Kant");
-    f.RegisterSuche->setCurrentWidget(f.SeiteVolltextsuche);
+    f.SearchTabs()->setCurrentWidget(f.SearchPart());
     test::SuchEingabeOf(f)->setFocus();
 
     Press(f, Qt::Key_F2);
@@ -85,8 +85,8 @@ TEST_F(NewNoteWindowTest, ANoteMadeWithALinkIsLinkedFromTheShownNoteAndSelected)
     const int kant = FindNoteRowByNumber(state_, "1");
     EXPECT_NE(state_.NoteTable.Cell(kant, kNoteText).find(" note://2_Hegel "), std::string::npos);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), " note://2_Hegel ");
-    EXPECT_EQ(state_.ResultList.Cell(f.SeiteVolltextsuche->CurrentRow(), kListTitle), "Hegel");
-    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_EQ(state_.ResultList.Cell(f.SearchPart()->CurrentRow(), kListTitle), "Hegel");
+    EXPECT_TRUE(f.RefreshCountdown()->isActive());
 }
 
 TEST_F(NewNoteWindowTest, AfterANewNoteTheRefreshLeavesTheFocusInTheEditor) {
@@ -95,7 +95,7 @@ TEST_F(NewNoteWindowTest, AfterANewNoteTheRefreshLeavesTheFocusInTheEditor) {
     state_.MaxNoteNumber = 1;
     for (const auto& [withLink, title] : {std::pair{true, "Hegel"}, std::pair{false, "Fichte"}}) {
         ShowListed(f, "Kant");
-        f.RegisterSuche->setCurrentWidget(f.SeiteVolltextsuche);
+        f.SearchTabs()->setCurrentWidget(f.SearchPart());
         test::SuchEingabeOf(f)->setFocus();
         Press(f, Qt::Key_F2);
         ASSERT_TRUE(form_->isVisible());
@@ -107,11 +107,11 @@ TEST_F(NewNoteWindowTest, AfterANewNoteTheRefreshLeavesTheFocusInTheEditor) {
         f.TimerTimer();
 
         EXPECT_EQ(state_.CurrentItemTitle, title);
-        EXPECT_EQ(f.focusWidget(), f.PanelFeldInhalt->Editor()) << title;
+        EXPECT_EQ(f.focusWidget(), f.EditorPart()->Editor()) << title;
         // Typing goes into the new note, not into the search box.
         QTest::keyClicks(f.focusWidget(), QStringLiteral("Geist"));
         EXPECT_TRUE(test::SuchEingabeOf(f)->text().isEmpty()) << title;
-        EXPECT_TRUE(f.PanelFeldInhalt->Editor()->Text().contains(QStringLiteral("Geist"))) << title;
+        EXPECT_TRUE(f.EditorPart()->Editor()->Text().contains(QStringLiteral("Geist"))) << title;
         // Later refreshes follow the usual rule again.
         f.TimerTimer();
         EXPECT_EQ(f.focusWidget(), test::SuchEingabeOf(f)) << title;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,16 +42,25 @@ class OutlineWindowTest : public test::FensterFixture {
     }
 
     QTreeWidget* Tree(TFenster& f) {
-        return test::FindNamed<QTreeWidget>(*f.SeiteGliederung, "Gliederung");
+        return test::FindNamed<QTreeWidget>(*f.OutlinePart(), "Gliederung");
     }
 };
+
+TEST_F(OutlineWindowTest, ARightClickInTheTreeOpensTheListsPopupMenu) {
+    TFenster& f = StartWithOutline();
+    auto* popup = test::FindNamed<QMenu>(f, "PopupListe");
+    Q_EMIT Tree(f)->customContextMenuRequested(QPoint(10, 10));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(test::FindNamed<QAction>(f, "MenueLock")->isVisible());
+    popup->hide();
+}
 
 TEST_F(OutlineWindowTest, TheStartUpLoadsTheOutlineTheSettingsName) {
     StoreSettings({{"gliederungsdatei", "kapitel.tree"}});
     WriteFileAtomically(folder_.File("kapitel.tree"), "K1\r\nK2\r\n");
     TFenster& f = StartEmpty();
-    EXPECT_EQ(f.SeiteGliederung->Tree().NodeCount(), 2);
-    EXPECT_EQ(test::FindNamed<QLabel>(*f.SeiteGliederung, "AnzahlGliederungItems")->text(),
+    EXPECT_EQ(f.OutlinePart()->Tree().NodeCount(), 2);
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.OutlinePart(), "AnzahlGliederungItems")->text(),
               "2 Notizen");
 }
 
@@ -62,18 +72,18 @@ TEST_F(OutlineWindowTest, ASettingThatLeavesTheDataFolderFallsBackToTheDefault) 
 
 TEST_F(OutlineWindowTest, CtrlShiftGReloadsTheOutlineAndTheMenuShowsIt) {
     TFenster& f = StartWithOutline();
-    EXPECT_EQ(f.SeiteGliederung->Tree().NodeCount(), 2);
+    EXPECT_EQ(f.OutlinePart()->Tree().NodeCount(), 2);
     WriteFileAtomically(folder_.File("ideen.tree"), "A\r\nB\r\nC\r\n");
-    f.Registerkarten->setCurrentWidget(f.IdeenSeite);
+    f.Pages()->setCurrentWidget(f.MainPage());
     f.FormKeyDown(Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(f.SeiteGliederung->Tree().NodeCount(), 3);
+    EXPECT_EQ(f.OutlinePart()->Tree().NodeCount(), 3);
 
     f.ImageEinstellungenClick();
-    f.RegisterSuche->setCurrentWidget(f.SeiteVolltextsuche);
+    f.SearchTabs()->setCurrentWidget(f.SearchPart());
     test::MenuItem(f, "MenuItem3")->trigger();
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
-    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteGliederung);
-    EXPECT_TRUE(f.SeiteGliederung->IsShown());
+    EXPECT_EQ(f.Pages()->currentWidget(), f.MainPage());
+    EXPECT_EQ(f.SearchTabs()->currentWidget(), f.OutlinePart());
+    EXPECT_TRUE(f.OutlinePart()->IsShown());
 }
 
 TEST_F(OutlineWindowTest, ClickingANoteNodeShowsTheNoteInTheEditor) {
@@ -83,10 +93,10 @@ TEST_F(OutlineWindowTest, ClickingANoteNodeShowsTheNoteInTheEditor) {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(second).center());
     EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
     EXPECT_EQ(state_.CurrentNoteNumber, "2");
-    EXPECT_EQ(f.PanelFeldInhalt->TitleBox()->text(), "Zweite Idee");
-    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_EQ(f.EditorPart()->TitleBox()->text(), "Zweite Idee");
+    EXPECT_TRUE(f.RefreshCountdown()->isActive());
     f.TimerTimer();
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Text zwei");
+    EXPECT_EQ(f.EditorPart()->Editor()->Text(), "Text zwei");
 }
 
 TEST_F(OutlineWindowTest, AListRowDroppedOnANodeJoinsTheOutlineFile) {
@@ -98,8 +108,8 @@ TEST_F(OutlineWindowTest, AListRowDroppedOnANodeJoinsTheOutlineFile) {
     f.IconGliederungKleinClick();
     QTreeWidget* tree = Tree(f);
 
-    f.SeiteGliederung->GliederungDragDrop(f.SeiteVolltextsuche->ListAsDragSource(),
-                                          tree->visualItemRect(tree->topLevelItem(0)).center());
+    f.OutlinePart()->GliederungDragDrop(f.SearchPart()->ListAsDragSource(),
+                                        tree->visualItemRect(tree->topLevelItem(0)).center());
 
     EXPECT_EQ(ReadWholeFile(folder_.File("ideen.tree")),
               NoteNodeText("Erste Idee", "1") + "\r\n\t" + NoteNodeText("Zweite Idee", "2") +
@@ -128,7 +138,7 @@ TEST_F(OutlineWindowTest, AListRowDraggedOverTheOutlineTabIsDroppedOnANode) {
     const std::unique_ptr<QMimeData> row(
         list->model()->mimeData({list->model()->index(dragged, 0)}));
     ASSERT_NE(row, nullptr);
-    QTabBar* tabs = f.RegisterSuche->tabBar();
+    QTabBar* tabs = f.SearchTabs()->tabBar();
     // Without this the platform delivers no drag to the tab bar at all.
     EXPECT_TRUE(tabs->acceptDrops());
 
@@ -138,9 +148,9 @@ TEST_F(OutlineWindowTest, AListRowDraggedOverTheOutlineTabIsDroppedOnANode) {
     QDragMoveEvent move(overOutlineTab, Qt::CopyAction, row.get(), Qt::LeftButton, {});
     QCoreApplication::sendEvent(tabs, &move);
     // Not at once: a drag that only passes over the tab leaves the list in place.
-    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return f.RegisterSuche->currentWidget() == f.SeiteGliederung; }, 2000));
+    EXPECT_EQ(f.SearchTabs()->currentWidget(), f.SearchPart());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return f.SearchTabs()->currentWidget() == f.OutlinePart(); }, 2000));
     QDragLeaveEvent leave;
     QCoreApplication::sendEvent(tabs, &leave);
 
@@ -162,28 +172,28 @@ TEST_F(OutlineWindowTest, AListRowDraggedOverTheOutlineTabIsDroppedOnANode) {
 
 TEST_F(OutlineWindowTest, PrintOpensTheSettingsOnTheirPrintOptions) {
     TFenster& f = StartWithOutline();
-    QTest::mouseClick(test::FindNamed<QLabel>(*f.SeiteGliederung, "LabelHerausnehmen1"),
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.OutlinePart(), "LabelHerausnehmen1"),
                       Qt::LeftButton);
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
-    auto* options = test::FindNamed<QTabWidget>(*f.EinstellSeite, "RegisterOptionen");
+    EXPECT_EQ(f.Pages()->currentWidget(), f.SettingsPart());
+    auto* options = test::FindNamed<QTabWidget>(*f.SettingsPart(), "RegisterOptionen");
     EXPECT_EQ(options->currentWidget()->objectName(), "SeiteOptionenDrucken");
 }
 
 TEST_F(OutlineWindowTest, PrintPresetsTheOutlineAlsoWhenThePrintOptionsWereLeftOpen) {
     TFenster& f = StartWithOutline();
     // The settings were left on their print options with the whole list chosen.
-    f.Registerkarten->setCurrentWidget(f.EinstellSeite);
-    f.EinstellSeite->ShowPrintTab();
-    test::FindNamed<QRadioButton>(*f.EinstellSeite, "OptionAlleSeiten")->setChecked(true);
+    f.Pages()->setCurrentWidget(f.SettingsPart());
+    f.SettingsPart()->ShowPrintTab();
+    test::FindNamed<QRadioButton>(*f.SettingsPart(), "OptionAlleSeiten")->setChecked(true);
     f.IconGliederungKleinClick();
-    ASSERT_NE(f.Registerkarten->currentWidget(), f.EinstellSeite);
+    ASSERT_NE(f.Pages()->currentWidget(), f.SettingsPart());
 
-    QTest::mouseClick(test::FindNamed<QLabel>(*f.SeiteGliederung, "LabelHerausnehmen1"),
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.OutlinePart(), "LabelHerausnehmen1"),
                       Qt::LeftButton);
 
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.EinstellSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.SettingsPart());
     EXPECT_TRUE(
-        test::FindNamed<QRadioButton>(*f.EinstellSeite, "OptionGliederungDrucken")->isChecked());
+        test::FindNamed<QRadioButton>(*f.SettingsPart(), "OptionGliederungDrucken")->isChecked());
 }
 
 TEST_F(OutlineWindowTest, NotizGliedernAddsTheChosenHitBelowTheSelectedNode) {
@@ -191,9 +201,9 @@ TEST_F(OutlineWindowTest, NotizGliedernAddsTheChosenHitBelowTheSelectedNode) {
     TQVerweis dialog(state_, seams_, f.CrossReferenceSide(), &f);
     f.SetCompanionForms({&dialog, nullptr, nullptr, nullptr});
     AddNote(3, "Dritte Idee", "Text drei", "202612140902");
-    f.SeiteGliederung->SelectNode(f.SeiteGliederung->Tree().TopLevel()[0].id);
+    f.OutlinePart()->SelectNode(f.OutlinePart()->Tree().TopLevel()[0].id);
 
-    QTest::mouseClick(test::FindNamed<QLabel>(*f.SeiteGliederung, "CaptionSeiteGliedern"),
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.OutlinePart(), "CaptionSeiteGliedern"),
                       Qt::LeftButton);
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Gliedern"));

@@ -19,12 +19,12 @@ class PrintWindowTest : public test::FensterFixture {
   protected:
     template <typename Control>
     Control* Find(TFenster& f, const char* name) {
-        return test::FindNamed<Control>(*f.EinstellSeite, name);
+        return test::FindNamed<Control>(*f.SettingsPart(), name);
     }
 
     // The print tab's "Start", from the settings page.
     void Print(TFenster& f) {
-        f.Registerkarten->setCurrentWidget(f.EinstellSeite);
+        f.Pages()->setCurrentWidget(f.SettingsPart());
         Find<QPushButton>(f, "Button4")->click();
     }
 
@@ -36,7 +36,7 @@ TEST_F(PrintWindowTest, StartPrintsTheShownNoteAsTheEditorHoldsItAndOpensIt) {
     AddNote(1, "Grüße", "alt", "202401010101");
     ShowListed(f, "Grüße");
     // Typed but not yet committed.
-    f.PanelFeldInhalt->Editor()->SetText(QStringLiteral("Grüße {x}\nEnde"));
+    f.EditorPart()->Editor()->SetText(QStringLiteral("Grüße {x}\nEnde"));
 
     Print(f);
     EXPECT_EQ(Output(),
@@ -44,7 +44,7 @@ TEST_F(PrintWindowTest, StartPrintsTheShownNoteAsTheEditorHoldsItAndOpensIt) {
               "\\{x\\}\r\n\\par Ende\r\n\\par \r\n\\par \r\n\\par }\r\n");
     EXPECT_EQ(seams_.opened, std::vector<std::string>{state_.DataFolder + "output.rtf"});
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "alt");
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.MainPage());
 }
 
 TEST_F(PrintWindowTest, ALongListIsPrintedOnlyAfterTheQuestion) {
@@ -68,8 +68,8 @@ TEST_F(PrintWindowTest, ALongListIsPrintedOnlyAfterTheQuestion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.listed) + " rows, " + std::to_string(c.answers.size()));
         state_.NoteTable.Row(102)[kNoteNumber] = c.listed == 102 ? "102" : "";
-        f.SeiteVolltextsuche->AlleAnzeigenClick();
-        ASSERT_EQ(f.SeiteVolltextsuche->ListRowCount(), c.listed);
+        f.SearchPart()->AlleAnzeigenClick();
+        ASSERT_EQ(f.SearchPart()->ListRowCount(), c.listed);
         QFile::remove(QString::fromStdString(state_.DataFolder + "output.rtf"));
         seams_.buttonQuestions.clear();
         seams_.buttonAnswers = c.answers;
@@ -91,7 +91,7 @@ TEST_F(PrintWindowTest, ALongListIsPrintedOnlyAfterTheQuestion) {
             EXPECT_EQ(ReadTextLines(state_.DataFolder + "output.rtf").size(),
                       2U + 5U * static_cast<size_t>(c.listed));
         }
-        EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+        EXPECT_EQ(f.Pages()->currentWidget(), f.MainPage());
     }
 }
 
@@ -106,12 +106,12 @@ TEST_F(PrintWindowTest, MovingBetweenSettingsTabsPresetsThePrintOptionsFromTheMa
         const char* chosen;
     };
     const Case cases[] = {
-        {f.SeiteGliederung, "OptionGliederungDrucken"},
-        {f.SeiteVolltextsuche, "OptionEineSeiteDrucken"},
+        {f.OutlinePart(), "OptionGliederungDrucken"},
+        {f.SearchPart(), "OptionEineSeiteDrucken"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
-        f.RegisterSuche->setCurrentWidget(c.searchPage);
+        f.SearchTabs()->setCurrentWidget(c.searchPage);
         Find<QRadioButton>(f, "OptionAlleSeiten")->setChecked(true);
         for (const char* box : boxes) {
             Find<QCheckBox>(f, box)->setChecked(false);

@@ -34,7 +34,7 @@ class ReferenceViewWindowTest : public test::FensterFixture {
         state_.ReferenceTable.Cell(12, kRefCreated) = "01.02.2024";
         state_.ReferenceTable.Cell(12, kRefEditSessions) = "123456";
         AddReference(13, "van Parijs", "1995", "Real Freedom", "vgl. ref://12-", "202402010101");
-        f.SeiteVolltextsuche->AlleAnzeigenClick();
+        f.SearchPart()->AlleAnzeigenClick();
         return f;
     }
 };
@@ -44,28 +44,27 @@ class ReferenceViewWindowTest : public test::FensterFixture {
 TEST_F(ReferenceViewWindowTest, AReferenceIsShownWithItsCitationAndItsLinks) {
     TFenster& f = StartWithReferences();
     state_.CurrentReferenceId = "12";
-    f.ShowReference("ref://12_Rawls");
+    f.EditorPart()->ShowReference("ref://12_Rawls");
 
     EXPECT_EQ(state_.CurrentReferenceRow, 12);
     EXPECT_EQ(state_.CurrentItemKey, "12");
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Gerechtigkeit als Fairness");
-    EXPECT_EQ(test::FindNamed<QLineEdit>(*f.PanelFeldInhalt, "LabelTitel")->text().toStdString(),
+    EXPECT_EQ(f.EditorPart()->Editor()->Text(), "Gerechtigkeit als Fairness");
+    EXPECT_EQ(test::FindNamed<QLineEdit>(*f.EditorPart(), "LabelTitel")->text().toStdString(),
               state_.CurrentItemTitle);
     // Shortened to the width of the title panel, it keeps its beginning.
     EXPECT_EQ(state_.CurrentItemTitle.rfind("Rawls", 0), 0U) << state_.CurrentItemTitle;
-    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVollzitat")->text(),
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.EditorPart(), "LabelVollzitat")->text(),
               "Rawls, John: A Theory of Justice");
-    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelErstelltAm")->text(), "01.02.2024");
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.EditorPart(), "LabelErstelltAm")->text(), "01.02.2024");
     EXPECT_EQ(state_.ReferenceTable.Cell(12, kRefEditSessions), "1");
     EXPECT_FALSE(state_.ReferencesModified);
     EXPECT_EQ(state_.CiteKey, "\\cite{Rawls1971-12}");
     EXPECT_EQ(state_.BacklinkTable[1].link, "note://1 Lektüre");
     EXPECT_EQ(state_.BacklinkTable[2].link, "ref://13 van Parijs (1995) Real Freedom");
-    EXPECT_FALSE(f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord));
+    EXPECT_FALSE(f.EditorPart()->Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord));
 
     // The copy icon puts the citation on the clipboard, with a notice of a second.
-    QTest::mouseClick(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconPictureZitat"),
-                      Qt::LeftButton);
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.EditorPart(), "IconPictureZitat"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Rawls, John: A Theory of Justice");
     ASSERT_FALSE(seams_.timedMessages.empty());
     EXPECT_EQ(seams_.timedMessages.back(), "Zitat in die Zwischenablage kopiert");
@@ -80,12 +79,12 @@ TEST_F(ReferenceViewWindowTest, UserTextsInLabelsAreShownAsTyped) {
     state_.StyleTable.Cell(kArticleTemplate, kTemplateTextBefore, 1) = "<i>Aufsatz</i> ";
     state_.StyleTable.Cell(kArticleTemplate, kTemplateField, 1) = "Titel";
     state_.Settings.SetSetting("tqstyle", "<u>Stil</u>.tqstyle");
-    f.StyleSeite->StyleSeiteShow();
-    f.StyleSeite->ShowManuscriptFile(QStringLiteral("<b>Arbeit</b>.rtf"));
+    f.StylePart()->StyleSeiteShow();
+    f.StylePart()->ShowManuscriptFile(QStringLiteral("<b>Arbeit</b>.rtf"));
     state_.CurrentReferenceId = "12";
-    f.ShowReference("ref://12");
+    f.EditorPart()->ShowReference("ref://12");
 
-    auto* citation = test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelVollzitat");
+    auto* citation = test::FindNamed<QLabel>(*f.EditorPart(), "LabelVollzitat");
     EXPECT_EQ(citation->text().toStdString(), "Rawls, John: " + title);
     int shown = 0;
     for (const QLabel* label : f.findChildren<QLabel*>()) {
@@ -106,12 +105,12 @@ TEST_F(ReferenceViewWindowTest, UserTextsInLabelsAreShownAsTyped) {
 // typed into a reference not shown.
 TEST_F(ReferenceViewWindowTest, AnUnknownIdShowsNothingWritable) {
     TFenster& f = StartWithReferences();
-    f.ShowReference("12");
-    f.ShowReference("99");
+    f.EditorPart()->ShowReference("12");
+    f.EditorPart()->ShowReference("99");
     EXPECT_EQ(state_.CurrentReferenceRow, 12);
     EXPECT_TRUE(state_.CurrentItemKey.empty());
-    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->Text().isEmpty());
-    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord));
+    EXPECT_TRUE(f.EditorPart()->Editor()->Text().isEmpty());
+    EXPECT_TRUE(f.EditorPart()->Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord));
     EXPECT_TRUE(state_.BacklinkTable[1].link.empty());
 }
 
@@ -119,9 +118,9 @@ TEST_F(ReferenceViewWindowTest, AnUnknownIdShowsNothingWritable) {
 TEST_F(ReferenceViewWindowTest, TheAnnotationTypedIsStoredInTheReference) {
     TFenster& f = StartWithReferences();
     state_.CurrentReferenceId = "12";
-    f.ShowReference("12");
-    f.PanelFeldInhalt->Editor()->SetText(QStringLiteral("Neue Anmerkung"));
-    f.PanelFeldInhalt->CommitEditorText();
+    f.EditorPart()->ShowReference("12");
+    f.EditorPart()->Editor()->SetText(QStringLiteral("Neue Anmerkung"));
+    f.EditorPart()->CommitEditorText();
     EXPECT_EQ(state_.ReferenceTable.Cell(12, kRefAnnotation), "Neue Anmerkung");
     EXPECT_EQ(state_.ReferenceTable.Cell(13, kRefAnnotation), "vgl. ref://12-");
 }
@@ -135,7 +134,7 @@ TEST_F(ReferenceViewWindowTest, TheEntriesOpenTheTitleDataForm) {
 
     const std::function<void()> entries[] = {
         [&] { test::MenuItem(f, "MenuNeueQuelle")->trigger(); },
-        [&] { test::FindNamed<QPushButton>(*f.EinstellSeite, "Button5")->click(); },
+        [&] { test::FindNamed<QPushButton>(*f.SettingsPart(), "Button5")->click(); },
         [&] {
             f.show();
             test::SuchEingabeOf(f)->setFocus();
@@ -154,8 +153,8 @@ TEST_F(ReferenceViewWindowTest, TheEntriesOpenTheTitleDataForm) {
 
     form.hide();
     state_.CurrentReferenceId = "12";
-    f.ShowReference("12");
-    QTest::mouseClick(test::FindNamed<QLineEdit>(*f.PanelFeldInhalt, "LabelTitel"), Qt::LeftButton);
+    f.EditorPart()->ShowReference("12");
+    QTest::mouseClick(test::FindNamed<QLineEdit>(*f.EditorPart(), "LabelTitel"), Qt::LeftButton);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), "Titeldaten #12");
     EXPECT_EQ(form.EditMarker(), "[=12-abc=]");

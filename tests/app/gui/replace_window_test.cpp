@@ -22,22 +22,22 @@ TEST_F(ReplaceWindowTest, TheShownNoteKeepsWhatWasTypedAndTakesTheReplacement) {
     TFenster& f = Start();
     f.StartupTimer();
     constexpr int kNoteRow = 51;
-    f.PanelFeldInhalt->ShowNote(state_.NoteTable.Cell(kNoteRow, kNoteTitle));
-    f.PanelFeldInhalt->Editor()->SetText(QStringLiteral("Alter Satz und neu getippt"));
+    f.EditorPart()->ShowNote(state_.NoteTable.Cell(kNoteRow, kNoteTitle));
+    f.EditorPart()->Editor()->SetText(QStringLiteral("Alter Satz und neu getippt"));
     state_.EditorTextChanged = true;
 
     f.ImageEinstellungenClick();
-    test::FindNamed<QLineEdit>(*f.EinstellSeite, "FeldSuchText")->setText("Alter");
-    test::FindNamed<QLineEdit>(*f.EinstellSeite, "ErsatzText")->setText("Neuer");
-    test::FindNamed<QCheckBox>(*f.EinstellSeite, "OptionSucheNotizen")->setChecked(true);
+    test::FindNamed<QLineEdit>(*f.SettingsPart(), "FeldSuchText")->setText("Alter");
+    test::FindNamed<QLineEdit>(*f.SettingsPart(), "ErsatzText")->setText("Neuer");
+    test::FindNamed<QCheckBox>(*f.SettingsPart(), "OptionSucheNotizen")->setChecked(true);
     seams_.answers = {true};
-    f.EinstellSeite->Button1Click();
+    f.SettingsPart()->Button1Click();
     f.TimerTimer();
 
     EXPECT_EQ(state_.NoteTable.Cell(kNoteRow, kNoteText), "Neuer Satz und neu getippt");
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text().toStdString(), "Neuer Satz und neu getippt");
+    EXPECT_EQ(f.EditorPart()->Editor()->Text().toStdString(), "Neuer Satz und neu getippt");
     // Whatever the editor commits later writes the replaced text, not the old one.
-    f.PanelFeldInhalt->CommitEditorText();
+    f.EditorPart()->CommitEditorText();
     EXPECT_EQ(state_.NoteTable.Cell(kNoteRow, kNoteText), "Neuer Satz und neu getippt");
 }
 
@@ -51,12 +51,12 @@ TEST_F(ReplaceWindowTest, EveryRowOpensItsNoteAndNoTitleIsTakenTwice) {
     ShowListed(f, "Linktest neu");
     const auto replace = [&](const char* find, const char* replacement) {
         f.ImageEinstellungenClick();
-        test::FindNamed<QLineEdit>(*f.EinstellSeite, "FeldSuchText")->setText(find);
-        test::FindNamed<QLineEdit>(*f.EinstellSeite, "ErsatzText")->setText(replacement);
-        test::FindNamed<QCheckBox>(*f.EinstellSeite, "OptionSucheNotizen")->setChecked(true);
+        test::FindNamed<QLineEdit>(*f.SettingsPart(), "FeldSuchText")->setText(find);
+        test::FindNamed<QLineEdit>(*f.SettingsPart(), "ErsatzText")->setText(replacement);
+        test::FindNamed<QCheckBox>(*f.SettingsPart(), "OptionSucheNotizen")->setChecked(true);
         seams_.answers = {true};
         seams_.messages.clear();
-        f.EinstellSeite->Button1Click();
+        f.SettingsPart()->Button1Click();
         f.TimerTimer();
     };
     const auto expectRowsOpenTheirNotes = [&](const std::vector<std::string>& titles) {

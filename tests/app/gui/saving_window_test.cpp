@@ -32,13 +32,13 @@ class SavingWindowTest : public test::FensterFixture {
         f.StartupTimer();
         notesBefore_ = ReadWholeFile(state_.NotesFilePath());
         referencesBefore_ = ReadWholeFile(state_.ReferenceFilePath());
-        f.PanelFeldInhalt->ShowNote(state_.NoteTable.Cell(kNoteRow, kNoteTitle));
+        f.EditorPart()->ShowNote(state_.NoteTable.Cell(kNoteRow, kNoteTitle));
         return f;
     }
 
     // The user types into the note: the text changes and the notes are to be saved.
     void Type(TFenster& f, const QString& text) {
-        f.PanelFeldInhalt->Editor()->SetText(text);
+        f.EditorPart()->Editor()->SetText(text);
         state_.EditorTextChanged = true;
         MarkModified(state_, RecordKind::kNote);
         state_.ChangeCounter += 5;
@@ -54,9 +54,9 @@ class SavingWindowTest : public test::FensterFixture {
         f.show();
         {
             const test::UnwritableFolder readOnly(folder_.Path());
-            EXPECT_THROW(f.SeiteGliederung->AddNodeBelowSelection("Alpha"), FileError);
+            EXPECT_THROW(f.OutlinePart()->AddNodeBelowSelection("Alpha"), FileError);
             seams_.textAnswers = {"Staat"};
-            EXPECT_THROW(f.PanelAddKeyword->Image6Click(), FileError);
+            EXPECT_THROW(f.KeywordPart()->Image6Click(), FileError);
         }
         seams_.messages.clear();
         // A folder in the file's place makes every write of it fail.
@@ -111,7 +111,7 @@ TEST_F(SavingWindowTest, SaveAllCommitsAndWritesWhatChanged) {
 
 TEST_F(SavingWindowTest, WithTheBibTeXOptionSaveAllWritesTheBibFileAndSurvivesItsFailure) {
     TFenster& f = StartWithNote();
-    f.EinstellSeite->SetAppendix(AppendixFormat::kBibTeX);
+    f.SettingsPart()->SetAppendix(AppendixFormat::kBibTeX);
     state_.ReferenceTable.Cell(1, kRefTitle) = "Neuer Titel";
     state_.ReferencesModified = true;
     f.IconAllesSpeichernClick();
@@ -136,7 +136,7 @@ TEST_F(SavingWindowTest, SaveAllOnTheSettingsPageLeavesTheFocusThere) {
     f.show();
     Type(f, QStringLiteral("Von den Einstellungen aus gesichert"));
     f.ImageEinstellungenClick();
-    QComboBox* sizes = f.EinstellSeite->findChild<QComboBox*>(QStringLiteral("FontSizes"));
+    QComboBox* sizes = f.SettingsPart()->findChild<QComboBox*>(QStringLiteral("FontSizes"));
     sizes->setFocus();
     f.IconAllesSpeichernClick();
     EXPECT_NE(ReadWholeFile(state_.NotesFilePath()).find("Von den Einstellungen aus gesichert"),
@@ -147,9 +147,9 @@ TEST_F(SavingWindowTest, SaveAllOnTheSettingsPageLeavesTheFocusThere) {
 TEST_F(SavingWindowTest, AutosaveSavesAndDisarms) {
     TFenster& f = StartWithNote();
     Type(f, QStringLiteral("Automatisch gesichert"));
-    f.AutoSave->start();
+    f.AutoSaveCountdown()->start();
     f.AutoSaveTimer();
-    EXPECT_FALSE(f.AutoSave->isActive());
+    EXPECT_FALSE(f.AutoSaveCountdown()->isActive());
     EXPECT_NE(ReadWholeFile(state_.NotesFilePath()).find("Automatisch gesichert"),
               std::string::npos);
     EXPECT_EQ(state_.ChangeCounter, 0);
@@ -177,7 +177,7 @@ TEST_F(SavingWindowTest, ClosingWritesDatabaseSettingsInOrderAndGivesTheLockBack
         "notizlistebreite", "langestmpzitat", "fontsize",      "optionmenu"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(state_.Settings.GetSetting("windowstate", ""), "normal");
-    EXPECT_FALSE(f.PanelFeldInhalt->Editor()->isEnabled());
+    EXPECT_FALSE(f.EditorPart()->Editor()->isEnabled());
     EXPECT_EQ(f.windowTitle(), "... Programmeinstellungen speichern ...");
     EXPECT_TRUE(seams_.messages.empty());
 }
@@ -185,7 +185,7 @@ TEST_F(SavingWindowTest, ClosingWritesDatabaseSettingsInOrderAndGivesTheLockBack
 TEST_F(SavingWindowTest, ReadingANoteWithCaretKeysLeavesTheNotesFileAsItIs) {
     TFenster& f = StartWithNote();
     f.show();
-    RichTextMemo* editor = f.PanelFeldInhalt->Editor();
+    RichTextMemo* editor = f.EditorPart()->Editor();
     QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     for (const int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown,
                           Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt}) {
@@ -204,7 +204,7 @@ TEST_F(SavingWindowTest, ReadingANoteWithCaretKeysLeavesTheNotesFileAsItIs) {
 TEST_F(SavingWindowTest, EveryKeyThatChangesTheTextCountsAndMarksTheNotes) {
     TFenster& f = StartWithNote();
     f.show();
-    RichTextMemo* editor = f.PanelFeldInhalt->Editor();
+    RichTextMemo* editor = f.EditorPart()->Editor();
     editor->setFocus();
     const struct {
         Qt::Key key;
@@ -257,7 +257,7 @@ TEST_F(SavingWindowTest, ClosingMaximisedKeepsTheStoredGeometry) {
 
 TEST_F(SavingWindowTest, ClosingKeepsTheStylePagesLongCitationMark) {
     TFenster& f = StartWithNote();
-    f.StyleSeite->SetLongCitationMark(true);
+    f.StylePart()->SetLongCitationMark(true);
     EXPECT_TRUE(f.close());
     SettingsStore stored;
     LoadSettings(stored, SettingsPath());
@@ -320,7 +320,7 @@ TEST_F(SavingWindowTest, AWriteThatKeepsFailingKeepsTheWindowOpen) {
     EXPECT_EQ(seams_.pauses.size(), 12u);
     EXPECT_EQ(LockFile(), state_.ComputerId + "\r\n");
     EXPECT_FALSE(FileExists(SettingsPath()));
-    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->isEnabled());
+    EXPECT_TRUE(f.EditorPart()->Editor()->isEnabled());
     EXPECT_EQ(f.windowTitle(), "Tarvelinquist " + QString::fromStdString(folder_.Path()));
     EXPECT_TRUE(state_.ReferencesModified);
 
@@ -348,7 +348,7 @@ TEST_F(SavingWindowTest, ClosingOnAFolderThatCannotBeWrittenKeepsTheWindowAndThe
                   std::string::npos);
         EXPECT_NE(seams_.messages[0].find("bleibt geöffnet"), std::string::npos);
         EXPECT_EQ(seams_.askedToEnd, 0);
-        EXPECT_TRUE(f.PanelFeldInhalt->Editor()->isEnabled());
+        EXPECT_TRUE(f.EditorPart()->Editor()->isEnabled());
     }
     EXPECT_EQ(ReadWholeFile(state_.NotesFilePath()), notesBefore_);
     EXPECT_EQ(LockFile(), state_.ComputerId + "\r\n");
@@ -372,7 +372,7 @@ TEST_F(SavingWindowTest, TheEditorTakingTheFocusOnAFolderThatCannotBeWrittenTell
     TFenster& f = StartWithNote();
     const test::UnwritableFolder readOnly(folder_.Path());
     // The save that needs the folder tells; the focus comes back after every message.
-    EXPECT_NO_THROW(f.PanelFeldInhalt->feldinhaltEnter());
+    EXPECT_NO_THROW(f.EditorPart()->feldinhaltEnter());
     EXPECT_TRUE(seams_.messages.empty());
 }
 
@@ -393,7 +393,7 @@ TEST_F(SavingWindowTest, AnEditAfterRowsMovedGoesIntoItsOwnRecord) {
     // Closing stamps the shown note with the current time; the other note is newer still, so the
     // sort swaps the two.
     state_.NoteTable.Cell(kNoteRow, kNoteChanged) = "209901010101";
-    f.PanelFeldInhalt->ShowNote("Neuer");
+    f.EditorPart()->ShowNote("Neuer");
     state_.NotesNeedSort = true;
     state_.LowestChangedNoteRow = 51;
     // The first close fails, after the tables were sorted.
@@ -403,8 +403,8 @@ TEST_F(SavingWindowTest, AnEditAfterRowsMovedGoesIntoItsOwnRecord) {
     EXPECT_FALSE(f.close());
     ASSERT_NE(state_.NoteTable.Cell(60, kNoteTitle), "Neuer");
 
-    f.PanelFeldInhalt->Editor()->SetText(QStringLiteral("nach dem Sortieren"));
-    f.PanelFeldInhalt->CommitEditorText();
+    f.EditorPart()->Editor()->SetText(QStringLiteral("nach dem Sortieren"));
+    f.EditorPart()->CommitEditorText();
     EXPECT_EQ(state_.NoteTable.Cell(state_.CurrentNoteRow, kNoteTitle), "Neuer");
     EXPECT_EQ(state_.NoteTable.Cell(state_.CurrentNoteRow, kNoteText), "nach dem Sortieren");
 }

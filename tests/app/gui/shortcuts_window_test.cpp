@@ -19,8 +19,8 @@ class ShortcutsWindowTest : public test::FensterFixture {
     TFenster& Shown() {
         TFenster& f = StartEmpty();
         f.show();
-        f.Registerkarten->setCurrentWidget(f.IdeenSeite);
-        f.RegisterSuche->setCurrentWidget(f.SeiteVolltextsuche);
+        f.Pages()->setCurrentWidget(f.MainPage());
+        f.SearchTabs()->setCurrentWidget(f.SearchPart());
         test::SuchEingabeOf(f)->setFocus();
         return f;
     }
@@ -33,21 +33,21 @@ class ShortcutsWindowTest : public test::FensterFixture {
 
 TEST_F(ShortcutsWindowTest, F4SwitchesTheTabOncePerPress) {
     TFenster& f = Shown();
-    QSignalSpy switches(f.RegisterSuche, &QTabWidget::currentChanged);
+    QSignalSpy switches(f.SearchTabs(), &QTabWidget::currentChanged);
     Press(f, Qt::Key_F4);
-    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteGliederung);
+    EXPECT_EQ(f.SearchTabs()->currentWidget(), f.OutlinePart());
     Press(f, Qt::Key_F4);
-    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+    EXPECT_EQ(f.SearchTabs()->currentWidget(), f.SearchPart());
     EXPECT_EQ(switches.count(), 2);
 }
 
 TEST_F(ShortcutsWindowTest, AnsichtGliederungShowsTheOutlineTabAndKeepsIt) {
     TFenster& f = Shown();
     test::MenuItem(f, "MenuItem3")->trigger();
-    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteGliederung);
+    EXPECT_EQ(f.SearchTabs()->currentWidget(), f.OutlinePart());
     // Unlike F4, the menu item does not switch back.
     test::MenuItem(f, "MenuItem3")->trigger();
-    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteGliederung);
+    EXPECT_EQ(f.SearchTabs()->currentWidget(), f.OutlinePart());
 }
 
 TEST_F(ShortcutsWindowTest, EscapeClearsTheQueryWithoutReachingTheField) {
@@ -69,20 +69,20 @@ TEST_F(ShortcutsWindowTest, KeysOfADialogAreNotSeen) {
     TQVerweis verweis(state_, seams_, f.CrossReferenceSide(), &f);
     verweis.show();
     QTest::keyClick(&verweis, Qt::Key_F4);
-    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteVolltextsuche);
+    EXPECT_EQ(f.SearchTabs()->currentWidget(), f.SearchPart());
     Press(f, Qt::Key_F4);
-    EXPECT_EQ(f.RegisterSuche->currentWidget(), f.SeiteGliederung);
+    EXPECT_EQ(f.SearchTabs()->currentWidget(), f.OutlinePart());
 }
 
 TEST_F(ShortcutsWindowTest, AnyKeyEndsTheOtherApplicationsReadOnly) {
     TFenster& f = Shown();
-    f.PanelFeldInhalt->Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, true);
+    f.EditorPart()->Editor()->SetReadOnlyReason(ReadOnlyReason::kOtherApplicationActive, true);
     const bool noRecord =
-        f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord);
+        f.EditorPart()->Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord);
     Press(f, Qt::Key_X);
     EXPECT_FALSE(
-        f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord),
+        f.EditorPart()->Editor()->HasReadOnlyReason(ReadOnlyReason::kOtherApplicationActive));
+    EXPECT_EQ(f.EditorPart()->Editor()->HasReadOnlyReason(ReadOnlyReason::kNoCurrentRecord),
               noRecord);
 }
 
@@ -92,7 +92,7 @@ TEST_F(ShortcutsWindowTest, CtrlSAndF5SaveButCtrlShiftSDoesNot) {
     QTest::keyClick(test::SuchEingabeOf(f), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(state_.ChangeCounter, 7);
     // Ctrl+Shift+S opens the keyword picker instead, whose filter takes the focus.
-    EXPECT_TRUE(f.PanelAddKeyword->isVisible());
+    EXPECT_TRUE(f.KeywordPart()->isVisible());
     // Saving hands the focus to the editor, which then sees the release as a key of its own.
     QTest::keyPress(f.focusWidget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(state_.ChangeCounter, 0);

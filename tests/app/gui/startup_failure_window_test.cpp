@@ -89,7 +89,7 @@ TEST_F(StartupFailureTest, DamagedDatabaseGivesTheLockBackBeforeTheStop) {
         EXPECT_EQ(seams.lockAtStop, std::vector<std::string>{"0"});
         EXPECT_EQ(ReadTextLines(folder.File("sessionid.lock")), std::vector<std::string>{"0"});
         EXPECT_TRUE(f.StartupFailed());
-        EXPECT_FALSE(f.Startup->isActive());
+        EXPECT_FALSE(f.StartupCountdown()->isActive());
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(StartupFailureTest, NewerDatabaseGivesTheLockBackAndFails) {
     EXPECT_EQ(seams_.askedToEnd, 1);
     EXPECT_EQ(Lock(), std::vector<std::string>{"0"});
     EXPECT_TRUE(f.StartupFailed());
-    EXPECT_FALSE(f.Startup->isActive());
+    EXPECT_FALSE(f.StartupCountdown()->isActive());
 }
 
 TEST_F(StartupFailureTest, ErrorAfterTheLockGivesItBackAndFails) {

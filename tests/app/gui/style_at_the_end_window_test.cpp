@@ -24,7 +24,7 @@ class StyleAtTheEndTest : public test::FensterFixture {
         TFenster& f = StartEmpty();
         f.show();
         f.ImageQuelleClick();
-        test::FindNamed<QTableWidget>(*f.StyleSeite, "Tabelle")
+        test::FindNamed<QTableWidget>(*f.StylePart(), "Tabelle")
             ->item(0, kTemplateTextAfter)
             ->setText(QStringLiteral("Zuletzt"));
         if (leaveFirst) {
@@ -141,8 +141,8 @@ TEST_F(StyleAtTheEndTest, TheEndOfTheSessionAsksBeforeWritingOverAStyleChangedOu
 // edit without asking and ends.
 TEST_F(StyleAtTheEndTest, TheEndOfTheSessionDropsAnEditOfAStyleWithoutAName) {
     TFenster& f = StartAndEditTheStyle(false);
-    QTest::mouseClick(test::FindNamed<QLabel>(*f.StyleSeite, "LabelNeu"), Qt::LeftButton);
-    test::FindNamed<QTableWidget>(*f.StyleSeite, "Tabelle")
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.StylePart(), "LabelNeu"), Qt::LeftButton);
+    test::FindNamed<QTableWidget>(*f.StylePart(), "Tabelle")
         ->item(0, kTemplateTextAfter)
         ->setText(QStringLiteral("Namenlos"));
     f.ApplicationSessionEnded();

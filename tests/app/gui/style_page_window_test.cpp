@@ -25,15 +25,15 @@ TEST_F(StylePageWindowTest, TheStyleOfTheSettingsIsShownAndLeavingAfterAnEditAsk
     EXPECT_EQ(state_.StyleTable, style);
 
     f.ImageQuelleClick();
-    ASSERT_EQ(f.Registerkarten->currentWidget(), f.StyleSeite);
-    EXPECT_EQ(test::FindNamed<QLabel>(*f.StyleSeite, "LabelVorschau")->text(),
+    ASSERT_EQ(f.Pages()->currentWidget(), f.StylePart());
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.StylePart(), "LabelVorschau")->text(),
               "The Market for Quindles");
 
-    test::FindNamed<QTableWidget>(*f.StyleSeite, "Tabelle")
+    test::FindNamed<QTableWidget>(*f.StylePart(), "Tabelle")
         ->item(0, kTemplateTextAfter)
         ->setText(QStringLiteral("."));
     f.ButtonDialogAbbruchClick();
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.MainPage());
     ASSERT_EQ(seams_.questions.size(), 1U);
     EXPECT_EQ(seams_.questions[0].text,
               "Sie haben die Zitierrichtlinie verändert.Sollen die Änderungen gespeichert werden?");

@@ -18,9 +18,9 @@ TEST_F(TitleFormWindowTest,
     // Changed later than the save's clock, so the new reference is not listed first.
     AddReference(1, "Brannock", "2001", "Gezeiten", "", "202701010101");
     AddNote(1, "Kant", "Vernunft", "202401010101");
-    f.PanelFeldInhalt->ShowNote("Kant");
+    f.EditorPart()->ShowNote("Kant");
     // Typed into the note while the form is open.
-    f.PanelFeldInhalt->Editor()->SetText(QStringLiteral("Vernunft und mehr"));
+    f.EditorPart()->Editor()->SetText(QStringLiteral("Vernunft und mehr"));
     state_.EditorTextChanged = true;
     TFormTiteldaten form(state_, seams_, f.TitleFormSide(), &f);
 
@@ -31,12 +31,12 @@ TEST_F(TitleFormWindowTest,
 
     EXPECT_TRUE(form.isHidden());
     EXPECT_EQ(state_.ReferenceTable.Cell(2, kRefTitle), "Wege");
-    const int listed = f.SeiteVolltextsuche->CurrentRow();
+    const int listed = f.SearchPart()->CurrentRow();
     EXPECT_GT(listed, 0);
     EXPECT_EQ(state_.ResultList.Cell(listed, kListKind), "L");
     EXPECT_EQ(state_.ResultList.Cell(listed, kListTableRow), "2");
-    EXPECT_TRUE(f.Timer->isActive());
-    EXPECT_TRUE(f.PanelFeldInhalt->Editor()->Text().isEmpty());
+    EXPECT_TRUE(f.RefreshCountdown()->isActive());
+    EXPECT_TRUE(f.EditorPart()->Editor()->Text().isEmpty());
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Vernunft und mehr");
 }
 

@@ -34,8 +34,8 @@ class TwoCopiesTest : public test::FensterFixture {
 
     // The user of a copy types into the note shown there.
     static void Type(TFenster& f, ProgramState& state, const QString& text) {
-        f.PanelFeldInhalt->ShowNote(state.NoteTable.Cell(kNoteRow, kNoteTitle));
-        f.PanelFeldInhalt->Editor()->SetText(text);
+        f.EditorPart()->ShowNote(state.NoteTable.Cell(kNoteRow, kNoteTitle));
+        f.EditorPart()->Editor()->SetText(text);
         state.EditorTextChanged = true;
         MarkModified(state, RecordKind::kNote);
     }
@@ -94,11 +94,11 @@ TEST_F(TwoCopiesTest, AKeywordAddedOrRemovedInOneCopyKeepsWhatTheOtherSaved) {
     b.show();
 
     seams_.textAnswers = {"Alpha"};
-    a.PanelAddKeyword->Image6Click();
+    a.KeywordPart()->Image6Click();
     seamsB_.textAnswers = {"Beta"};
-    b.PanelAddKeyword->Image6Click();
+    b.KeywordPart()->Image6Click();
     seamsB_.textAnswers = {"Recht"};
-    b.PanelAddKeyword->Image8Click();
+    b.KeywordPart()->Image8Click();
 
     std::vector<std::string> saved = SplitKeywordLines(ReadWholeFile(folder_.File("key.dat")));
     SortKeywords(saved);
@@ -107,7 +107,7 @@ TEST_F(TwoCopiesTest, AKeywordAddedOrRemovedInOneCopyKeepsWhatTheOtherSaved) {
     EXPECT_EQ(seamsB_.questions.size(), 1u);
     // A's next change keeps B's, too.
     seams_.textAnswers = {"Gamma"};
-    a.PanelAddKeyword->Image6Click();
+    a.KeywordPart()->Image6Click();
     saved = SplitKeywordLines(ReadWholeFile(folder_.File("key.dat")));
     SortKeywords(saved);
     EXPECT_EQ(saved, (std::vector<std::string>{"Alpha", "Beta", "Gamma", "Staat"}));
@@ -125,13 +125,13 @@ void TwoCopiesTest::ExpectOutlineWrittenOverOnlyAfterAsking(bool fileAtStart) {
     b.show();
     const size_t questionsBefore = seamsB_.questions.size();
 
-    a.SeiteGliederung->AddNodeBelowSelection("Alpha");
+    a.OutlinePart()->AddNodeBelowSelection("Alpha");
     ASSERT_TRUE(a.close());
     const std::string byA = ReadWholeFile(folder_.File("ideen.tree"));
     ASSERT_NE(byA.find("Alpha"), std::string::npos);
 
     // "Nein": B writes nothing and keeps its node, also at the close, which stays open.
-    EXPECT_THROW(b.SeiteGliederung->AddNodeBelowSelection("Beta"), SaveDeclined);
+    EXPECT_THROW(b.OutlinePart()->AddNodeBelowSelection("Beta"), SaveDeclined);
     ASSERT_EQ(seamsB_.questions.size(), questionsBefore + 1);
     EXPECT_EQ(seamsB_.questions.back().text, OutsideChangeQuestion(folder_.File("ideen.tree")));
     EXPECT_EQ(ReadWholeFile(folder_.File("ideen.tree")), byA);
@@ -155,11 +155,11 @@ TEST_F(TwoCopiesTest, AnOutlineTheOtherCopyCreatedIsWrittenOverOnlyAfterAsking) 
 
 // The user of a copy types into the shown template of the style page and saves it as "Eigen".
 void EditAndSaveStyle(TFenster& f, test::FakeSeams& seams, const char* text) {
-    test::FindNamed<QTableWidget>(*f.StyleSeite, "Tabelle")
+    test::FindNamed<QTableWidget>(*f.StylePart(), "Tabelle")
         ->item(0, kTemplateTextAfter)
         ->setText(QString::fromUtf8(text));
     seams.textAnswers = {"Eigen.tqstyle"};
-    QTest::mouseClick(test::FindNamed<QLabel>(*f.StyleSeite, "LabelSpeichern"), Qt::LeftButton);
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.StylePart(), "LabelSpeichern"), Qt::LeftButton);
 }
 
 // Whether the style file was there when both copies started or only the other copy saved it.

@@ -16,7 +16,7 @@ TEST_F(UpdateWindowTest, TheStartedSetupMakesTheWindowSaveAndEnd) {
     state_.HostPlatform = Platform::kWindows;
     auto downloads = std::make_unique<test::FakeUpdateDownloads>();
     const test::FakeUpdateDownloads& network = *downloads;
-    f.EinstellSeite->SetUpdateDownloads(std::move(downloads));
+    f.SettingsPart()->SetUpdateDownloads(std::move(downloads));
     QPushButton* button = test::FindNamed<QPushButton>(f, "Button3");
     ASSERT_NE(button, nullptr);
 
@@ -34,7 +34,7 @@ TEST_F(UpdateWindowTest, AFailedUpdateLeavesTheWindowRunning) {
     state_.HostPlatform = Platform::kWindows;
     auto downloads = std::make_unique<test::FakeUpdateDownloads>();
     downloads->downloadError = "Connection refused";
-    f.EinstellSeite->SetUpdateDownloads(std::move(downloads));
+    f.SettingsPart()->SetUpdateDownloads(std::move(downloads));
 
     QTest::mouseClick(test::FindNamed<QPushButton>(f, "Button3"), Qt::LeftButton);
 

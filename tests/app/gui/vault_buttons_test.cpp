@@ -16,7 +16,7 @@ namespace {
 class VaultButtonsTest : public test::FensterFixture {
   protected:
     void Click(TFenster& f, const char* name) {
-        QPushButton* button = test::FindNamed<QPushButton>(*f.EinstellSeite, name);
+        QPushButton* button = test::FindNamed<QPushButton>(*f.SettingsPart(), name);
         ASSERT_NE(button, nullptr) << name;
         QTest::mouseClick(button, Qt::LeftButton);
     }

@@ -20,7 +20,6 @@ struct FakeOutlineTabWindow : OutlineTabWindow {
     int enables = 0;
     int mainPageShown = 0;
     int printOptions = 0;
-    int popups = 0;
     FocusControl focusTarget = FocusControl::kSuchEingabe;
     std::vector<std::string> shownNotes;  // by number
     std::vector<std::string> shownReferences;
@@ -39,7 +38,6 @@ struct FakeOutlineTabWindow : OutlineTabWindow {
     }
     void ShowReference(const std::string& idText) override { shownReferences.push_back(idText); }
     const QObject* ResultList() const override { return &resultList; }
-    void OpenPopupMenu(QWidget*, QPoint) override { ++popups; }
     void SetFocusTarget(FocusControl target) override { focusTarget = target; }
     void OpenPrintOptions() override { ++printOptions; }
 

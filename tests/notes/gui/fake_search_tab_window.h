@@ -17,7 +17,6 @@ struct FakeSearchTabWindow : SearchTabWindow {
     int restarts = 0;
     int enables = 0;
     int arranged = 0;
-    int greyed = 0;
     int refreshesNow = 0;
     int commits = 0;
     int copies = 0;
@@ -37,7 +36,6 @@ struct FakeSearchTabWindow : SearchTabWindow {
     void ChangeListFontSize(int size) override { fontSizes.push_back(size); }
     bool SearchTabShown() const override { return searchTabShown; }
     bool OutlineTabShown() const override { return outlineTabShown; }
-    void GreyOutlineSelection() override { ++greyed; }
     void ShowNoteNumbered(const std::string& number) override { shownNotes.push_back(number); }
     void LinkItems(const std::string& first, const std::string& second) override {
         links.emplace_back(first, second);

@@ -30,7 +30,7 @@ class FileLinksWindowTest : public test::FensterFixture {
     TFenster& StartWithNote(const std::string& text) {
         TFenster& f = StartEmpty();
         AddNote(1, "Kant", text, "202401010101");
-        f.SeiteVolltextsuche->AlleAnzeigenClick();
+        f.SearchPart()->AlleAnzeigenClick();
         test::ListeOf(f)->SetRow(0);
         f.TimerTimer();
         f.show();
@@ -42,13 +42,13 @@ class FileLinksWindowTest : public test::FensterFixture {
     QString FilesFolder() const { return QString::fromStdString(state_.DataFolder) + "files/"; }
 
     static QPoint PointOfCharacter(TFenster& f, int position) {
-        QTextCursor cursor(f.PanelFeldInhalt->Editor()->document());
+        QTextCursor cursor(f.EditorPart()->Editor()->document());
         cursor.setPosition(position);
-        return f.PanelFeldInhalt->Editor()->cursorRect(cursor).center() + QPoint(2, 0);
+        return f.EditorPart()->Editor()->cursorRect(cursor).center() + QPoint(2, 0);
     }
 
     static QTimer* DragTimer(TFenster& f) {
-        return test::FindNamed<QTimer>(*f.PanelFeldInhalt, "DragDropTimer");
+        return test::FindNamed<QTimer>(*f.EditorPart(), "DragDropTimer");
     }
 
     QTemporaryDir elsewhere_;
@@ -56,8 +56,8 @@ class FileLinksWindowTest : public test::FensterFixture {
 
 TEST_F(FileLinksWindowTest, DroppedFilesLinkOnlyTheFirstAndShowTheNotesPage) {
     TFenster& f = StartWithNote("Anhang ");
-    f.PanelFeldInhalt->Editor()->SetCaretPosition(7);
-    f.Registerkarten->setCurrentWidget(f.EinstellSeite);
+    f.EditorPart()->Editor()->SetCaretPosition(7);
+    f.Pages()->setCurrentWidget(f.SettingsPart());
     const QStringList dropped{MakeFile(elsewhere_.path() + "/eins.txt"),
                               MakeFile(elsewhere_.path() + "/zwei.txt"),
                               MakeFile(elsewhere_.path() + "/drei.txt")};
@@ -71,16 +71,16 @@ TEST_F(FileLinksWindowTest, DroppedFilesLinkOnlyTheFirstAndShowTheNotesPage) {
     QDropEvent drop(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(&f, &drop);
     EXPECT_TRUE(drop.isAccepted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.PanelFeldInhalt->Editor()->Text() != "Anhang "; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.EditorPart()->Editor()->Text() != "Anhang "; }));
 
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Anhang file://eins.txt ");
+    EXPECT_EQ(f.Pages()->currentWidget(), f.MainPage());
+    EXPECT_EQ(f.EditorPart()->Editor()->Text(), "Anhang file://eins.txt ");
     EXPECT_TRUE(seams_.buttonQuestions.empty());
     EXPECT_TRUE(QFileInfo::exists(FilesFolder() + "eins.txt"));
     EXPECT_FALSE(QFileInfo::exists(dropped[0]));
     EXPECT_FALSE(QFileInfo::exists(FilesFolder() + "zwei.txt"));
     EXPECT_TRUE(QFileInfo::exists(dropped[1]));
-    EXPECT_EQ(f.focusWidget(), f.PanelFeldInhalt->Editor());
+    EXPECT_EQ(f.focusWidget(), f.EditorPart()->Editor());
 }
 
 TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
@@ -92,13 +92,13 @@ TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
     } cases[] = {
         {"SuchEingabe", test::SuchEingabeOf(f),
          [](const TFenster& w) { return test::SuchEingabeOf(w)->text(); }},
-        {"LabelTitel", f.PanelFeldInhalt->TitleBox(),
-         [](const TFenster& w) { return w.PanelFeldInhalt->TitleBox()->text(); }},
+        {"LabelTitel", f.EditorPart()->TitleBox(),
+         [](const TFenster& w) { return w.EditorPart()->TitleBox()->text(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
         const QString before = c.text(f);
-        const std::string noteBefore = f.PanelFeldInhalt->Editor()->Text().toStdString();
+        const std::string noteBefore = f.EditorPart()->Editor()->Text().toStdString();
         const QString file = MakeFile(elsewhere_.path() + "/" + c.box + ".txt");
         // A file manager offers the path as text as well.
         const std::unique_ptr<QMimeData> data = FileDragMimeData({file});
@@ -112,9 +112,9 @@ TEST_F(FileLinksWindowTest, FilesDroppedOnATextBoxAreLinkedButTextStaysThere) {
         QCoreApplication::sendEvent(c.target, &drop);
         EXPECT_TRUE(drop.isAccepted());
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return f.PanelFeldInhalt->Editor()->Text().toStdString() != noteBefore; }));
+            [&] { return f.EditorPart()->Editor()->Text().toStdString() != noteBefore; }));
 
-        EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text().toStdString(),
+        EXPECT_EQ(f.EditorPart()->Editor()->Text().toStdString(),
                   noteBefore + "file://" + c.box + ".txt ");
         EXPECT_EQ(c.text(f), before);
     }
@@ -134,16 +134,17 @@ TEST_F(FileLinksWindowTest, ALinkLeavesARunningRefreshTimerRunning) {
     TFenster& f = StartWithNote("Bild: ");
     const QString picture = MakeFile(FilesFolder() + "Bild.png");
     seams_.pickedFile = {picture.toStdString(), FilesFolder().toStdString()};
-    f.PanelFeldInhalt->Editor()->SetCaretPosition(6);
-    f.Timer->start();
+    f.EditorPart()->Editor()->SetCaretPosition(6);
+    f.RefreshCountdown()->start();
     // A restart stops the timer and starts it again; enabling a running one leaves it alone.
     int activeChanges = 0;
-    const auto watch = f.Timer->bindableActive().addNotifier([&activeChanges] { ++activeChanges; });
+    const auto watch =
+        f.RefreshCountdown()->bindableActive().addNotifier([&activeChanges] { ++activeChanges; });
 
-    f.PanelFeldInhalt->DateiverweisClick();
+    f.EditorPart()->DateiverweisClick();
 
-    ASSERT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Bild: file://Bild.png");
-    EXPECT_TRUE(f.Timer->isActive());
+    ASSERT_EQ(f.EditorPart()->Editor()->Text(), "Bild: file://Bild.png");
+    EXPECT_TRUE(f.RefreshCountdown()->isActive());
     EXPECT_EQ(activeChanges, 0);
 }
 
@@ -170,10 +171,10 @@ TEST_F(FileLinksWindowTest, HoldingTheButtonOnAFileLinkDragsItsDocument) {
         refusedWhileDragging = !f.acceptDrops() && !enter.isAccepted();
     };
 
-    QTest::mousePress(f.PanelFeldInhalt->Editor()->viewport(), Qt::LeftButton, {}, onLink);
+    QTest::mousePress(f.EditorPart()->Editor()->viewport(), Qt::LeftButton, {}, onLink);
     EXPECT_TRUE(DragTimer(f)->isActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !seams_.drags.empty(); }, 2000));
-    QTest::mouseRelease(f.PanelFeldInhalt->Editor()->viewport(), Qt::LeftButton, {}, onLink);
+    QTest::mouseRelease(f.EditorPart()->Editor()->viewport(), Qt::LeftButton, {}, onLink);
 
     ASSERT_EQ(seams_.drags.size(), 1u);
     const QMimeData& offered = *seams_.drags[0];
@@ -191,11 +192,11 @@ TEST_F(FileLinksWindowTest, NoDragForAQuickClickOrALinkOutOfTheFilesFolder) {
     QDir().mkpath(FilesFolder());
     const QPoint onLink = PointOfCharacter(f, 10);
 
-    QTest::mouseClick(f.PanelFeldInhalt->Editor()->viewport(), Qt::LeftButton, {}, onLink);
+    QTest::mouseClick(f.EditorPart()->Editor()->viewport(), Qt::LeftButton, {}, onLink);
     EXPECT_FALSE(DragTimer(f)->isActive());
 
-    f.PanelFeldInhalt->StartDragDropTimer();
-    f.PanelFeldInhalt->DragDropTimerTimer();
+    f.EditorPart()->StartDragDropTimer();
+    f.EditorPart()->DragDropTimerTimer();
     EXPECT_TRUE(seams_.drags.empty());
     EXPECT_EQ(seams_.messages, std::vector<std::string>{"Die Datei existiert nicht (mehr)"});
     EXPECT_FALSE(DragTimer(f)->isActive());

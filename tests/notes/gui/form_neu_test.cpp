@@ -21,6 +21,9 @@ namespace {
 // Records what the dialog asks of the main window.
 class RecordingNewNoteWindow : public NewNoteWindow {
   public:
+    bool MayWrite() override { return mayWrite; }
+    void CommitEditedText() override { ++commits; }
+    void ShowSearchTab() override { ++searchTabsShown; }
     void InsertLinkIntoShownItem(const std::string& link) override { links.push_back(link); }
     void ShowCreatedNote(const std::string& number) override { shown.push_back(number); }
     void OpenNewReference() override { ++newReferences; }
@@ -28,6 +31,9 @@ class RecordingNewNoteWindow : public NewNoteWindow {
     std::vector<std::string> links;
     std::vector<std::string> shown;  // by number
     int newReferences = 0;
+    bool mayWrite = true;
+    int commits = 0;
+    int searchTabsShown = 0;
 };
 
 class FormNeuTest : public testing::Test {
@@ -154,6 +160,23 @@ TEST_F(FormNeuTest, TheReferencePageOpensTheTitleDataFormInstead) {
     EXPECT_FALSE(form_.isVisible());
     EXPECT_EQ(window_.newReferences, 1);
     EXPECT_TRUE(window_.shown.empty());
+}
+
+TEST_F(FormNeuTest, OpensForANewNoteOnlyWhenThisComputerMayWrite) {
+    form_.hide();
+    const int counter = state_.ChangeCounter;
+    window_.mayWrite = false;
+    form_.NeueKarteClick();
+    EXPECT_FALSE(form_.isVisible());
+    EXPECT_EQ(window_.commits, 0);
+    EXPECT_EQ(state_.ChangeCounter, counter);
+
+    window_.mayWrite = true;
+    form_.NeueKarteClick();
+    EXPECT_TRUE(form_.isVisible());
+    EXPECT_EQ(window_.commits, 1);
+    EXPECT_EQ(window_.searchTabsShown, 1);
+    EXPECT_EQ(state_.ChangeCounter, counter + 400);
 }
 
 }  // namespace

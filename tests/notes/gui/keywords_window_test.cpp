@@ -19,7 +19,7 @@ TEST_F(KeywordsWindowTest, TheIconOpensThePickerThatInsertsIntoTheShownNote) {
     TFenster& f = StartEmpty();
     EXPECT_EQ(state_.KeywordList, (std::vector<std::string>{"Ethik", "Pflicht"}));
     AddNote(1, "Kant", "Vernunft Pflicht", "202401010101");
-    f.SeiteVolltextsuche->AlleAnzeigenClick();
+    f.SearchPart()->AlleAnzeigenClick();
     test::ListeOf(f)->SetRow(0);
     f.TimerTimer();
     f.show();
@@ -27,20 +27,20 @@ TEST_F(KeywordsWindowTest, TheIconOpensThePickerThatInsertsIntoTheShownNote) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
 
     QTest::mouseClick(FindNamed<QLabel>(f, "IconSchlagwortKlein"), Qt::LeftButton);
-    ASSERT_TRUE(f.PanelAddKeyword->isVisible());
-    auto* list = FindNamed<QListWidget>(*f.PanelAddKeyword, "ListeSchlagwoerter");
+    ASSERT_TRUE(f.KeywordPart()->isVisible());
+    auto* list = FindNamed<QListWidget>(*f.KeywordPart(), "ListeSchlagwoerter");
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), "Ethik");
 
-    f.PanelFeldInhalt->Editor()->SetCaretPosition(0);
+    f.EditorPart()->Editor()->SetCaretPosition(0);
     list->setCurrentRow(0);
-    f.PanelAddKeyword->ListeSchlagwoerterClick();
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Ethik Vernunft Pflicht");
+    f.KeywordPart()->ListeSchlagwoerterClick();
+    EXPECT_EQ(f.EditorPart()->Editor()->Text(), "Ethik Vernunft Pflicht");
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Ethik Vernunft Pflicht");
-    EXPECT_TRUE(FindNamed<QLineEdit>(*f.PanelAddKeyword, "frag")->hasFocus());
+    EXPECT_TRUE(FindNamed<QLineEdit>(*f.KeywordPart(), "frag")->hasFocus());
 
-    f.PanelAddKeyword->AddKeywordsWegClick();
-    EXPECT_TRUE(f.PanelAddKeyword->isHidden());
+    f.KeywordPart()->AddKeywordsWegClick();
+    EXPECT_TRUE(f.KeywordPart()->isHidden());
     EXPECT_TRUE(test::SuchEingabeOf(f)->hasFocus());
 }
 

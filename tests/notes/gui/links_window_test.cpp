@@ -29,9 +29,9 @@ class LinksWindowTest : public test::FensterFixture {
     }
 
     static QPoint PointOfCharacter(TFenster& f, int position) {
-        QTextCursor cursor(f.PanelFeldInhalt->Editor()->document());
+        QTextCursor cursor(f.EditorPart()->Editor()->document());
         cursor.setPosition(position);
-        return f.PanelFeldInhalt->Editor()->cursorRect(cursor).center() + QPoint(2, 0);
+        return f.EditorPart()->Editor()->cursorRect(cursor).center() + QPoint(2, 0);
     }
 };
 
@@ -45,22 +45,22 @@ TEST_F(LinksWindowTest, DoubleClickOnANoteLinkShowsThatNoteAtTheTopOfTheList) {
     ASSERT_NE(state_.ResultList.Cell(0, kListKey), "1");
 
     // On the title part of the link, which no longer matches: only the number counts.
-    QTest::mouseDClick(f.PanelFeldInhalt->Editor()->viewport(), Qt::LeftButton, {},
+    QTest::mouseDClick(f.EditorPart()->Editor()->viewport(), Qt::LeftButton, {},
                        PointOfCharacter(f, 18));
 
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft");
+    EXPECT_EQ(f.EditorPart()->Editor()->Text(), "Vernunft");
     EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
     EXPECT_EQ(state_.CurrentNoteRow, 1);
     EXPECT_EQ(state_.ResultList.Cell(0, kListKey), "1");
     EXPECT_EQ(test::ListeOf(f)->Row(), 0);
-    EXPECT_FALSE(f.PanelFeldInhalt->Editor()->textCursor().hasSelection());
-    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_FALSE(f.EditorPart()->Editor()->textCursor().hasSelection());
+    EXPECT_TRUE(f.RefreshCountdown()->isActive());
     EXPECT_TRUE(seams_.messages.empty());
 
     // The refresh that follows keeps showing the note that was followed.
     f.TimerTimer();
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft");
+    EXPECT_EQ(f.EditorPart()->Editor()->Text(), "Vernunft");
     EXPECT_EQ(state_.CurrentNoteNumber, "1");
 }
 
@@ -75,14 +75,14 @@ TEST_F(LinksWindowTest, AFileLinkOpensItsDocumentAndAReferenceLinkItsReference) 
     ASSERT_TRUE(document.open(QIODevice::WriteOnly));
     document.close();
     ShowListed(f, "Kant");
-    f.PanelFeldInhalt->Editor()->setFocus();
+    f.EditorPart()->Editor()->setFocus();
 
-    f.PanelFeldInhalt->FollowLink("file://Kapitel/Bild.png");
+    f.EditorPart()->FollowLink("file://Kapitel/Bild.png");
     EXPECT_EQ(seams_.opened, std::vector<std::string>{(folder + "/Bild.png").toStdString()});
     EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
 
     // Eight digits: only the first seven are the id.
-    f.PanelFeldInhalt->FollowLink("ref://12345678_Rawls");
+    f.EditorPart()->FollowLink("ref://12345678_Rawls");
     EXPECT_EQ(state_.ViewMode, ViewKind::kReference);
     EXPECT_EQ(state_.CurrentReferenceId, "1234567");
     EXPECT_EQ(state_.ResultList.Cell(0, kListKind), "L");
@@ -99,7 +99,7 @@ TEST_F(LinksWindowTest, ALinkWithoutAProgramForItTellsWhatCouldNotBeOpened) {
     ASSERT_TRUE(document.open(QIODevice::WriteOnly));
     document.close();
     ShowListed(f, "Kant");
-    f.PanelFeldInhalt->Editor()->setFocus();
+    f.EditorPart()->Editor()->setFocus();
     seams_.openSucceeds = false;
 
     const struct {
@@ -113,17 +113,17 @@ TEST_F(LinksWindowTest, ALinkWithoutAProgramForItTellsWhatCouldNotBeOpened) {
         SCOPED_TRACE(c.link);
         seams_.messages.clear();
         seams_.opened.clear();
-        f.PanelFeldInhalt->FollowLink(c.link);
+        f.EditorPart()->FollowLink(c.link);
         EXPECT_EQ(seams_.opened, std::vector<std::string>{c.target});
         EXPECT_EQ(seams_.messages, std::vector<std::string>{CannotOpenMessage(c.target)});
         EXPECT_EQ(state_.ViewMode, ViewKind::kNote);
-        EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft");
+        EXPECT_EQ(f.EditorPart()->Editor()->Text(), "Vernunft");
     }
 }
 
 TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
     TFenster& f = StartShown();
-    f.PanelFeldInhalt->Editor()->setFixedWidth(700);
+    f.EditorPart()->Editor()->setFixedWidth(700);
     AddNote(1, "Ziel", "Hierher verweisen alle", "202401010101");
     const std::vector<std::string> titles{"Anton", "Berta",     "Cäsar", "Dora",
                                           "Emil",  "Friedrich", "Gustav"};
@@ -131,10 +131,9 @@ TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
         AddNote(int(i) + 2, titles[i], "Mehr in note://1_Ziel", "20230101010" + std::to_string(i));
     }
     ShowListed(f, "Ziel");
-    QTreeWidget* const trees[] = {f.PanelFeldInhalt->BacklinkTree(0),
-                                  f.PanelFeldInhalt->BacklinkTree(1),
-                                  f.PanelFeldInhalt->BacklinkTree(2)};
-    ASSERT_GT(f.PanelFeldInhalt->BacklinkTree(2)->topLevelItemCount(), 0);
+    QTreeWidget* const trees[] = {f.EditorPart()->BacklinkTree(0), f.EditorPart()->BacklinkTree(1),
+                                  f.EditorPart()->BacklinkTree(2)};
+    ASSERT_GT(f.EditorPart()->BacklinkTree(2)->topLevelItemCount(), 0);
 
     int followed = 0;
     for (QTreeWidget* tree : trees) {
@@ -147,7 +146,7 @@ TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return tree->viewport()->rect().contains(point); }));
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
             EXPECT_EQ(state_.CurrentItemTitle, label.toStdString());
-            EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text().toStdString(), "Mehr in note://1_Ziel");
+            EXPECT_EQ(f.EditorPart()->Editor()->Text().toStdString(), "Mehr in note://1_Ziel");
             followed += state_.CurrentItemTitle == label.toStdString() ? 1 : 0;
             ShowListed(f, "Ziel");
         }
@@ -157,15 +156,14 @@ TEST_F(LinksWindowTest, ABackLinkNodeFollowsItsEntryAcrossTheThreeTrees) {
 
 TEST_F(LinksWindowTest, TheLinkTreesWelcomeOnlyADragFromTheResultList) {
     TFenster& f = StartShown();
-    EXPECT_TRUE(f.PanelFeldInhalt->BaumVerweiseDragOver(test::ListeOf(f)));
-    EXPECT_FALSE(f.PanelFeldInhalt->BaumVerweiseDragOver(f.PanelFeldInhalt->Editor()));
-    EXPECT_FALSE(f.PanelFeldInhalt->BaumVerweiseDragOver(nullptr));
+    EXPECT_TRUE(f.EditorPart()->BaumVerweiseDragOver(test::ListeOf(f)));
+    EXPECT_FALSE(f.EditorPart()->BaumVerweiseDragOver(f.EditorPart()->Editor()));
+    EXPECT_FALSE(f.EditorPart()->BaumVerweiseDragOver(nullptr));
     // A drag from another program has no source here; neither it nor its drop is taken.
     QMimeData row;
     row.setText("Zeile");
-    for (QTreeWidget* tree :
-         {f.PanelFeldInhalt->BacklinkTree(0), f.PanelFeldInhalt->BacklinkTree(1),
-          f.PanelFeldInhalt->BacklinkTree(2)}) {
+    for (QTreeWidget* tree : {f.EditorPart()->BacklinkTree(0), f.EditorPart()->BacklinkTree(1),
+                              f.EditorPart()->BacklinkTree(2)}) {
         QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &row, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(tree->viewport(), &enter);
         EXPECT_FALSE(enter.isAccepted());
@@ -184,8 +182,8 @@ TEST_F(LinksWindowTest, AShiftClickLinksBothWaysAndTheLinkSurvivesTheNextCommit)
 
     test::ListeOf(f)->SetRow(0);  // Hegel, the newer one
     ASSERT_EQ(state_.ResultList.Cell(0, kListTitle), "Hegel");
-    f.SeiteVolltextsuche->ListeClick(Qt::ShiftModifier);
-    f.SeiteVolltextsuche->ListeClick(Qt::ShiftModifier);
+    f.SearchPart()->ListeClick(Qt::ShiftModifier);
+    f.SearchPart()->ListeClick(Qt::ShiftModifier);
 
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Vernunft\n\rnote://2_Hegel");
     EXPECT_EQ(state_.NoteTable.Cell(2, kNoteText), "Geist\n\rnote://1_Kant ");
@@ -196,7 +194,7 @@ TEST_F(LinksWindowTest, AShiftClickLinksBothWaysAndTheLinkSurvivesTheNextCommit)
     f.FormResize();
     EXPECT_NE(state_.NoteTable.Cell(1, kNoteText).find("note://2_Hegel"), std::string::npos);
     f.TimerTimer();
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Geist\n\nnote://1_Kant ");
+    EXPECT_EQ(f.EditorPart()->Editor()->Text(), "Geist\n\nnote://1_Kant ");
 }
 
 }  // namespace

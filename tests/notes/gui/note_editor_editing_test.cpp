@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
 #include <QWheelEvent>
@@ -242,8 +243,10 @@ TEST_F(NoteEditorTest, TheEditorAsksItsWindowForTheListTheSearchBoxAndThePopupMe
     QTest::keyClick(Editor(), Qt::Key_Return);
     EXPECT_EQ(window_.unsavedShown, 1);
 
+    QSignalSpy popups(&panel_, &NoteEditorPanel::PopupMenuAsked);
     Q_EMIT Editor()->customContextMenuRequested(QPoint(3, 3));
-    EXPECT_EQ(window_.popupsOn, std::vector<QWidget*>{Editor()});
+    ASSERT_EQ(popups.count(), 1);
+    EXPECT_EQ(popups.front().front().value<QWidget*>(), Editor());
 }
 
 TEST_F(NoteEditorTest, ADraggedFileLinkKeepsTheWindowFromTakingItsOwnDocument) {

@@ -38,7 +38,6 @@ struct FakeEditorWindow : NoteEditorPanelWindow {
     void FocusSearchBox() override { ++searchBoxFocused; }
     bool SearchTabShown() const override { return searchTabShown; }
     void ShowMainPage() override { ++mainPageShown; }
-    void OpenPopupMenu(QWidget* openedOn, QPoint) override { popupsOn.push_back(openedOn); }
     void AcceptFileDrops(bool accept) override { fileDrops.push_back(accept); }
     void OpenInShell(const std::string& documentOrUrl) override { opened.push_back(documentOrUrl); }
     void ShowUnsavedChanges() override { ++unsavedShown; }
@@ -60,7 +59,6 @@ struct FakeEditorWindow : NoteEditorPanelWindow {
     int searchBoxFocused = 0;
     bool searchTabShown = true;
     int mainPageShown = 0;
-    std::vector<QWidget*> popupsOn;
     std::vector<bool> fileDrops;
     std::vector<std::string> opened;
     int unsavedShown = 0;

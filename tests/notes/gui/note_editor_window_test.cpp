@@ -31,19 +31,19 @@ class NoteEditorWindowTest : public test::FensterFixture {
         f.show();
         f.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-        f.PanelFeldInhalt->ShowNote("Kant");
+        f.EditorPart()->ShowNote("Kant");
         return f;
     }
 
     // Types at the end of the editor's text.
     static void TypeAtEnd(TFenster& f, const QString& keys) {
-        f.PanelFeldInhalt->Editor()->setFocus();
-        f.PanelFeldInhalt->Editor()->SetCaretPosition(f.PanelFeldInhalt->Editor()->TextLength());
-        QTest::keyClicks(f.PanelFeldInhalt->Editor(), keys);
+        f.EditorPart()->Editor()->setFocus();
+        f.EditorPart()->Editor()->SetCaretPosition(f.EditorPart()->Editor()->TextLength());
+        QTest::keyClicks(f.EditorPart()->Editor(), keys);
     }
 
     static QTextCharFormat FormatAt(TFenster& f, int position) {
-        QTextCursor cursor(f.PanelFeldInhalt->Editor()->document());
+        QTextCursor cursor(f.EditorPart()->Editor()->document());
         cursor.setPosition(position + 1);
         return cursor.charFormat();
     }
@@ -57,9 +57,9 @@ TEST_F(NoteEditorWindowTest, LeavingTheEditorCommitsButNeverAnEmptyText) {
     test::SuchEingabeOf(f)->setFocus();
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft!");
 
-    f.PanelFeldInhalt->Editor()->selectAll();
-    f.PanelFeldInhalt->Editor()->setFocus();
-    QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_Delete);
+    f.EditorPart()->Editor()->selectAll();
+    f.EditorPart()->Editor()->setFocus();
+    QTest::keyClick(f.EditorPart()->Editor(), Qt::Key_Delete);
     test::SuchEingabeOf(f)->setFocus();
     EXPECT_EQ(NoteCell(1, kNoteText), "Vernunft!");
 }
@@ -67,7 +67,7 @@ TEST_F(NoteEditorWindowTest, LeavingTheEditorCommitsButNeverAnEmptyText) {
 TEST_F(NoteEditorWindowTest, DestroyingTheWindowHandsItsEditorsLeavingToNoHandler) {
     TFenster& f = StartWithNotes();
     TypeAtEnd(f, QStringLiteral("!"));
-    ASSERT_TRUE(f.PanelFeldInhalt->Editor()->hasFocus());
+    ASSERT_TRUE(f.EditorPart()->Editor()->hasFocus());
     ASSERT_TRUE(state_.EditorTextChanged);
 
     // The window's destructor takes the focus from the editor; the closing save has run before,
@@ -79,24 +79,24 @@ TEST_F(NoteEditorWindowTest, DestroyingTheWindowHandsItsEditorsLeavingToNoHandle
 
 TEST_F(NoteEditorWindowTest, RenameThroughTheTitleBox) {
     TFenster& f = StartWithNotes();
-    f.PanelFeldInhalt->TitleBox()->setFocus();
-    f.PanelFeldInhalt->TitleBox()->selectAll();
-    QTest::keyClicks(f.PanelFeldInhalt->TitleBox(), QStringLiteral("Kant neu"));
-    QTest::keyClick(f.PanelFeldInhalt->TitleBox(), Qt::Key_Return);
+    f.EditorPart()->TitleBox()->setFocus();
+    f.EditorPart()->TitleBox()->selectAll();
+    QTest::keyClicks(f.EditorPart()->TitleBox(), QStringLiteral("Kant neu"));
+    QTest::keyClick(f.EditorPart()->TitleBox(), Qt::Key_Return);
     EXPECT_EQ(NoteCell(1, kNoteTitle), "Kant neu");
     EXPECT_EQ(state_.CurrentItemTitle, "Kant neu");
     EXPECT_TRUE(state_.NotesModified);
-    EXPECT_EQ(f.PanelFeldInhalt->TitleBox()->text(), "Kant neu");
+    EXPECT_EQ(f.EditorPart()->TitleBox()->text(), "Kant neu");
     EXPECT_EQ(test::ListeOf(f)->Cell(3, test::ListeOf(f)->Row()), "Kant neu");
 
     // Leaving an untouched, shortened title box keeps the full title.
     AddNote(3, "Ein sehr langer Titel mit vielen Wörtern, der nicht in die Zeile passt, niemals",
             "Text", "202401010101");
-    f.PanelFeldInhalt->TitlePanel()->setFixedWidth(200);
-    f.PanelFeldInhalt->ShowNote(NoteCell(3, kNoteTitle));
-    ASSERT_TRUE(f.PanelFeldInhalt->TitleBox()->text().endsWith("..."));
-    f.PanelFeldInhalt->TitleBox()->setFocus();
-    f.PanelFeldInhalt->Editor()->setFocus();
+    f.EditorPart()->TitlePanel()->setFixedWidth(200);
+    f.EditorPart()->ShowNote(NoteCell(3, kNoteTitle));
+    ASSERT_TRUE(f.EditorPart()->TitleBox()->text().endsWith("..."));
+    f.EditorPart()->TitleBox()->setFocus();
+    f.EditorPart()->Editor()->setFocus();
     EXPECT_EQ(NoteCell(3, kNoteTitle),
               "Ein sehr langer Titel mit vielen Wörtern, der nicht in die Zeile passt, niemals");
 }
@@ -104,44 +104,44 @@ TEST_F(NoteEditorWindowTest, RenameThroughTheTitleBox) {
 TEST_F(NoteEditorWindowTest, EditorFontChosenOnTheSettingsPageReachesTheEditorAndTheSample) {
     TFenster& f = StartWithNotes();
     f.ImageEinstellungenClick();
-    QLabel* sample = f.EinstellSeite->findChild<QLabel*>(QStringLiteral("FontBeispiel"));
-    QTest::keyClick(f.EinstellSeite->findChild<QComboBox*>(QStringLiteral("FontSizes")),
+    QLabel* sample = f.SettingsPart()->findChild<QLabel*>(QStringLiteral("FontBeispiel"));
+    QTest::keyClick(f.SettingsPart()->findChild<QComboBox*>(QStringLiteral("FontSizes")),
                     Qt::Key_Down);
     EXPECT_EQ(state_.EditorFontSize, 13);
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().pointSize(), 13);
+    EXPECT_EQ(f.EditorPart()->Editor()->font().pointSize(), 13);
     EXPECT_EQ(sample->font().pointSize(), 13);
 
-    QComboBox* fonts = f.EinstellSeite->findChild<QComboBox*>(QStringLiteral("FontListe"));
+    QComboBox* fonts = f.SettingsPart()->findChild<QComboBox*>(QStringLiteral("FontListe"));
     fonts->setCurrentText(QStringLiteral("Courier"));
     QTest::keyClick(fonts, Qt::Key_Return);
     EXPECT_EQ(state_.EditorFontName, "Courier");
     EXPECT_EQ(sample->text(), "Courier");
     EXPECT_EQ(sample->font().family(), "Courier");
-    EXPECT_EQ(f.Registerkarten->currentWidget(), f.IdeenSeite);
+    EXPECT_EQ(f.Pages()->currentWidget(), f.MainPage());
 }
 
 TEST_F(NoteEditorWindowTest, AClickNotesTheCaretAndAfterAnotherProgramRestoresIt) {
     TFenster& f = StartWithNotes();
-    f.PanelFeldInhalt->Editor()->SetCaretPosition(3);
-    f.PanelFeldInhalt->FeldInhaltClick();
+    f.EditorPart()->Editor()->SetCaretPosition(3);
+    f.EditorPart()->FeldInhaltClick();
     EXPECT_EQ(state_.SavedCaretPosition, 3);
     EXPECT_EQ(NoteCell(1, kNoteCaret), "3");
 
     f.AppDeactivate();
-    f.PanelFeldInhalt->Editor()->SetCaretPosition(6);
-    f.PanelFeldInhalt->FeldInhaltClick();
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->CaretPosition(), 3);
-    EXPECT_FALSE(f.PanelFeldInhalt->Editor()->isReadOnly());
+    f.EditorPart()->Editor()->SetCaretPosition(6);
+    f.EditorPart()->FeldInhaltClick();
+    EXPECT_EQ(f.EditorPart()->Editor()->CaretPosition(), 3);
+    EXPECT_FALSE(f.EditorPart()->Editor()->isReadOnly());
 }
 
 TEST_F(NoteEditorWindowTest, CtrlWheelOverTheEditorSizesTheListFont) {
     TFenster& f = StartWithNotes();
     const int listSize = test::ListeOf(f)->font().pointSize();
-    QWheelEvent up(QPointF(5, 5), f.PanelFeldInhalt->Editor()->mapToGlobal(QPointF(5, 5)), QPoint(),
+    QWheelEvent up(QPointF(5, 5), f.EditorPart()->Editor()->mapToGlobal(QPointF(5, 5)), QPoint(),
                    QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(f.PanelFeldInhalt->Editor()->viewport(), &up);
+    QCoreApplication::sendEvent(f.EditorPart()->Editor()->viewport(), &up);
     EXPECT_EQ(test::ListeOf(f)->font().pointSize(), listSize + 1);
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->font().pointSize(), state_.EditorFontSize);
+    EXPECT_EQ(f.EditorPart()->Editor()->font().pointSize(), state_.EditorFontSize);
 }
 
 TEST_F(NoteEditorWindowTest, EnterNearTheStartRenewsTheListExcerpt) {
@@ -151,10 +151,10 @@ TEST_F(NoteEditorWindowTest, EnterNearTheStartRenewsTheListExcerpt) {
     const int row = test::ListeOf(f)->Row();
     state_.ResultList.Cell(row, kListKind) = "N";
     state_.ResultList.Cell(row, kListKey) = "1";
-    f.PanelFeldInhalt->Editor()->setFocus();
-    f.PanelFeldInhalt->Editor()->SetCaretPosition(0);
-    QTest::keyClicks(f.PanelFeldInhalt->Editor(), QStringLiteral("Neu"));
-    QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_Return);
+    f.EditorPart()->Editor()->setFocus();
+    f.EditorPart()->Editor()->SetCaretPosition(0);
+    QTest::keyClicks(f.EditorPart()->Editor(), QStringLiteral("Neu"));
+    QTest::keyClick(f.EditorPart()->Editor(), Qt::Key_Return);
     EXPECT_EQ(state_.ResultList.Cell(row, kListExcerptSource), "Neu Vernunft");
 }
 

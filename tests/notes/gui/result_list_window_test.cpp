@@ -23,7 +23,7 @@ TEST_F(ResultListWindowTest, CtrlWheelSizesTheListFontAndIconsPage) {
         AddNote(row, "Notiz " + std::to_string(row), "x",
                 "2024010101" + std::to_string(row % 60 + 10));
     }
-    f.SeiteVolltextsuche->AlleAnzeigenClick();
+    f.SearchPart()->AlleAnzeigenClick();
     f.show();
     const int fontSize = test::ListeOf(f)->font().pointSize();
     const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
@@ -38,17 +38,17 @@ TEST_F(ResultListWindowTest, CtrlWheelSizesTheListFontAndIconsPage) {
     wheel(-120, Qt::NoModifier);
     EXPECT_EQ(test::ListeOf(f)->font().pointSize(), fontSize + 1);
     EXPECT_GT(test::ListeOf(f)->TopRow(), 0);
-    EXPECT_TRUE(f.Timer->isActive());
-    f.SeiteVolltextsuche->ButtonListeAnfangClick();
+    EXPECT_TRUE(f.RefreshCountdown()->isActive());
+    f.SearchPart()->ButtonListeAnfangClick();
 
     const int step = test::ListeOf(f)->height() / test::ListeOf(f)->DefaultRowHeight() - 1;
     ASSERT_GT(step, 0);
-    f.SeiteVolltextsuche->ButtonListeVorClick();
+    f.SearchPart()->ButtonListeVorClick();
     EXPECT_EQ(test::ListeOf(f)->TopRow(), step);
-    f.SeiteVolltextsuche->ButtonListeVorClick();
-    f.SeiteVolltextsuche->ButtonListeZurueckClick();
+    f.SearchPart()->ButtonListeVorClick();
+    f.SearchPart()->ButtonListeZurueckClick();
     EXPECT_EQ(test::ListeOf(f)->TopRow(), step);
-    f.SeiteVolltextsuche->ButtonListeAnfangClick();
+    f.SearchPart()->ButtonListeAnfangClick();
     EXPECT_EQ(test::ListeOf(f)->TopRow(), 0);
 }
 
@@ -58,7 +58,7 @@ TEST_F(ResultListWindowTest, TheWheelMovesTheSelectedRowThatTheRefreshShows) {
         AddNote(row, "Notiz " + std::to_string(row), "Text " + std::to_string(row),
                 "2024010101" + std::to_string(row - 100 + 10));
     }
-    f.SeiteVolltextsuche->AlleAnzeigenClick();
+    f.SearchPart()->AlleAnzeigenClick();
     f.show();
     test::ListeOf(f)->SetRow(5);
     const auto wheel = [&](int delta) {
@@ -75,40 +75,40 @@ TEST_F(ResultListWindowTest, TheWheelMovesTheSelectedRowThatTheRefreshShows) {
     } steps[] = {{-120, 5 + lines}, {-240, 5 + 3 * lines}, {120, 5 + 2 * lines}, {1200, 0}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.delta);
-        f.Timer->stop();
+        f.RefreshCountdown()->stop();
         wheel(step.delta);
         EXPECT_EQ(test::ListeOf(f)->Row(), step.row);
         // The row keeps its place in the view while the rows scroll past, up to the first row.
         EXPECT_EQ(test::ListeOf(f)->TopRow(), std::max(step.row - 5, 0));
-        EXPECT_TRUE(f.Timer->isActive());
+        EXPECT_TRUE(f.RefreshCountdown()->isActive());
     }
 
     wheel(-120);
     f.TimerTimer();
     const std::string title = state_.ResultList.Cell(lines, kListTitle);
-    EXPECT_EQ(f.PanelFeldInhalt->TitleBox()->text().toStdString(), title);
+    EXPECT_EQ(f.EditorPart()->TitleBox()->text().toStdString(), title);
 }
 
 TEST_F(ResultListWindowTest, TheEditorsPopupOffersCopyAndPasteThatActOnTheEditor) {
     TFenster& f = StartEmpty();
     AddNote(1, "Kant", "Vernunft", "202401010101");
     ShowListed(f, "Kant");
-    ASSERT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft");
+    ASSERT_EQ(f.EditorPart()->Editor()->Text(), "Vernunft");
     auto* popup = test::FindNamed<QMenu>(f, "PopupListe");
     auto* copy = test::FindNamed<QAction>(f, "MenuPopupKopieren");
     auto* paste = test::FindNamed<QAction>(f, "MenuPopupEinfuegen");
 
-    Q_EMIT f.PanelFeldInhalt->Editor()->customContextMenuRequested(QPoint(10, 10));
+    Q_EMIT f.EditorPart()->Editor()->customContextMenuRequested(QPoint(10, 10));
     EXPECT_TRUE(popup->isVisible());
     EXPECT_TRUE(copy->isVisible());
     EXPECT_TRUE(paste->isVisible());
     EXPECT_TRUE(test::FindNamed<QAction>(f, "MenueLock")->isVisible());
     popup->hide();
 
-    f.PanelFeldInhalt->Editor()->Select(0, 4);
+    f.EditorPart()->Editor()->Select(0, 4);
     copy->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Vern");
-    f.PanelFeldInhalt->Editor()->SetCaretPosition(8);
+    f.EditorPart()->Editor()->SetCaretPosition(8);
     QGuiApplication::clipboard()->setText(QStringLiteral(" und Pflicht"));
     paste->trigger();
     EXPECT_EQ(state_.NoteTable.Cell(1, kNoteText), "Vernunft und Pflicht");
@@ -119,15 +119,15 @@ TEST_F(ResultListWindowTest, AClickInTheListShowsTheClickedNoteOnTheNextRefresh)
     AddNote(1, "Kant", "Vernunft", "202401010101");
     AddNote(2, "Hegel", "Geist", "202402010101");
     ShowListed(f, "Hegel");
-    ASSERT_EQ(f.PanelFeldInhalt->TitleBox()->text(), "Hegel");
+    ASSERT_EQ(f.EditorPart()->TitleBox()->text(), "Hegel");
 
-    f.Timer->stop();
+    f.RefreshCountdown()->stop();
     test::ListeOf(f)->SetRow(1);
     Q_EMIT test::ListeOf(f)->Clicked(Qt::NoModifier);
-    EXPECT_TRUE(f.Timer->isActive());
+    EXPECT_TRUE(f.RefreshCountdown()->isActive());
     f.TimerTimer();
-    EXPECT_EQ(f.PanelFeldInhalt->TitleBox()->text(), "Kant");
-    EXPECT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft");
+    EXPECT_EQ(f.EditorPart()->TitleBox()->text(), "Kant");
+    EXPECT_EQ(f.EditorPart()->Editor()->Text(), "Vernunft");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <string>
 
@@ -195,9 +196,10 @@ TEST_F(SearchTabListTest, AClickGreysTheOutlineAndAShiftClickLinksTheShownItemWi
     ASSERT_EQ(GridTitles(), QStringList({"Eins", "Zwei", "Kant (1781) Kritik"}));
 
     window_.outlineTabShown = true;
+    QSignalSpy greyed(&tab_, &SearchTab::ListTookTheSelection);
     Grid()->SetRow(1);
     tab_.ListeClick(Qt::NoModifier);
-    EXPECT_EQ(window_.greyed, 1);
+    EXPECT_EQ(greyed.count(), 1);
     EXPECT_TRUE(window_.links.empty());
 
     const struct {

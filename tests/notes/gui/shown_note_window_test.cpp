@@ -67,13 +67,12 @@ class ShownNoteWindowTest : public test::FensterFixture {
 
     // Clicks into the editor and moves the caret without changing anything.
     static void WalkThroughTheEditor(TFenster& f) {
-        QTest::mouseClick(f.PanelFeldInhalt->Editor()->viewport(), Qt::LeftButton, {},
-                          QPoint(20, 10));
+        QTest::mouseClick(f.EditorPart()->Editor()->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
         for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up,
                                   Qt::Key_End, Qt::Key_Home, Qt::Key_Control}) {
-            QTest::keyClick(f.PanelFeldInhalt->Editor(), key);
+            QTest::keyClick(f.EditorPart()->Editor(), key);
         }
-        QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(f.EditorPart()->Editor(), Qt::Key_End, Qt::ControlModifier);
     }
 
     const RecordRow& NoteRow(const std::string& number) {
@@ -87,22 +86,22 @@ class ShownNoteWindowTest : public test::FensterFixture {
 TEST_F(ShownNoteWindowTest, ShowingWalkingAndClosingLeaveBothFilesAsTheyWere) {
     TFenster& f = StartOnWrittenDatabases();
     ASSERT_EQ(state_.CurrentItemKey, "1");
-    ASSERT_EQ(f.PanelFeldInhalt->Editor()->Text(), "Vernunft\n\n\tSiehe file://Aufsatz.pdf ");
+    ASSERT_EQ(f.EditorPart()->Editor()->Text(), "Vernunft\n\n\tSiehe file://Aufsatz.pdf ");
 
     WalkThroughTheEditor(f);
-    QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_Escape);
+    QTest::keyClick(f.EditorPart()->Editor(), Qt::Key_Escape);
     EXPECT_EQ(f.focusWidget(), test::SuchEingabeOf(f));
-    f.PanelFeldInhalt->FollowLink("file://Aufsatz.pdf");
-    QTest::mouseClick(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconRefresh"), Qt::LeftButton);
+    f.EditorPart()->FollowLink("file://Aufsatz.pdf");
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.EditorPart(), "IconRefresh"), Qt::LeftButton);
     f.TimerTimer();
-    EXPECT_EQ(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "LabelGeaendertAm")->text(),
+    EXPECT_EQ(test::FindNamed<QLabel>(*f.EditorPart(), "LabelGeaendertAm")->text(),
               QString::fromStdString(ChangedDateLabel("202403151030", seams_.Now())));
 
     // A locked note refuses the keys and must not be dated by them either.
     ShowListed(f, "Hegel");
     ASSERT_EQ(state_.CurrentItemKey, "2");
     WalkThroughTheEditor(f);
-    QTest::mouseClick(test::FindNamed<QLabel>(*f.PanelFeldInhalt, "IconRefresh"), Qt::LeftButton);
+    QTest::mouseClick(test::FindNamed<QLabel>(*f.EditorPart(), "IconRefresh"), Qt::LeftButton);
 
     EXPECT_FALSE(state_.NotesNeedSort);
     ASSERT_TRUE(f.close());
@@ -120,11 +119,11 @@ TEST_F(ShownNoteWindowTest, ARealChangeIsStampedCountedOnceAndSaved) {
     ASSERT_EQ(state_.CurrentItemKey, "1");
     seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(11, 30));
     WalkThroughTheEditor(f);
-    QTest::keyClicks(f.PanelFeldInhalt->Editor(), QStringLiteral("x"));
-    QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_Return);
+    QTest::keyClicks(f.EditorPart()->Editor(), QStringLiteral("x"));
+    QTest::keyClick(f.EditorPart()->Editor(), Qt::Key_Return);
     seams_.clock = QDateTime(QDate(2026, 12, 14), QTime(11, 50));
-    QTest::keyClicks(f.PanelFeldInhalt->Editor(), QStringLiteral("y"));
-    QTest::keyClick(f.PanelFeldInhalt->Editor(), Qt::Key_Return);
+    QTest::keyClicks(f.EditorPart()->Editor(), QStringLiteral("y"));
+    QTest::keyClick(f.EditorPart()->Editor(), Qt::Key_Return);
     EXPECT_EQ(NoteRow("1")[kNoteChanged], "202612141150");
     EXPECT_EQ(NoteRow("1")[kNoteEditSessions], "4");
 
@@ -157,10 +156,10 @@ TEST_F(ShownNoteWindowTest, TheEditorGivesEveryStoredTextBackUnchanged) {
     TFenster& f = StartEmpty();
     for (const std::string& text : texts) {
         AddNote(1, "Probe", text, "202401010101");
-        f.PanelFeldInhalt->ShowNote("Probe");
-        f.PanelFeldInhalt->FormatEditorRange(0, NoteEditorPanel::kWholeTextRenderLength, false);
-        EXPECT_EQ(RecordTextFromEditor(f.PanelFeldInhalt->Editor()->Text()), text);
-        f.PanelFeldInhalt->CommitEditorText();
+        f.EditorPart()->ShowNote("Probe");
+        f.EditorPart()->FormatEditorRange(0, NoteEditorPanel::kWholeTextRenderLength, false);
+        EXPECT_EQ(RecordTextFromEditor(f.EditorPart()->Editor()->Text()), text);
+        f.EditorPart()->CommitEditorText();
         EXPECT_EQ(state_.NoteTable.Cell(1, kNoteChanged), "202401010101") << text;
     }
 }

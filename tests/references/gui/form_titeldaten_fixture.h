@@ -22,10 +22,12 @@ namespace tq::test {
 struct FakeTitleFormWindow : TitleFormWindow {
     bool mayWrite = true;
     int editorsEmptied = 0;
+    int commits = 0;
     std::vector<int> shownRows;
     int placed = 0;
 
     bool MayWrite() override { return mayWrite; }
+    void CommitEditedText() override { ++commits; }
     void EmptyEditorForNewReference() override { ++editorsEmptied; }
     void ShowSavedReference(int referenceRow) override { shownRows.push_back(referenceRow); }
     void PlaceTitleForm() override { ++placed; }

@@ -1,4 +1,4 @@
-#include "app/item_heading.h"
+#include "notes/item_heading.h"
 
 #include "storage/record_accessors.h"
 #include "storage/words.h"
