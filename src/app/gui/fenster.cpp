@@ -56,6 +56,9 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     connect(Startup, &QTimer::timeout, this, Handled(seams_, [this] { StartupTimer(); }));
     connect(Timer, &QTimer::timeout, this, Handled(seams_, [this] { TimerTimer(); }));
     connect(AutoSave, &QTimer::timeout, this, Handled(seams_, [this] { AutoSaveTimer(); }));
+    if (place_.searchTextsAhead) {
+        searchTextsAhead_ = new SearchTextsAhead(state_, place_.beforeStoringSearchText, this);
+    }
 
     ConnectIconBar();
     ConnectMainMenu();
@@ -65,6 +68,10 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
 }
 
 TFenster::~TFenster() {
+    // Before anything else, as nothing here may change a record under the build.
+    if (searchTextsAhead_ != nullptr) {
+        searchTextsAhead_->Stop();
+    }
     // QWidget's destructor still takes the focus from the controls, hides them and sends them
     // leave events; by then this object is no longer a TFenster, so nothing of that may reach
     // the handlers here. Nothing happens on the way out that the shutdown has not done already.

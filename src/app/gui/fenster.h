@@ -14,6 +14,7 @@
 #include "notes/gui/marker_pictures.h"
 #include "notes/gui/note_editor_panel.h"
 #include "notes/gui/search_tab.h"
+#include "notes/gui/search_texts_ahead.h"
 #include "storage/program_state.h"
 #include "storage/session_lock.h"
 
@@ -213,6 +214,8 @@ class TFenster : public QMainWindow {
     // Set once the shutdown save has written everything; a later close only closes.
     bool shutDown_ = false;
     bool startupFailed_ = false;
+    // Made when the place asks for it.
+    SearchTextsAhead* searchTextsAhead_ = nullptr;
 };
 
 }  // namespace tq

@@ -125,6 +125,10 @@ bool TFenster::SaveForTheEnd() {
         }
     }
     shutDown_ = true;
+    // The end needs no search texts.
+    if (searchTextsAhead_ != nullptr) {
+        searchTextsAhead_->Stop();
+    }
     return true;
 }
 

@@ -197,6 +197,10 @@ void TFenster::StartupTimer() {
     state_.SearchIndexCursor = 1;
     SeiteVolltextsuche->AlleAnzeigenClick();
     FormResize();
+    // Last: no record may change under the build until the next event.
+    if (searchTextsAhead_ != nullptr) {
+        searchTextsAhead_->Start();
+    }
 }
 
 // Keys typed while another program is in front must not reach the note.
