@@ -1,12 +1,18 @@
 #include "platform/event_gate.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace tq {
 
 namespace {
+
+// Touched only by the application's thread.
+std::vector<EventGate*>& ArmedGates() {
+    static std::vector<EventGate*> gates;
+    return gates;
+}
 
 bool OnlyPaints(QEvent::Type type) {
     return type == QEvent::Paint || type == QEvent::UpdateRequest || type == QEvent::UpdateLater ||
@@ -21,29 +27,32 @@ EventGate::~EventGate() {
 
 void EventGate::Arm(std::function<void()> beforeEvent) {
     if (!Armed()) {
-        QCoreApplication::instance()->installEventFilter(this);
+        ArmedGates().push_back(this);
     }
     beforeEvent_ = std::move(beforeEvent);
 }
 
 void EventGate::Disarm() {
-    if (Armed()) {
-        beforeEvent_ = nullptr;
-        if (QCoreApplication* application = QCoreApplication::instance()) {
-            application->removeEventFilter(this);
-        }
-    }
+    beforeEvent_ = nullptr;
+    std::vector<EventGate*>& gates = ArmedGates();
+    gates.erase(std::remove(gates.begin(), gates.end(), this), gates.end());
 }
 
-bool EventGate::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (!Armed() || OnlyPaints(event->type())) {
-        return false;
+void EventGate::BeforeEvent(QEvent::Type type) {
+    if (OnlyPaints(type)) {
+        return;
     }
-    // Disarmed first: what it runs may send events of its own, or arm it again.
-    const std::function<void()> beforeEvent = beforeEvent_;
-    Disarm();
-    beforeEvent();
-    return false;
+    // Every gate is disarmed before any runs: what it runs may send events of its own, or arm
+    // a gate again for the events after this one.
+    std::vector<EventGate*> opening;
+    opening.swap(ArmedGates());
+    std::vector<std::function<void()>> work;
+    for (EventGate* gate : opening) {
+        work.push_back(std::exchange(gate->beforeEvent_, nullptr));
+    }
+    for (const std::function<void()>& beforeEvent : work) {
+        beforeEvent();
+    }
 }
 
 }  // namespace tq

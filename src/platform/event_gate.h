@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QObject>
+#include <QEvent>
 #include <functional>
 
 namespace tq {
 
-// While armed, runs `beforeEvent` once before the application handles any event but those that
-// only paint, and disarms itself: so a window can keep work of other threads off its state while
-// it handles events, and still be drawn.
-class EventGate : public QObject {
+// While armed, runs `beforeEvent` once before the application's own thread handles any event but
+// those that only paint, and disarms itself: so a window can keep work of other threads off its
+// state while it handles events, and still be drawn. The application object tells the gates of
+// every event first, before any event filter sees it.
+class EventGate {
   public:
     EventGate() = default;
-    ~EventGate() override;
+    ~EventGate();
 
     EventGate(const EventGate&) = delete;
     EventGate& operator=(const EventGate&) = delete;
@@ -20,8 +21,8 @@ class EventGate : public QObject {
     void Disarm();
     bool Armed() const { return static_cast<bool>(beforeEvent_); }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // For the application object: an event of its own thread is about to be handled.
+    static void BeforeEvent(QEvent::Type type);
 
   private:
     std::function<void()> beforeEvent_;

@@ -1,8 +1,10 @@
 #include "app/gui/program_application.h"
 
+#include <QThread>
 #include <exception>
 
 #include "base/run_handler.h"
+#include "platform/event_gate.h"
 
 namespace tq {
 
@@ -17,6 +19,10 @@ void ProgramApplication::SetErrorReport(std::function<void(const std::string&)> 
 }
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
+    // Before every event filter: one installed later would otherwise see the event first.
+    if (QThread::currentThread() == thread()) {
+        EventGate::BeforeEvent(event->type());
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
