@@ -8,10 +8,15 @@ namespace tq {
 
 namespace {
 
-// Touched only by the application's thread.
+// Both touched only by the application's thread.
 std::vector<EventGate*>& ArmedGates() {
     static std::vector<EventGate*> gates;
     return gates;
+}
+
+int& Depth() {
+    static int depth = 0;
+    return depth;
 }
 
 bool OnlyPaints(QEvent::Type type) {
@@ -38,10 +43,22 @@ void EventGate::Disarm() {
     gates.erase(std::remove(gates.begin(), gates.end(), this), gates.end());
 }
 
-void EventGate::BeforeEvent(QEvent::Type type) {
-    if (OnlyPaints(type)) {
-        return;
+int EventGate::EventsUnderWay() {
+    return Depth();
+}
+
+EventGate::Delivery::Delivery(QEvent::Type type) {
+    ++Depth();
+    if (!OnlyPaints(type)) {
+        OpenArmedGates();
     }
+}
+
+EventGate::Delivery::~Delivery() {
+    --Depth();
+}
+
+void EventGate::OpenArmedGates() {
     // Every gate is disarmed before any runs: what it runs may send events of its own, or arm
     // a gate again for the events after this one.
     std::vector<EventGate*> opening;

@@ -21,10 +21,23 @@ class EventGate {
     void Disarm();
     bool Armed() const { return static_cast<bool>(beforeEvent_); }
 
-    // For the application object: an event of its own thread is about to be handled.
-    static void BeforeEvent(QEvent::Type type);
+    // For the application object: held while an event of its own thread is handled, from before
+    // any event filter sees it; the gates run first.
+    class Delivery {
+      public:
+        explicit Delivery(QEvent::Type type);
+        ~Delivery();
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+    };
+
+    // How many events the application's thread is handling at once: more than one while a
+    // handler runs an event loop of its own (a dialog, a wait for the network).
+    static int EventsUnderWay();
 
   private:
+    static void OpenArmedGates();
+
     std::function<void()> beforeEvent_;
 };
 

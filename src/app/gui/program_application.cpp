@@ -2,6 +2,7 @@
 
 #include <QThread>
 #include <exception>
+#include <optional>
 
 #include "base/run_handler.h"
 #include "platform/event_gate.h"
@@ -20,8 +21,9 @@ void ProgramApplication::SetErrorReport(std::function<void(const std::string&)> 
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
     // Before every event filter: one installed later would otherwise see the event first.
+    std::optional<EventGate::Delivery> delivery;
     if (QThread::currentThread() == thread()) {
-        EventGate::BeforeEvent(event->type());
+        delivery.emplace(event->type());
     }
     try {
         return QApplication::notify(receiver, event);

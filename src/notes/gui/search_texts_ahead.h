@@ -15,8 +15,9 @@ namespace tq {
 //
 // The build never runs while the window handles an event, painting aside: before any other event
 // it is stopped (its threads end after the row they are at), and once the event is handled a
-// timer starts it again from where the search cursor stands. So no record changes under it, and
-// the texts are built as the indexer would build them between two events.
+// timer starts it again from where the search cursor stands, from the application's own loop
+// only. So no record changes under it, and the texts are built as the indexer would build them
+// between two events.
 class SearchTextsAhead : public QObject {
   public:
     SearchTextsAhead(ProgramState& state, SearchTextBuild::RowCallback beforeStoring,
@@ -26,8 +27,11 @@ class SearchTextsAhead : public QObject {
     // Starts building unless every search text is built.
     void Start();
     void Stop();
+    bool Running() const;
 
   private:
+    static constexpr int kRetryInNestedLoopMs = 100;
+
     ProgramState& state_;
     SearchTextBuild build_;
     EventGate gate_;
