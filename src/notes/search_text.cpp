@@ -39,15 +39,27 @@ size_t TotalSize(std::span<const std::string_view> pieces) {
 // The lower-cased cleaned half of the pieces joined, built without joining them first and with
 // one allocation. Each piece is lower-cased on its own; that differs from lower-casing the joined
 // text only for a character split between two pieces, which valid UTF-8 never has.
-void AssignBuiltSearchText(std::string& cell, std::span<const std::string_view> pieces,
-                           std::string_view pinnable) {
+std::string BuiltSearchText(std::span<const std::string_view> pieces, std::string_view pinnable) {
     std::string text;
     text.reserve(TotalSize(pieces) + 1);
     text += ContainsBytes(pinnable, PinMarker) ? kBuiltPinnedMark : kBuiltMark;
     for (const std::string_view piece : pieces) {
         AppendLowerCleanFieldValue(text, piece);
     }
-    cell = std::move(text);
+    return text;
+}
+
+// Builds the search text of a row in use, telling the control before it is stored.
+void BuildRowSearchText(RecordRow& row, bool isReference, int rowNumber,
+                        const SearchTextBuildControl* control) {
+    const SearchTextPieces pieces(row, isReference);
+    // Column 3 holds the note text or the annotation, where the pin marker is looked for.
+    static_assert(static_cast<int>(kNoteText) == static_cast<int>(kRefAnnotation));
+    std::string text = BuiltSearchText(pieces.Pieces(), row[kNoteText]);
+    if (control != nullptr && control->beforeStoring) {
+        control->beforeStoring(isReference, rowNumber, control->stop);
+    }
+    row[kNoteSearchText] = std::move(text);
 }
 
 void AppendWholeSearchText(std::string& out, const RowSearchText& text) {
@@ -84,32 +96,37 @@ RecordTable& TableOf(RecordState& state, bool isReference) {
 // thread and touches only its own cells.
 constexpr int kFewestRowsPerThread = 10000;
 
+bool StopAsked(const SearchTextBuildControl* control) {
+    return control != nullptr && control->stop.load(std::memory_order_relaxed);
+}
+
 // Builds the rows of one table that need it; returns how many it built.
-int BuildRowsOf(RecordState& state, bool isReference, RowRange range) {
-    const RecordTable& table = TableOf(state, isReference);
+int BuildRowsOf(RecordState& state, bool isReference, RowRange range,
+                const SearchTextBuildControl* control) {
+    RecordTable& table = TableOf(state, isReference);
     int built = 0;
-    for (int row = range.first; row <= range.last; ++row) {
-        if (table.IsUsed(row) && IsBuilt(table.Cell(row, kNoteSearchText))) {
+    for (int row = range.first; row <= range.last && !StopAsked(control); ++row) {
+        if (!table.IsUsed(row)) {
+            ReleaseUnusedSearchText(table, row, kNoteSearchText);
             continue;
         }
-        if (isReference) {
-            BuildReferenceSearchText(state, row);
-        } else {
-            BuildNoteSearchText(state, row);
+        if (!IsBuilt(table.Cell(row, kNoteSearchText))) {
+            BuildRowSearchText(table.Row(row), isReference, row, control);
+            ++built;
         }
-        built += table.IsUsed(row) ? 1 : 0;
     }
     return built;
 }
 
-int BuildRows(RecordState& state, RowRange range) {
-    return BuildRowsOf(state, true, range) + BuildRowsOf(state, false, range);
+int BuildRows(RecordState& state, RowRange range, const SearchTextBuildControl* control) {
+    return BuildRowsOf(state, true, range, control) + BuildRowsOf(state, false, range, control);
 }
 
-int BuildRowsOnAllCores(RecordState& state, RowRange range) {
-    const std::vector<int> built =
-        ProcessChunks<int>(SplitRowsAmongCores(range, kFewestRowsPerThread),
-                           [&state](RowRange part) { return BuildRows(state, part); });
+int BuildRowsOnAllCores(RecordState& state, RowRange range,
+                        const SearchTextBuildControl* control) {
+    const std::vector<int> built = ProcessChunks<int>(
+        SplitRowsAmongCores(range, kFewestRowsPerThread),
+        [&state, control](RowRange part) { return BuildRows(state, part, control); });
     return std::accumulate(built.begin(), built.end(), 0);
 }
 
@@ -163,9 +180,7 @@ void BuildNoteSearchText(RecordState& state, int row) {
         ReleaseUnusedSearchText(state.NoteTable, row, kNoteSearchText);
         return;
     }
-    RecordRow& note = state.NoteTable.Row(row);
-    const SearchTextPieces pieces(note, false);
-    AssignBuiltSearchText(note[kNoteSearchText], pieces.Pieces(), note[kNoteText]);
+    BuildRowSearchText(state.NoteTable.Row(row), false, row, nullptr);
 }
 
 bool BuildReferenceSearchText(RecordState& state, int row) {
@@ -173,9 +188,7 @@ bool BuildReferenceSearchText(RecordState& state, int row) {
         ReleaseUnusedSearchText(state.ReferenceTable, row, kRefSearchText);
         return true;
     }
-    RecordRow& reference = state.ReferenceTable.Row(row);
-    const SearchTextPieces pieces(reference, true);
-    AssignBuiltSearchText(reference[kRefSearchText], pieces.Pieces(), reference[kRefAnnotation]);
+    BuildRowSearchText(state.ReferenceTable.Row(row), true, row, nullptr);
     return true;
 }
 
@@ -221,12 +234,20 @@ bool IndexNextRows(ProgramState& state, int rows, int* built) {
     }
     rows = std::clamp(rows, 0, state.TableCapacity - cursor);
     // Both ends included: the last row of one call is looked at again as the first of the next.
-    const int count = BuildRowsOnAllCores(state, {cursor, cursor + rows});
+    const int count = BuildRowsOnAllCores(state, {cursor, cursor + rows}, nullptr);
     if (built != nullptr) {
         *built = count;
     }
     state.SearchIndexCursor = cursor + rows;
     return true;
+}
+
+bool BuildSearchTextsToTheEnd(ProgramState& state, const SearchTextBuildControl& control) {
+    const int cursor = state.SearchIndexCursor;
+    if (cursor < state.TableCapacity) {
+        BuildRowsOnAllCores(state, {cursor, state.TableCapacity}, &control);
+    }
+    return !StopAsked(&control);
 }
 
 }  // namespace tq

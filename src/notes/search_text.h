@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,5 +75,18 @@ void AppendToSearchText(RecordState& state, bool isReference, int row, std::stri
 // text was built from its cells as they are is left alone. `built`, when given, receives how many
 // search texts were built.
 bool IndexNextRows(ProgramState& state, int rows, int* built = nullptr);
+
+// What a build of the search texts on other threads reads while it runs.
+struct SearchTextBuildControl {
+    // Checked before each row: the threads end after the row they are at.
+    std::atomic<bool> stop = false;
+    // Called by the building thread with each row's new search text made, before it is stored;
+    // told the stop flag, for tests that hold a row there.
+    std::function<void(bool isReference, int row, const std::atomic<bool>& stop)> beforeStoring;
+};
+
+// Builds what IndexNextRows(state, TableCapacity) would, leaving the cursor where it is; returns
+// whether it got to the end. Touches nothing but the search texts of the rows.
+bool BuildSearchTextsToTheEnd(ProgramState& state, const SearchTextBuildControl& control);
 
 }  // namespace tq

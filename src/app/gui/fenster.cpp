@@ -13,6 +13,7 @@
 #include "base/run_handler.h"
 #include "notes/gui/form_querverweis.h"
 #include "notes/gui/outline_tab.h"
+#include "notes/gui/search_texts_ahead.h"
 #include "platform/form_building.h"
 #include "platform/single_instance.h"
 #include "platform/widget_events.h"
@@ -58,6 +59,9 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     connect(Startup, &QTimer::timeout, this, Handled(seams_, [this] { StartupTimer(); }));
     connect(Timer, &QTimer::timeout, this, Handled(seams_, [this] { TimerTimer(); }));
     connect(AutoSave, &QTimer::timeout, this, Handled(seams_, [this] { AutoSaveTimer(); }));
+    if (place_.searchTextsAhead) {
+        SeiteVolltextsuche->BuildSearchTextsAhead(place_.beforeStoringSearchText);
+    }
 
     ConnectIconBar();
     ConnectMainMenu();
@@ -67,6 +71,10 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
 }
 
 TFenster::~TFenster() {
+    // Before anything else, as nothing here may change a record under the build.
+    if (SearchTextsAhead* ahead = SeiteVolltextsuche->TextsAhead()) {
+        ahead->Stop();
+    }
     // QWidget's destructor still takes the focus from the controls, hides them and sends them
     // leave events; by then this object is no longer a TFenster, so nothing of that may reach
     // the handlers here. Nothing happens on the way out that the shutdown has not done already.

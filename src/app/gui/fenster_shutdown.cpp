@@ -8,6 +8,7 @@
 #include "app/shutdown_save.h"
 #include "base/program_error.h"
 #include "notes/gui/outline_tab.h"
+#include "notes/gui/search_texts_ahead.h"
 #include "notes/keywords.h"
 #include "platform/rich_text_memo.h"
 #include "platform/string_grid.h"
@@ -128,6 +129,10 @@ bool TFenster::SaveForTheEnd() {
         }
     }
     shutDown_ = true;
+    // The end needs no search texts.
+    if (SearchTextsAhead* ahead = SeiteVolltextsuche->TextsAhead()) {
+        ahead->Stop();
+    }
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "base/run_handler.h"
 #include "notes/gui/keyword_picker.h"
 #include "notes/gui/outline_tab.h"
+#include "notes/gui/search_texts_ahead.h"
 #include "platform/rich_text_memo.h"
 #include "platform/single_instance.h"
 #include "platform/string_grid.h"
@@ -200,6 +201,10 @@ void TFenster::StartupTimer() {
     state_.SearchIndexCursor = 1;
     SeiteVolltextsuche->AlleAnzeigenClick();
     FormResize();
+    // Last: no record may change under the build until the next event.
+    if (SearchTextsAhead* ahead = SeiteVolltextsuche->TextsAhead()) {
+        ahead->Start();
+    }
 }
 
 // Keys typed while another program is in front must not reach the note.

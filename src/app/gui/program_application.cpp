@@ -1,8 +1,11 @@
 #include "app/gui/program_application.h"
 
+#include <QThread>
 #include <exception>
+#include <optional>
 
 #include "base/run_handler.h"
+#include "platform/event_gate.h"
 
 namespace tq {
 
@@ -17,6 +20,11 @@ void ProgramApplication::SetErrorReport(std::function<void(const std::string&)> 
 }
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
+    // Before every event filter: one installed later would otherwise see the event first.
+    std::optional<EventGate::Delivery> delivery;
+    if (QThread::currentThread() == thread()) {
+        delivery.emplace(event->type());
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {

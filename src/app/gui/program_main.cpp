@@ -26,6 +26,7 @@ int ProgramMain(int argc, char** argv, const ProgramObserver& observer) {
     place.programFolder = GetProgramFolder();
     place.singleInstanceChannel = CurrentSingleInstanceChannelName(place.programFolder);
     place.screenSize = [] { return QGuiApplication::primaryScreen()->geometry().size(); };
+    place.searchTextsAhead = true;
     ProgramWindows windows(state, place);
     app.SetErrorReport(
         [&windows](const std::string& message) { windows.seams.ShowMessageBubble(message); });

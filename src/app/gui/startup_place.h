@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,12 @@ struct StartupPlace {
     std::string programFolder;
     QString singleInstanceChannel;
     std::function<QSize()> screenSize;
+    // Whether the search texts are built on other threads while the window waits for events. Off
+    // for tests that change the records directly, with no event between.
+    bool searchTextsAhead = false;
+    // For tests: called by the building threads before each row's search text is stored.
+    std::function<void(bool isReference, int row, const std::atomic<bool>& stop)>
+        beforeStoringSearchText;
 };
 
 // The forms that live beside the main window for the whole run.

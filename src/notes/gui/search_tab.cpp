@@ -1,4 +1,5 @@
 #include "notes/gui/search_tab.h"
+#include "notes/gui/search_texts_ahead.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <algorithm>
 
 #include "base/run_handler.h"
+#include "notes/gui/search_texts_ahead.h"
 #include "notes/result_list.h"
 #include "notes/search.h"
 #include "platform/form_building.h"
@@ -90,6 +92,10 @@ SearchTab::SearchTab(ProgramState& state, Seams& seams, SearchTabWindow& window,
     Connect(alles, top, back, forward);
     ConnectCombinedKeywords(combine);
     ConnectResultList();
+}
+
+void SearchTab::BuildSearchTextsAhead(SearchTextBuild::RowCallback beforeStoring) {
+    textsAhead_ = new SearchTextsAhead(state_, std::move(beforeStoring), this);
 }
 
 SearchTab::~SearchTab() {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/seams.h"
+#include "notes/search_text_build.h"
 #include "storage/program_state.h"
 
 class QAction;
@@ -21,6 +22,7 @@ class QMenu;
 
 namespace tq {
 
+class SearchTextsAhead;
 class StringGrid;
 struct ResultListLook;
 
@@ -74,6 +76,11 @@ class SearchTab : public QWidget {
 
     // The grid column that shows each row's list title.
     static constexpr int kTitleColumn = 3;
+
+    // The search texts built on other threads while the window waits for the user, so that the
+    // first search finds them ready; null until asked for.
+    void BuildSearchTextsAhead(SearchTextBuild::RowCallback beforeStoring);
+    SearchTextsAhead* TextsAhead() const { return textsAhead_; }
 
     // "Details": two excerpt lines under each title.
     bool ListDetailsShown() const;
@@ -203,6 +210,7 @@ class SearchTab : public QWidget {
     // The pin and star that the list draws in front of a marked item.
     QPixmap pinPicture_;
     QPixmap starPicture_;
+    SearchTextsAhead* textsAhead_ = nullptr;
 };
 
 }  // namespace tq
