@@ -10,6 +10,7 @@
 #include "notes/gui/outline_tab.h"
 #include "notes/keywords.h"
 #include "platform/rich_text_memo.h"
+#include "platform/single_instance.h"
 #include "platform/string_grid.h"
 #include "references/gui/style_page.h"
 #include "storage/session_lock.h"
@@ -174,6 +175,12 @@ void TFenster::ApplicationSessionEnded() {
     }
     if (SaveForTheEnd()) {
         seams_.AskToEnd();
+    }
+}
+
+void TFenster::CloseInstanceChannel() {
+    if (singleInstance_) {
+        singleInstance_->Close();
     }
 }
 
