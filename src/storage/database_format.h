@@ -1,16 +1,14 @@
 #pragma once
 
 #include <algorithm>
-#include <exception>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "base/seams.h"
 #include "storage/file_chunks.h"
+#include "storage/piece_pipeline.h"
 #include "storage/program_state.h"
 #include "storage/stored_text_escape.h"
 #include "storage/text_file.h"
@@ -65,10 +63,10 @@ static_assert(static_cast<int>(kNoteSearchText) == static_cast<int>(kRefSearchTe
 // is written as soon as it is built, so that a save holds a few pieces in memory, not the file.
 struct PiecePlan {
     int rowsPerPiece = 256;
-    // Each thread builds this many pieces one after the other; the pieces of all threads make a
-    // batch, and the next batch is built while this one is written.
+    // Up to this many pieces per thread are built ahead of the one being written, each into a
+    // buffer that the piece after the next few uses again.
     int piecesPerThread = 4;
-    // Sizes the threads like reading: a small table is built on the calling thread alone.
+    // Sizes the threads like reading: a small table is built by one thread alone.
     ChunkPlan threads;
 };
 
@@ -102,15 +100,6 @@ void WriteDatabasePieces(const PieceWriter& write, RecordTable& table, int lastR
     const size_t firstPieceBytes = recordBytes(1, std::min(rowsPerPiece, rows));
     const auto threads = static_cast<int>(
         ChunkCountFor(firstPieceBytes * static_cast<size_t>(pieceCount), plan.threads));
-    const int piecesPerThread = std::max(plan.piecesPerThread, 1);
-    const int batchPieces = threads * piecesPerThread;
-
-    // One batch of pieces, built by the threads side by side. Its strings keep their memory for
-    // the batch after the next.
-    struct Batch {
-        std::vector<std::string> pieces;
-        std::vector<int> threadFirsts;
-    };
     const auto buildPiece = [&](std::string& piece, int index) {
         const int firstRow = index * rowsPerPiece + 1;
         const int last = std::min(firstRow + rowsPerPiece - 1, rows);
@@ -122,64 +111,10 @@ void WriteDatabasePieces(const PieceWriter& write, RecordTable& table, int lastR
             }
         }
     };
-    // The pieces from `first` on.
-    const auto buildBatch = [&](Batch& batch, int first) {
-        const int count = std::min(batchPieces, pieceCount - first);
-        batch.pieces.resize(static_cast<size_t>(count));
-        batch.threadFirsts.clear();
-        for (int offset = 0; offset < count; offset += piecesPerThread) {
-            batch.threadFirsts.push_back(offset);
-        }
-        ProcessChunks<char>(batch.threadFirsts, [&](int offset) {
-            const int end = std::min(offset + piecesPerThread, count);
-            for (int index = offset; index < end; ++index) {
-                buildPiece(batch.pieces[static_cast<size_t>(index)], first + index);
-            }
-            return '\0';
-        });
-    };
 
     write(DatabaseHeader(recordCount, recordsElement));
-    Batch current;
-    Batch next;
-    if (pieceCount > 0) {
-        buildBatch(current, 0);
-    }
-    for (int first = 0; first < pieceCount; first += batchPieces) {
-        const int nextFirst = first + batchPieces;
-        std::exception_ptr buildError;
-        {
-            // The next batch is built while this one is written; leaving the block waits for it,
-            // also when a write failed.
-            const auto buildNext = [&] {
-                try {
-                    buildBatch(next, nextFirst);
-                } catch (...) {
-                    buildError = std::current_exception();
-                }
-            };
-            std::jthread builder;
-            bool builtAlongside = false;
-            if (nextFirst < pieceCount) {
-                try {
-                    builder = std::jthread(buildNext);
-                    builtAlongside = true;
-                } catch (const std::system_error&) {
-                    // no thread to be had: built after the writes
-                }
-            }
-            for (const std::string& piece : current.pieces) {
-                write(piece);
-            }
-            if (nextFirst < pieceCount && !builtAlongside) {
-                buildNext();
-            }
-        }
-        if (buildError) {
-            std::rethrow_exception(buildError);
-        }
-        std::swap(current, next);
-    }
+    BuildAndWriteInOrder(pieceCount, threads, threads * std::max(plan.piecesPerThread, 1),
+                         buildPiece, write);
     write(DatabaseFooter(recordsElement));
 }
 

@@ -4,15 +4,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
-#include <system_error>
-#include <thread>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/program_error.h"
 #include "storage/line_cursor.h"
+#include "storage/replaced_file.h"
 
 namespace tq {
 
@@ -54,38 +52,28 @@ bool SyncedToDisk(QSaveFile& file) {
     return file.flush() && ::fsync(file.handle()) == 0;
 }
 
-// A replaced file's pages are dropped from the system's cache when the new file takes its name,
-// all at once: for a large database that held up the end of a save by tens of milliseconds. A
-// thread drops them beforehand, while the new file is written; the file itself stays as it is.
-class CachedPagesDropped {
+// The disk gets the written bytes while the rest of the file is still being built, instead of all
+// of them at the closing sync, which for a large database took as long as the writing itself. Only
+// a start: the closing sync still waits for all of it and reports any failure.
+class WritebackStarter {
   public:
-    explicit CachedPagesDropped(const std::string& path) {
-        struct stat info = {};
-        if (::stat(path.c_str(), &info) != 0 || info.st_size < kLargeFile) {
-            return;
-        }
-        try {
-            dropper_ = std::jthread([path] {
-                const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-                if (fd >= 0) {
-                    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
-                    ::close(fd);
-                }
-            });
-        } catch (const std::system_error&) {
-            // no thread to be had: the replacement drops them itself
-        }
-    }
-    // Waits for the thread: the new file may take the name only after it.
-    void Finish() {
-        if (dropper_.joinable()) {
-            dropper_.join();
+    explicit WritebackStarter(int fd) : fd_(fd) {}
+
+    void Written(size_t bytes) {
+        written_ += static_cast<off_t>(bytes);
+        if (written_ - started_ >= kStep) {
+#ifdef __linux__
+            ::sync_file_range(fd_, started_, written_ - started_, SYNC_FILE_RANGE_WRITE);
+#endif
+            started_ = written_;
         }
     }
 
   private:
-    static constexpr off_t kLargeFile = off_t{1} << 20;
-    std::jthread dropper_;
+    static constexpr off_t kStep = off_t{8} << 20;
+    int fd_;
+    off_t started_ = 0;
+    off_t written_ = 0;
 };
 
 // Writes the pieces one after the other into a temporary file that replaces the file only once
@@ -100,17 +88,19 @@ void WritePiecesAtomically(const std::string& path,
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ThrowWriteError(path);
     }
-    CachedPagesDropped oldPages(path);
+    ReplacedFile replaced(path);
     const auto giveUp = [&file, &path] {
         file.cancelWriting();
         ThrowWriteError(path);
     };
+    WritebackStarter writeback(file.handle());
     try {
-        writePieces([&file, &giveUp](std::string_view piece) {
+        writePieces([&file, &giveUp, &writeback](std::string_view piece) {
             const auto size = static_cast<qint64>(piece.size());
             if (file.write(piece.data(), size) != size) {
                 giveUp();
             }
+            writeback.Written(piece.size());
         });
     } catch (...) {
         file.cancelWriting();
@@ -119,10 +109,11 @@ void WritePiecesAtomically(const std::string& path,
     if (!SyncedToDisk(file)) {
         giveUp();
     }
-    oldPages.Finish();
+    replaced.Finish();
     if (!file.commit()) {
         ThrowWriteError(path);
     }
+    replaced.LetGoAfterReplacement();
 }
 
 }  // namespace

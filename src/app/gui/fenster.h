@@ -89,6 +89,8 @@ class TFenster : public QMainWindow {
     // Closing the main window; false keeps it open, because the work could not be written.
     bool FormClose();
     void ApplicationSessionEnded();
+    // Stops answering later starts: for an end that runs no destructor.
+    void CloseInstanceChannel();
 
     // Keys the main window sees before the focused control; true when the key is consumed.
     bool FormKeyDown(int key, Qt::KeyboardModifiers modifiers);

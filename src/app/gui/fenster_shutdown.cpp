@@ -11,6 +11,7 @@
 #include "notes/gui/search_texts_ahead.h"
 #include "notes/keywords.h"
 #include "platform/rich_text_memo.h"
+#include "platform/single_instance.h"
 #include "platform/string_grid.h"
 #include "references/gui/style_page.h"
 #include "storage/session_lock.h"
@@ -182,6 +183,12 @@ void TFenster::ApplicationSessionEnded() {
     }
     if (SaveForTheEnd()) {
         seams_.AskToEnd();
+    }
+}
+
+void TFenster::CloseInstanceChannel() {
+    if (singleInstance_) {
+        singleInstance_->Close();
     }
 }
 

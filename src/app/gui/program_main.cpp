@@ -1,15 +1,18 @@
 #include "app/gui/program_main.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "app/gui/program_application.h"
 #include "app/gui/program_windows.h"
 #include "app/quiet_messages.h"
+#include "base/process_end.h"
 #include "base/run_handler.h"
 #include "platform/single_instance.h"
 #include "platform/termination_signal.h"
 #include "storage/platform_paths.h"
+#include "storage/replaced_file.h"
 
 namespace tq {
 
@@ -48,7 +51,17 @@ int ProgramMain(int argc, char** argv, const ProgramObserver& observer) {
     QObject::connect(
         &termination, &TerminationSignal::Received, &windows.Fenster,
         Handled(windows.seams, [&windows] { windows.Fenster.ApplicationSessionEnded(); }));
-    return app.exec();
+    const int code = app.exec();
+    // Every file is written, synced and closed by now and the lock is given back, or nothing was
+    // to be written: the process may end without taking its windows apart and freeing its memory
+    // piece by piece. Text the program holds on the clipboard reaches the desktop's clipboard
+    // keeper only at a normal end.
+    if (MayEndWithoutFreeing() && !QGuiApplication::clipboard()->ownsClipboard()) {
+        windows.Fenster.CloseInstanceChannel();
+        WaitForReplacedFilesLetGo();
+        EndWithoutFreeing(code);
+    }
+    return code;
 }
 
 }  // namespace tq

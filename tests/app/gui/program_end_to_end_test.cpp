@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <string>
 
+#include "platform/single_instance.h"
 #include "support/temp_folder.h"
 #include "test_paths.h"
 
@@ -75,8 +77,14 @@ class ProgramEndToEndTest : public ::testing::Test {
         }
     }
 
-    void Start() {
+    void Start(const QString& addedAsanOptions = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!addedAsanOptions.isEmpty()) {
+            const QString options = environment.value(QStringLiteral("ASAN_OPTIONS"));
+            environment.insert(
+                QStringLiteral("ASAN_OPTIONS"),
+                options.isEmpty() ? addedAsanOptions : options + u':' + addedAsanOptions);
+        }
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // The variable a measuring build of the program reads: the installed program ignores it.
         environment.insert(QStringLiteral("TQ_REPORT_STARTUP"), QStringLiteral("1"));
@@ -119,6 +127,12 @@ class ProgramEndToEndTest : public ::testing::Test {
 
     std::string Errors() { return process_.readAllStandardError().toStdString(); }
 
+    // The socket files of the program's single-instance channels in the temporary folder.
+    QStringList ChannelSockets() const {
+        const QString channel = CurrentSingleInstanceChannelName(folder_.Path());
+        return QDir(QDir::tempPath()).entryList({channel + u'*'}, QDir::System | QDir::Files);
+    }
+
     TempFolder folder_;
     std::string binary_;
     std::string computerId_;
@@ -132,6 +146,7 @@ TEST_F(ProgramEndToEndTest, SigtermSavesAsAtTheEndOfTheSessionAndEndsNormally) {
     const QByteArray references = ReadBytes(folder_.File("literatur.xml"));
     ASSERT_FALSE(notes.isEmpty());
     ASSERT_FALSE(references.isEmpty());
+    ASSERT_EQ(ChannelSockets().size(), 1) << "the running program answers later starts";
 
     process_.terminate();
     ASSERT_TRUE(process_.waitForFinished(kEndTimeoutMs)) << "did not end\n" << Errors();
@@ -143,12 +158,30 @@ TEST_F(ProgramEndToEndTest, SigtermSavesAsAtTheEndOfTheSessionAndEndsNormally) {
     const QByteArray settings = ReadBytes(folder_.File("tq_" + computerId_ + ".ini"));
     EXPECT_TRUE(settings.startsWith("[Files]\r\n")) << settings.left(200).toStdString() << errors;
     EXPECT_TRUE(settings.contains("\r\nwindowstate=\"")) << settings.toStdString();
+    // Written whole, the settings stored last included, before the process ended.
+    EXPECT_TRUE(settings.contains("\r\noptionmenu=\"")) << settings.toStdString();
+    EXPECT_TRUE(settings.endsWith("\r\n")) << settings.right(200).toStdString();
     // Nothing was changed, so nothing may come out different.
     EXPECT_TRUE(ReadBytes(folder_.File("ideen.xml")) == notes);
     EXPECT_TRUE(ReadBytes(folder_.File("literatur.xml")) == references);
     // The program reports nothing, whatever its environment says.
     EXPECT_TRUE(process_.readAllStandardOutput().isEmpty());
+    EXPECT_EQ(ChannelSockets(), QStringList{}) << "the channel is closed at the end";
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// A build under the sanitizers ends the normal way, with its exit handlers, so that the leak
+// check runs at the end of the program: the address sanitizer's exit statistics show it did.
+TEST_F(ProgramEndToEndTest, UnderTheSanitizersTheEndRunsTheLeakCheck) {
+    ASSERT_NO_FATAL_FAILURE(Start(QStringLiteral("atexit=1")));
+    ASSERT_NO_FATAL_FAILURE(WaitForStartUp());
+    process_.terminate();
+    ASSERT_TRUE(process_.waitForFinished(kEndTimeoutMs)) << "did not end\n" << Errors();
+    const std::string errors = Errors();
+    EXPECT_EQ(process_.exitCode(), 0) << errors;
+    EXPECT_NE(errors.find("AddressSanitizer exit stats"), std::string::npos) << errors;
+}
+#endif
 
 }  // namespace
 }  // namespace tq
