@@ -26,6 +26,9 @@ inline constexpr int kLeftPanelDefaultWidth = 340;
 inline constexpr int kLeftPanelMinimumWidth = 150;
 // The widest a stored width is believed; the widest window the settings give.
 inline constexpr int kLeftPanelMaximumWidth = 10000;
+// The space the left panel keeps below its search pages, with the main menu shown or hidden.
+inline constexpr int kSearchPagesSpacingBelowMenu = 46;
+inline constexpr int kSearchPagesSpacingWithoutMenu = 32;
 
 // The left panel is narrowed so that the editor side keeps 500 pixels, but never below its
 // minimum: on a narrow window the editor side gives way instead.

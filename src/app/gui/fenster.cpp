@@ -33,9 +33,9 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    Client = Named(new QWidget(this), "Client");
-    setCentralWidget(Client);
-    Registerkarten = Named(new QTabWidget(Client), "Registerkarten");
+    auto* client = Named(new QWidget(this), "Client");
+    setCentralWidget(client);
+    Registerkarten = Named(new QTabWidget(client), "Registerkarten");
     Registerkarten->setDocumentMode(true);
 
     BuildMainPage();
@@ -44,7 +44,7 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     BuildRestPage();
     EinstellSeite = new SettingsPage(state_, seams_, *partsMeeting_, Registerkarten);
     Registerkarten->addTab(EinstellSeite, QStringLiteral("Einstellungen"));
-    IconLeiste = new IconBar(Client);
+    IconLeiste = new IconBar(client);
     HauptMenu = new MainMenu(this);
     setMenuBar(HauptMenu);
     UpdateUnsavedChangesBar();

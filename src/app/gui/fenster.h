@@ -158,7 +158,6 @@ class TFenster : public QMainWindow {
     std::unique_ptr<PartsMeeting> partsMeeting_;
 
     // The pages, the icon bar, the menu and the parts of the main page.
-    QWidget* Client = nullptr;
     QTabWidget* Registerkarten = nullptr;
     QWidget* IdeenSeite = nullptr;
     StylePage* StyleSeite = nullptr;
@@ -191,7 +190,6 @@ class TFenster : public QMainWindow {
     bool newNoteFocusPending_ = false;
     // The page shown last, so that leaving the style page is noticed.
     QWidget* shownPage_ = nullptr;
-    int searchPagesBottomSpacing_ = 46;
     bool applyingLayout_ = false;
     // Set once the shutdown save has written everything; a later close only closes.
     bool shutDown_ = false;

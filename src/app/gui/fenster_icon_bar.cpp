@@ -41,7 +41,7 @@ void TFenster::IconPictureQuellenhinweisClick() {
 bool TFenster::SetIconBarPosition(IconBarSide side) {
     IconLeiste->ResetSaveIcon();
     IconLeiste->Arrange(IconBarLayoutFor(side));
-    IconLeiste->Dock(Client->size());
+    IconLeiste->Dock(centralWidget()->size());
     state_.Settings.SetSetting("iconleiste", IconBarSideSettingText(side));
     return true;
 }

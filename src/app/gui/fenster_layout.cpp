@@ -62,7 +62,8 @@ bool TFenster::ArrangeMainLayout() {
     const int rowHeight =
         ListRowHeight(SeiteVolltextsuche->ListDetailsShown(), SeiteVolltextsuche->ListFontSize());
     // The tab control fills the left panel down to its bottom spacing.
-    const int searchPagesHeight = PanelIdeenLinks->maximumHeight() - searchPagesBottomSpacing_;
+    const int searchPagesHeight =
+        PanelIdeenLinks->maximumHeight() - PanelIdeenLinks->layout()->contentsMargins().bottom();
     SeiteVolltextsuche->FitListRows(
         rowHeight,
         ListHeight(rowHeight, searchPagesHeight, ListReserve(*RegisterSuche, *SeiteVolltextsuche)));

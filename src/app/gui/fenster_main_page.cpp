@@ -5,6 +5,7 @@
 
 #include "app/gui/fenster.h"
 #include "app/gui/fenster_parts_meeting.h"
+#include "app/main_layout.h"
 #include "base/run_handler.h"
 #include "notes/gui/keyword_picker.h"
 #include "notes/gui/note_editor_panel.h"
@@ -20,7 +21,7 @@ void TFenster::BuildMainPage() {
 
     PanelIdeenLinks = MakePanel(IdeenSeite, "PanelIdeenLinks");
     auto* left = new QVBoxLayout(PanelIdeenLinks);
-    left->setContentsMargins(0, 0, 0, searchPagesBottomSpacing_);
+    left->setContentsMargins(0, 0, 0, kSearchPagesSpacingBelowMenu);
     RegisterSuche = Named(new QTabWidget(PanelIdeenLinks), "RegisterSuche");
     SeiteVolltextsuche = new SearchTab(state_, seams_, *partsMeeting_);
     SeiteGliederung = new OutlineTab(state_, seams_, *partsMeeting_);

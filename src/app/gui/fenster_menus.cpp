@@ -4,6 +4,7 @@
 #include "app/gui/fenster.h"
 #include "app/gui/fenster_parts_meeting.h"
 #include "app/gui/main_menu.h"
+#include "app/main_layout.h"
 #include "app/maker_pages.h"
 #include "base/run_handler.h"
 
@@ -35,8 +36,8 @@ void TFenster::ConnectMainMenu() {
 
 void TFenster::ShowMainMenu(bool shown) {
     HauptMenu->setVisible(shown);
-    searchPagesBottomSpacing_ = shown ? 46 : 32;
-    PanelIdeenLinks->layout()->setContentsMargins(0, 0, 0, searchPagesBottomSpacing_);
+    PanelIdeenLinks->layout()->setContentsMargins(
+        0, 0, 0, shown ? kSearchPagesSpacingBelowMenu : kSearchPagesSpacingWithoutMenu);
 }
 
 }  // namespace tq
