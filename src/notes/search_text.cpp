@@ -122,8 +122,7 @@ int BuildRows(RecordState& state, RowRange range, const SearchTextBuildControl* 
     return BuildRowsOf(state, true, range, control) + BuildRowsOf(state, false, range, control);
 }
 
-int BuildRowsOnAllCores(RecordState& state, RowRange range,
-                        const SearchTextBuildControl* control) {
+int BuildRowsOnAllCores(RecordState& state, RowRange range, const SearchTextBuildControl* control) {
     const std::vector<int> built = ProcessChunks<int>(
         SplitRowsAmongCores(range, kFewestRowsPerThread),
         [&state, control](RowRange part) { return BuildRows(state, part, control); });
