@@ -90,19 +90,19 @@ bool Shown(std::string_view text, bool onlyStarred) {
     return (!onlyStarred || Holds(text, StarMarker)) && !Holds(text, HideMarker);
 }
 
-// Which of the rows up to `last` hold a pinned note. The marker may stand anywhere in a text, and
-// until the search texts are built, which remember it, finding it means reading every text: in a
-// large folder, whose newest notes are few, the scan below reads them all, so they are read on
-// all cores first.
-std::vector<char> PinnedNoteRows(const RecordTable& notes, int last) {
+// Which of the rows up to `last` hold a pinned note or reference. The marker may stand anywhere in
+// a text, and until the search texts are built, which remember it, finding it means reading every
+// text: in a large folder, whose newest records are few, the scans below read them all, so they
+// are read on all cores first.
+std::vector<char> PinnedRows(const RecordTable& table, int last) {
     constexpr int kFewestRowsPerThread = 2000;
     std::vector<char> pinned(static_cast<size_t>(std::max(last, 0)) + 1, 0);
     ProcessChunks<int>(SplitRowsAmongCores({1, last}, kFewestRowsPerThread),
-                       [&notes, &pinned](RowRange part) {
+                       [&table, &pinned](RowRange part) {
                            for (int row = part.first; row <= part.last; ++row) {
-                               const RecordRow& note = notes.Row(row);
+                               const RecordRow& cells = table.Row(row);
                                pinned[static_cast<size_t>(row)] =
-                                   notes.IsUsed(row) && IsPinned(note, note[kNoteText]) ? 1 : 0;
+                                   table.IsUsed(row) && IsPinned(cells, cells[kNoteText]) ? 1 : 0;
                            }
                            return 0;
                        });
@@ -112,7 +112,7 @@ std::vector<char> PinnedNoteRows(const RecordTable& notes, int last) {
 int ListRecentNotes(ProgramState& state, bool onlyStarred, int n) {
     const RecordTable& notes = state.NoteTable;
     const int last = LastTableRow(state, notes);
-    const std::vector<char> pinned = PinnedNoteRows(notes, last);
+    const std::vector<char> pinned = PinnedRows(notes, last);
     // Pinned notes are taken past every cap, but never past the list's last row.
     for (int i = last; i >= 1 && n <= kLastResultRow; --i) {
         if (!notes.IsUsed(i)) {
@@ -136,13 +136,15 @@ int ListRecentNotes(ProgramState& state, bool onlyStarred, int n) {
 
 int ListRecentReferences(ProgramState& state, bool onlyStarred, int n) {
     const RecordTable& references = state.ReferenceTable;
-    for (int i = LastTableRow(state, references); i >= 1 && n < kRecentRowsCap; --i) {
+    const int last = LastTableRow(state, references);
+    const std::vector<char> pinned = PinnedRows(references, last);
+    for (int i = last; i >= 1 && n < kRecentRowsCap; --i) {
         if (!references.IsUsed(i)) {
             continue;
         }
         const std::string& text = references.Cell(i, kRefAnnotation);
         const bool older = references.Cell(i, kRefChanged) < state.RecentThreshold;
-        const bool taken = Holds(text, PinMarker) ||
+        const bool taken = pinned[static_cast<size_t>(i)] != 0 ||
                            (!references.Cell(i, kRefYear).empty() &&
                             !(older && n > kOlderReferencesCap) && Shown(text, onlyStarred));
         if (taken) {

@@ -215,6 +215,32 @@ TEST_F(RecentItemsTest, OldPinnedNotesOfALargeFolderAreAllFound) {
     EXPECT_NE(state.ResultList.Cell(static_cast<int>(pinned.size()), kListSortKey), "999");
 }
 
+// The references' annotations are looked through the same way: old pinned references at the
+// parts' borders and at both ends come past the cap on older references, and only they.
+TEST_F(RecentItemsTest, OldPinnedReferencesOfALargeFolderAreAllFound) {
+    constexpr int kReferences = 20000;
+    state.AllocateTables(kReferences);
+    PutReferences(1, kReferences, "2001", "2024");
+    for (int row = 1; row <= kReferences; ++row) {
+        state.ReferenceTable.Cell(row, kRefAnnotation) = "Notiz ohne Marke, nur #pi und pin#";
+    }
+    const std::vector<int> pinned = {1, 2, 2499, 2500, 2501, 10000, 10001, kReferences - 300};
+    for (const int row : pinned) {
+        state.ReferenceTable.Cell(row, kRefAnnotation) = "alt, aber #pin#";
+    }
+
+    const int n = ListRecentItems(state, false);
+
+    std::vector<std::string> expected;
+    for (const int row : pinned) {
+        expected.push_back("L" + std::to_string(row));
+    }
+    ASSERT_GT(n, static_cast<int>(pinned.size()));
+    EXPECT_THAT(ListedItems(state, 0, static_cast<int>(pinned.size()) - 1),
+                UnorderedElementsAreArray(expected));
+    EXPECT_NE(state.ResultList.Cell(static_cast<int>(pinned.size()), kListSortKey), "999");
+}
+
 TEST_F(RecentItemsTest, OnlyStarredListsStarredAndPinnedItems) {
     PutNote(state, 1, {"1", "Markiert", Stamp("2024", 1), "mit #tag#"});
     PutNote(state, 2, {"2", "Schlicht", Stamp("2024", 2), ""});
