@@ -26,6 +26,22 @@ std::string BuildWord(int row, int step) {
     return kBuildWords[static_cast<size_t>((row / step) % 6)];
 }
 
+// Before each text is stored: counts it, and holds the thread at the note of kHeldRow until the
+// build is asked to stop, once `held` is counted down for the test.
+SearchTextBuild::RowCallback HoldAtHeldRow(std::latch& held, std::atomic<int>* stored = nullptr) {
+    return [&held, stored](bool isReference, int row, const std::atomic<bool>& stop) {
+        if (stored != nullptr) {
+            ++*stored;
+        }
+        if (!isReference && row == kHeldRow) {
+            held.count_down();
+            while (!stop) {
+                std::this_thread::yield();
+            }
+        }
+    };
+}
+
 // Notes and references with words in upper and lower case, some rows deleted with fields left,
 // and some search texts built and kept through a change before the start, as the window leaves
 // them.
@@ -100,16 +116,7 @@ TEST(SearchTextBuild, StoppedHalfwayTheSearchFindsTheSame) {
     ProgramState state = StateToBuild();
     std::latch held(1);
     std::atomic<int> stored = 0;
-    SearchTextBuild build(
-        [&held, &stored](bool isReference, int row, const std::atomic<bool>& stop) {
-            ++stored;
-            if (!isReference && row == kHeldRow) {
-                held.count_down();
-                while (!stop) {
-                    std::this_thread::yield();
-                }
-            }
-        });
+    SearchTextBuild build(HoldAtHeldRow(held, &stored));
     build.Start(state);
     held.wait();
     build.Stop();
@@ -124,14 +131,7 @@ TEST(SearchTextBuild, EndsAHeldBuildWhenItEnds) {
     ProgramState state = StateToBuild();
     std::latch held(1);
     {
-        SearchTextBuild build([&held](bool isReference, int row, const std::atomic<bool>& stop) {
-            if (!isReference && row == kHeldRow) {
-                held.count_down();
-                while (!stop) {
-                    std::this_thread::yield();
-                }
-            }
-        });
+        SearchTextBuild build(HoldAtHeldRow(held));
         build.Start(state);
         held.wait();
     }
