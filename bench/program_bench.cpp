@@ -23,6 +23,7 @@
 #include <exception>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -231,6 +232,7 @@ class SearchBaseline {
         SizeTablesForFiles(state_);
         LoadBothFiles(state_, seams_);
         BuildSearchTexts(state_);
+        halves_.emplace(state_);
         const SearchQuery parsed = ParseSearchQuery(query);
         std::copy_if(parsed.terms.begin(), parsed.terms.end(), std::back_inserter(terms_),
                      [](const std::string& term) { return !term.empty(); });
@@ -239,7 +241,7 @@ class SearchBaseline {
                      [](const std::string& term) { return !term.empty(); });
     }
 
-    int RowsFound() const { return CountRowsHoldingAll(state_, terms_, exclusions_); }
+    int RowsFound() const { return CountRowsHoldingAll(state_, *halves_, terms_, exclusions_); }
 
     double Seconds() const {
         const auto start = std::chrono::steady_clock::now();
@@ -250,6 +252,7 @@ class SearchBaseline {
   private:
     QuietSeams seams_;
     ProgramState state_;
+    std::optional<LowerCasedHalves> halves_;
     std::vector<std::string> terms_;
     std::vector<std::string> exclusions_;
 };

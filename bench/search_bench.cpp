@@ -80,7 +80,8 @@ void RegisterIndexRuns(ProgramState& state, Timings& timings, int iterations,
         [](ProgramState& subject) { IndexNextRows(subject, subject.TableCapacity); });
 }
 
-void RegisterOperations(ProgramState& state, Timings& timings, int iterations) {
+void RegisterOperations(ProgramState& state, const LowerCasedHalves& halves, Timings& timings,
+                        int iterations) {
     RegisterIndexRuns(state, timings, iterations, operation::kIndexAll);
     for (const BenchQuery& query : kBenchQueries) {
         if (query.firstSearchOperation != nullptr) {
@@ -101,9 +102,9 @@ void RegisterOperations(ProgramState& state, Timings& timings, int iterations) {
         RegisterTimedRuns(
             timings, iterations, query.scanOperation,
             [&state]() -> ProgramState& { return AsAfterStartUp(state); },
-            [query = QueryTerms(query.text)](ProgramState& subject) {
+            [&halves, query = QueryTerms(query.text)](ProgramState& subject) {
                 benchmark::DoNotOptimize(
-                    CountRowsHoldingAll(subject, query.terms, query.exclusions));
+                    CountRowsHoldingAll(subject, halves, query.terms, query.exclusions));
             });
     }
     RegisterTimedRuns(
@@ -113,17 +114,17 @@ void RegisterOperations(ProgramState& state, Timings& timings, int iterations) {
 
 // What the queries find, so that the times can be judged: each must list fewer rows than the
 // caps of the list, or the search would skip rows its baseline scans.
-void PrintHitCounts(ProgramState& state) {
+void PrintHitCounts(ProgramState& state, const LowerCasedHalves& halves) {
     AsAfterStartUp(state);
     std::printf("\n");
     for (const BenchQuery& query : kBenchQueries) {
         const int r = SearchResultList(state, query.text, {});
         const QueryTerms terms(query.text);
         std::printf("\"%s\": %d rows listed, %d by memmem;", query.text, r - 1,
-                    CountRowsHoldingAll(state, terms.terms, terms.exclusions));
+                    CountRowsHoldingAll(state, halves, terms.terms, terms.exclusions));
         for (const std::string& term : terms.terms) {
             std::printf(" \"%s\" in %d rows;", term.c_str(),
-                        CountRowsHoldingAll(state, {term}, {}));
+                        CountRowsHoldingAll(state, halves, {term}, {}));
         }
         std::printf("\n");
     }
@@ -155,9 +156,12 @@ int RunBench(int argc, char** argv) {
     std::fflush(stdout);
 
     Timings timings;
-    RegisterOperations(state, timings, options.iterations);
-    benchmark::RunSpecifiedBenchmarks();
-    PrintHitCounts(state);
+    {
+        const LowerCasedHalves halves(state);
+        RegisterOperations(state, halves, timings, options.iterations);
+        benchmark::RunSpecifiedBenchmarks();
+        PrintHitCounts(state, halves);
+    }
     state = ProgramState();
 
     const IndexSizes sizes = {options.records, 10 * options.records};

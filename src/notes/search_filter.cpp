@@ -99,12 +99,13 @@ bool PiecesContain(std::span<const std::string_view> pieces, const SearchFilter:
     return false;
 }
 
-bool SpansTheBlank(const RowSearchText& text, std::string_view needle) {
+bool SpansTheBlank(std::span<const std::string_view> stored, std::string_view lower,
+                   std::string_view needle) {
     thread_local std::string window;
     window.clear();
-    AppendTail(window, text.stored, needle.size() - 1);
+    AppendTail(window, stored, needle.size() - 1);
     window += ' ';
-    window.append(text.lower.substr(0, needle.size() - 1));
+    window.append(lower.substr(0, needle.size() - 1));
     return ContainsBytes(window, needle);
 }
 
@@ -124,13 +125,37 @@ SearchFilter::Term::Term(std::string text)
     }
 }
 
-bool SearchFilter::Contains(const RowSearchText& searchText, const Term& term) {
+// A row's search text while the filter tests it: the lower-cased half of a split one is made
+// when a term first needs it, once for all terms, in a buffer each thread keeps from row to row.
+class SearchFilter::TestedText {
+  public:
+    explicit TestedText(const RowSearchText& text) : text_(text) {}
+
+    const RowSearchText& Text() const { return text_; }
+    std::string_view LowerHalf() {
+        if (!lowered_) {
+            thread_local std::string buffer;
+            lower_ = tq::LowerHalf(text_.stored, buffer);
+            lowered_ = true;
+        }
+        return lower_;
+    }
+
+  private:
+    const RowSearchText& text_;
+    std::string_view lower_;
+    bool lowered_ = false;
+};
+
+bool SearchFilter::Contains(TestedText& tested, const Term& term) {
+    const RowSearchText& searchText = tested.Text();
     if (!searchText.split) {
         return ContainsBytes(searchText.whole, term.bytes);
     }
-    return (term.inLowerHalf && ContainsBytes(searchText.lower, term.bytes)) ||
+    return (term.inLowerHalf && ContainsBytes(tested.LowerHalf(), term.bytes)) ||
            (term.onlyInStored && PiecesContain(searchText.stored, term)) ||
-           (term.acrossTheBlank && SpansTheBlank(searchText, term.bytes));
+           (term.acrossTheBlank &&
+            SpansTheBlank(searchText.stored, tested.LowerHalf(), term.bytes));
 }
 
 SearchFilter::SearchFilter(const SearchQuery& query, size_t shortestExclusion) {
@@ -165,13 +190,14 @@ bool SearchFilter::Passes(const RowSearchText& searchText) const {
     if (emptyTerm_) {
         return false;
     }
+    TestedText tested(searchText);
     for (const Term& term : required_) {
-        if (!Contains(searchText, term)) {
+        if (!Contains(tested, term)) {
             return false;
         }
     }
     for (const Term& exclusion : excluded_) {
-        if (Contains(searchText, exclusion)) {
+        if (Contains(tested, exclusion)) {
             return false;
         }
     }

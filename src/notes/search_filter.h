@@ -44,9 +44,10 @@ class SearchFilter {
         std::bitset<256 * 256> pairs_;
     };
 
-    static bool Contains(const RowSearchText& searchText, const Term& term);
-
   private:
+    class TestedText;
+    static bool Contains(TestedText& tested, const Term& term);
+
     bool emptyTerm_ = false;
     std::vector<Term> required_;  // longest first
     std::vector<Term> excluded_;

@@ -15,9 +15,9 @@ namespace tq {
 
 namespace {
 
-// The first byte of column 4 says what the rest is: the lower-cased half of a row built from its
-// cells as they are, and whether its text then held the pin marker (so the search need not look
-// through every text for it), or a whole search text kept through a change of the cells.
+// Column 4 of a row built from its cells as they are holds just a mark, which also says whether
+// its text then held the pin marker (so the search need not look through every text for it).
+// A whole search text kept through a change of the cells starts with a mark of its own.
 // Anything else is read as a whole search text as it stands.
 constexpr char kBuiltMark = '\x01';
 constexpr char kBuiltPinnedMark = '\x03';
@@ -36,26 +36,20 @@ size_t TotalSize(std::span<const std::string_view> pieces) {
                            [](size_t sum, std::string_view piece) { return sum + piece.size(); });
 }
 
-// The lower-cased cleaned half of the pieces joined, built without joining them first and with
-// one allocation. Each piece is lower-cased on its own; that differs from lower-casing the joined
-// text only for a character split between two pieces, which valid UTF-8 never has.
-std::string BuiltSearchText(std::span<const std::string_view> pieces, std::string_view pinnable) {
-    std::string text;
-    text.reserve(TotalSize(pieces) + 1);
-    text += ContainsBytes(pinnable, PinMarker) ? kBuiltPinnedMark : kBuiltMark;
+void AppendLowerHalf(std::string& out, std::span<const std::string_view> pieces) {
+    // Each piece is lower-cased on its own; that differs from lower-casing the joined text only
+    // for a character split between two pieces, which valid UTF-8 never has.
     for (const std::string_view piece : pieces) {
-        AppendLowerCleanFieldValue(text, piece);
+        AppendLowerCleanFieldValue(out, piece);
     }
-    return text;
 }
 
 // Builds the search text of a row in use, telling the control before it is stored.
 void BuildRowSearchText(RecordRow& row, bool isReference, int rowNumber,
                         const SearchTextBuildControl* control) {
-    const SearchTextPieces pieces(row, isReference);
     // Column 3 holds the note text or the annotation, where the pin marker is looked for.
     static_assert(static_cast<int>(kNoteText) == static_cast<int>(kRefAnnotation));
-    std::string text = BuiltSearchText(pieces.Pieces(), row[kNoteText]);
+    std::string text(1, ContainsBytes(row[kNoteText], PinMarker) ? kBuiltPinnedMark : kBuiltMark);
     if (control != nullptr && control->beforeStoring) {
         control->beforeStoring(isReference, rowNumber, control->stop);
     }
@@ -67,12 +61,12 @@ void AppendWholeSearchText(std::string& out, const RowSearchText& text) {
         out.append(text.whole);
         return;
     }
-    out.reserve(out.size() + TotalSize(text.stored) + 1 + text.lower.size());
+    out.reserve(out.size() + 2 * TotalSize(text.stored) + 1);
     for (const std::string_view piece : text.stored) {
         out.append(piece);
     }
     out += ' ';
-    out.append(text.lower);
+    AppendLowerHalf(out, text.stored);
 }
 
 // A row not in use keeps no search text: a deleted record may keep some of its fields, and must
@@ -91,7 +85,7 @@ RecordTable& TableOf(RecordState& state, bool isReference) {
     return isReference ? state.ReferenceTable : state.NoteTable;
 }
 
-// A full index builds hundreds of megabytes, most of the time going to fresh memory; the rows are
+// A full index looks through every note text and annotation for the pin marker; the rows are
 // independent, so a long run of them is shared out among the cores. Every row is built by one
 // thread and touches only its own cells.
 constexpr int kFewestRowsPerThread = 10000;
@@ -161,9 +155,15 @@ RowSearchText ReadSearchText(const RecordRow& row, const SearchTextPieces& piece
         return RowSearchText::Whole(cell);
     }
     if (IsBuiltMark(cell.front())) {
-        return RowSearchText::Split(cell.substr(1), pieces.Pieces());
+        return RowSearchText::Split(pieces.Pieces());
     }
     return RowSearchText::Whole(cell.front() == kWholeMark ? cell.substr(1) : cell);
+}
+
+std::string_view LowerHalf(std::span<const std::string_view> stored, std::string& buffer) {
+    buffer.clear();
+    AppendLowerHalf(buffer, stored);
+    return buffer;
 }
 
 std::string SearchTextOf(const RecordState& state, bool isReference, int row) {

@@ -12,13 +12,15 @@
 namespace tq {
 
 // The search text of a record: the text as stored, a blank, and the same text lower-cased with
-// hyphens and line breaks as blanks. The search finds a term wherever it occurs in it. Built in
-// memory, never saved.
+// hyphens and line breaks as blanks. The search finds a term wherever it occurs in it. Never
+// saved.
 //
-// Column 4 of both tables does not hold it whole: the stored half is the record's own cells, so a
-// built row keeps only the lower-cased half there, marked as built from the cells as they are.
-// A row whose cells change without a rebuild keeps the whole search text it had (see
-// KeepSearchTextBeforeChange), so that the search finds in it what it found before the change.
+// Column 4 of both tables does not hold it: a built row keeps there only a mark that it was
+// built from its cells as they are, and whether its text holds the pin marker. Both halves are
+// made from the cells when the search asks: lower-casing them again costs a search less than a
+// second copy of every text costs the memory. A row whose cells change without a rebuild keeps
+// the whole search text it had (see KeepSearchTextBeforeChange), so that the search finds in it
+// what it found before the change.
 
 std::string MakeSearchText(std::string_view s);
 
@@ -33,19 +35,21 @@ class SearchTextPieces {
     size_t count_ = 0;
 };
 
-// One row's search text as the search reads it: held whole, or as the lower-cased half beside
-// the cells of the stored half.
+// One row's search text as the search reads it: held whole, or made from the cells of the
+// stored half.
 struct RowSearchText {
-    static RowSearchText Whole(std::string_view text) { return {false, text, {}, {}}; }
-    static RowSearchText Split(std::string_view lower, std::span<const std::string_view> stored) {
-        return {true, {}, lower, stored};
+    static RowSearchText Whole(std::string_view text) { return {false, text, {}}; }
+    static RowSearchText Split(std::span<const std::string_view> stored) {
+        return {true, {}, stored};
     }
 
     bool split;
     std::string_view whole;  // unless split
-    std::string_view lower;  // when split
     std::span<const std::string_view> stored;
 };
+
+// The lower-cased half of a split search text, made from its stored half into `buffer`.
+std::string_view LowerHalf(std::span<const std::string_view> stored, std::string& buffer);
 
 // What column 4 of `row` holds, read as a search text; `pieces` must be the row's own pieces and
 // outlive the result.

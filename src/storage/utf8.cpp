@@ -99,11 +99,42 @@ char LowerAsciiByte(char c, const Utf8LowerRules& rules) {
 
 constexpr size_t kAsciiBlock = 16;
 
-// Lowers a block of sixteen bytes as far as it is ASCII.
-class AsciiBlockLowering {
+// The two-byte characters U+00C0 to U+00FF (lead byte 0xC3), the umlauts among them, are in
+// nearly every German text. Their capitals lower by adding 0x20 to the second byte (but for the
+// multiplication sign, and "ß", which has no capital of one byte): so they are lowered with the
+// ASCII around them rather than one at a time. The table decides; a mapping that ever differed
+// would leave them to the character-wise path.
+constexpr unsigned char kLatinLead = 0xC3;
+constexpr char32_t kFirstLatinLetter = 0xC0;
+constexpr char32_t kMultiplicationSign = 0xD7;
+constexpr char32_t kLastLatinCapital = 0xDE;
+constexpr char32_t kLastLatinLetter = 0xFF;
+
+bool LatinCapitalsLowerBySecondByte() {
+    static const bool lowerBySecondByte = [] {
+        const char32_t* lowerCase = LowerCaseBelowThreeBytes();
+        for (char32_t c = kFirstLatinLetter; c <= kLastLatinLetter; ++c) {
+            const bool capital = c <= kLastLatinCapital && c != kMultiplicationSign;
+            if (lowerCase[c] != (capital ? c + 0x20 : c)) {
+                return false;
+            }
+        }
+        return true;
+    }();
+    return lowerBySecondByte;
+}
+
+bool LowersLatinLettersInBlocks(const Utf8LowerRules& rules) {
+    return LatinCapitalsLowerBySecondByte() &&
+           (rules.omitted < kFirstLatinLetter || rules.omitted > kLastLatinLetter);
+}
+
+// Lowers a block of sixteen bytes as far as it is ASCII and whole characters U+00C0 to U+00FF.
+class BlockLowering {
   public:
 #if defined(__SSE2__)
-    explicit AsciiBlockLowering(const Utf8LowerRules& rules) {
+    explicit BlockLowering(const Utf8LowerRules& rules)
+        : latin_(LowersLatinLettersInBlocks(rules)) {
         assert(rules.blanked.size() <= std::size(blanked_));
         blankedCount_ = std::min(rules.blanked.size(), std::size(blanked_));
         for (size_t k = 0; k < blankedCount_; ++k) {
@@ -111,11 +142,12 @@ class AsciiBlockLowering {
         }
     }
 #else
-    explicit AsciiBlockLowering(const Utf8LowerRules& rules) : rules_(rules) {}
+    explicit BlockLowering(const Utf8LowerRules& rules) : rules_(rules) {}
 #endif
 
     // Writes the lower case of all sixteen bytes at `in` to `out` and returns how many of them
-    // lead up to the first byte that is not ASCII; only those count, the rest is written again.
+    // lead up to the first byte that is neither ASCII nor part of such a character; only those
+    // count, the rest is written again.
     size_t Lower(const unsigned char* in, char* out) const {
 #if defined(__SSE2__)
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
@@ -129,9 +161,26 @@ class AsciiBlockLowering {
         }
         lower =
             _mm_or_si128(_mm_andnot_si128(blank, lower), _mm_and_si128(blank, _mm_set1_epi8(' ')));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lower);
         const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-        return high == 0 ? kAsciiBlock : static_cast<size_t>(std::countr_zero(high));
+        if (high == 0 || !latin_) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lower);
+            return high == 0 ? kAsciiBlock : static_cast<size_t>(std::countr_zero(high));
+        }
+        // A lead byte 0xC3 and the continuation byte after it (0x80 to 0xBF, the signed bytes
+        // below -64) make a character of the range; a lead byte in the last place does not.
+        const __m128i lead = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(kLatinLead)));
+        const __m128i continuation = _mm_cmplt_epi8(bytes, _mm_set1_epi8(-64));
+        const __m128i second = _mm_and_si128(_mm_slli_si128(lead, 1), continuation);
+        const auto seconds = static_cast<unsigned>(_mm_movemask_epi8(second));
+        const unsigned firsts = seconds >> 1;
+        const unsigned other = high & ~(firsts | seconds) & 0xFFFFU;
+        // Capitals: second bytes 0x80 to 0x9E but 0x97.
+        const __m128i capitalSecond = _mm_andnot_si128(
+            _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0x97))),
+            _mm_and_si128(second, _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(0x9F)))));
+        lower = _mm_add_epi8(lower, _mm_and_si128(capitalSecond, _mm_set1_epi8(0x20)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lower);
+        return other == 0 ? kAsciiBlock : static_cast<size_t>(std::countr_zero(other));
 #else
         size_t ascii = 0;
         while (ascii < kAsciiBlock && in[ascii] < 0x80) {
@@ -144,6 +193,7 @@ class AsciiBlockLowering {
 
   private:
 #if defined(__SSE2__)
+    bool latin_;
     __m128i blanked_[4] = {};
     size_t blankedCount_ = 0;
 #else
@@ -182,7 +232,7 @@ void AppendUtf8Lower(std::string& out, std::string_view s, const Utf8LowerRules&
     // room below. Invariant: the output has room for the rest of the input byte for byte.
     out.resize(written + size);
     char* target = out.data();
-    const AsciiBlockLowering blocks(rules);
+    const BlockLowering blocks(rules);
     const char32_t* lowerCaseBelowThreeBytes = LowerCaseBelowThreeBytes();
     size_t i = 0;
     while (i < size) {

@@ -21,8 +21,8 @@ struct Utf8LowerRules {
 
 // Appends the lower case of UTF-8 text to `out`, one character at a time by Unicode's simple
 // mapping (Qt's tables), umlauts included. Bytes that are not valid UTF-8 are copied unchanged.
-// Runs of ASCII are handled sixteen bytes at a time where the processor allows. `s` must not lie
-// within `out`.
+// Runs of ASCII and Latin-1 letters are handled sixteen bytes at a time where the processor allows.
+// `s` must not lie within `out`.
 void AppendUtf8Lower(std::string& out, std::string_view s, const Utf8LowerRules& rules = {});
 
 std::string Utf8Lower(std::string_view s);

@@ -9,6 +9,7 @@
 
 #include "exchange/vault_export.h"
 #include "exchange/vault_import.h"
+#include "notes/search_text.h"
 #include "storage/record_accessors.h"
 #include "storage/text_file.h"
 #include "support/fake_seams.h"
@@ -143,7 +144,7 @@ TEST_F(VaultImportTest, TheImportTellsEachStepAndLeavesTheNotesToBeSavedAndSearc
                                         "Volltext erstellen...", "Fertig. Bitte neu starten..."}));
     EXPECT_TRUE(state_.NotesModified);
     EXPECT_EQ(state_.NoteTable.Cell(3, kNoteTitle), "Neu");
-    EXPECT_NE(state_.NoteTable.Cell(3, kNoteSearchText).find("inhalt"), std::string::npos);
+    EXPECT_NE(SearchTextOf(state_, false, 3).find("inhalt"), std::string::npos);
     EXPECT_EQ(ReadWholeFile(data_.File("files/bild.jpg")), "Bild");
 }
 

@@ -85,6 +85,33 @@ TEST(Utf8Lower, CleanFieldValueLowerCasedInOnePass) {
     }
 }
 
+// Runs of ASCII and of the letters U+00C0 to U+00FF are lowered sixteen bytes at a time: every
+// two-byte character, at every place in such a block and cut by its end, lowers as it does alone,
+// where it goes the character-wise way; and a lead byte 0xC3 without its continuation, there too,
+// is copied as it is.
+TEST(Utf8Lower, TwoByteCharactersInARunLowerAsAlone) {
+    const std::string run = "Über Äpfel ÖL-";
+    const std::string lowerRun = "über äpfel öl-";
+    for (char32_t c = 0x80; c < 0x800; ++c) {
+        const std::string bytes = QString::fromUcs4(&c, 1).toStdString();
+        const std::string alone = Utf8Lower(bytes);
+        for (size_t place = 0; place <= 17; ++place) {
+            const std::string text = std::string(place, 'X') + bytes + run + run + bytes;
+            ASSERT_EQ(Utf8Lower(text),
+                      std::string(place, 'x') + alone + lowerRun + lowerRun + alone)
+                << static_cast<unsigned>(c) << " at " << place;
+        }
+    }
+    for (size_t place = 0; place <= 17; ++place) {
+        for (const std::string damaged : {"\xC3", "\xC3\xC3\x84", "\xC3Ä", "\x84Ö"}) {
+            const std::string text = std::string(place, 'A') + damaged + run + run;
+            const std::string lower = Utf8Lower(text);
+            EXPECT_EQ(lower.substr(place, damaged.size()), Utf8Lower(damaged)) << place;
+            EXPECT_EQ(lower.substr(0, place), std::string(place, 'a'));
+        }
+    }
+}
+
 // Valid UTF-8 made of pieces that matter to lower-casing and cleaning.
 std::string RandomValidText(std::mt19937& random) {
     static const char* const kPieces[] = {"A", "z",    " ", "-", "\n", "\f",   "\r", "Ä",
