@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "notes/outline_node_text.h"
+#include "notes/passing_rows.h"
 #include "notes/search_filter.h"
 #include "notes/search_query.h"
 #include "notes/search_text.h"
@@ -35,8 +36,8 @@ CrossReferenceHit HitOf(const RecordState& state, bool isReference, int row) {
 }
 
 // Scans both tables from the highest row down, a row's note before its reference, and takes
-// what `wanted` accepts until the limit is reached; rows not in use never count. The empty row
-// closes the table.
+// what `wanted` accepts (told the row and whether it is a reference) until the limit is reached;
+// rows not in use never count. The empty row closes the table.
 template <typename Wanted>
 CrossReferenceHitTable CollectHits(const RecordState& state, Wanted wanted) {
     CrossReferenceHitTable hits;
@@ -48,7 +49,7 @@ CrossReferenceHitTable CollectHits(const RecordState& state, Wanted wanted) {
             const RecordTable& table = isReference ? state.ReferenceTable : state.NoteTable;
             if (row <= LastTableRow(state, table) && table.IsUsed(row) &&
                 static_cast<int>(hits.size()) < kCrossReferenceHitLimit &&
-                wanted(table.Row(row), isReference)) {
+                wanted(row, isReference)) {
                 hits.push_back(HitOf(state, isReference, row));
             }
         }
@@ -92,8 +93,9 @@ std::string CrossReferenceHitTitle(const RecordState& state, bool isReference, i
 
 CrossReferenceHitTable RecentCrossReferenceHits(const ProgramState& state) {
     const std::string& threshold = state.RecentThreshold;
-    return CollectHits(state, [&threshold](const RecordRow& cells, bool) {
-        return cells[kNoteChanged] > threshold;
+    return CollectHits(state, [&state, &threshold](int row, bool isReference) {
+        const RecordTable& table = isReference ? state.ReferenceTable : state.NoteTable;
+        return table.Cell(row, kNoteChanged) > threshold;
     });
 }
 
@@ -121,8 +123,11 @@ CrossReferenceHitTable SearchCrossReferenceHits(ProgramState& state,
     SearchQuery terms;
     terms.terms = {query.leading, query.last, query.leading, query.leading, query.leading};
     const SearchFilter filter(terms, 0);
-    return CollectHits(state, [&filter](const RecordRow& cells, bool isReference) {
-        return filter.Passes(ReadSearchText(cells, SearchTextPieces(cells, isReference)));
+    PassingRows notes(state.NoteTable, false, LastTableRow(state, state.NoteTable), filter);
+    PassingRows references(state.ReferenceTable, true, LastTableRow(state, state.ReferenceTable),
+                           filter);
+    return CollectHits(state, [&notes, &references](int row, bool isReference) {
+        return (isReference ? references : notes).Passes(row);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "notes/markers.h"
+#include "notes/passing_rows.h"
 #include "notes/result_list.h"
 #include "notes/search_filter.h"
 #include "notes/search_query.h"
@@ -70,6 +71,7 @@ int AddNoteHits(ProgramState& state, const SearchQuery& query, const SearchListO
                 int r) {
     const SearchFilter filter(query, kShortestNoteExclusion);
     const RecordTable& notes = state.NoteTable;
+    PassingRows passing(notes, false, state.TableCapacity, filter);
     for (int i = state.TableCapacity; i >= 1 && r <= kLastResultRow; --i) {
         if (!notes.IsUsed(i)) {
             continue;
@@ -79,7 +81,7 @@ int AddNoteHits(ProgramState& state, const SearchQuery& query, const SearchListO
         const bool pinned = IsPinned(note, text);
         const bool matches = r < kNoteHitEnd &&
                              (!options.onlyStarred || ContainsBytes(text, StarMarker)) &&
-                             filter.Passes(ReadSearchText(note, SearchTextPieces(note, false)));
+                             passing.Passes(i);
         if (pinned || matches) {
             FillHitRow(state, r++,
                        {'N', i, note[kNoteNumber], note[kNoteTitle], text,
@@ -94,6 +96,7 @@ int AddReferenceHits(ProgramState& state, const SearchQuery& query,
                      const SearchListOptions& options, int r) {
     const SearchFilter filter(query, kShortestReferenceExclusion);
     const RecordTable& references = state.ReferenceTable;
+    PassingRows passing(references, true, state.TableCapacity, filter);
     for (int i = state.TableCapacity; i >= 1 && r <= kLastResultRow; --i) {
         if (!references.IsUsed(i)) {
             continue;
@@ -104,10 +107,9 @@ int AddReferenceHits(ProgramState& state, const SearchQuery& query,
         }
         const std::string& annotation = reference[kRefAnnotation];
         const bool pinned = IsPinned(reference, annotation);
-        const bool matches =
-            r < kReferenceHitEnd &&
-            (!options.onlyStarred || ContainsBytes(annotation, StarMarker)) &&
-            filter.Passes(ReadSearchText(reference, SearchTextPieces(reference, true)));
+        const bool matches = r < kReferenceHitEnd &&
+                             (!options.onlyStarred || ContainsBytes(annotation, StarMarker)) &&
+                             passing.Passes(i);
         if (pinned || matches) {
             FillHitRow(state, r++,
                        {'L', i, reference[kRefId], ReferenceListTitle(state, i), annotation,
