@@ -109,6 +109,14 @@ void ReadFileFresh(const std::string& path) {
     ReadAll(file.Fd(), buffer.Data(), size);
 }
 
+void WriteAndSync(const std::string& path, const char* data, size_t size) {
+    const OpenFile to(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    WriteAll(to.Fd(), data, size);
+    if (::fdatasync(to.Fd()) != 0) {
+        ThrowErrno("fdatasync " + path);
+    }
+}
+
 }  // namespace
 
 double ReadFilesIntoFreshMemory(const std::vector<std::string>& paths) {
@@ -143,12 +151,25 @@ double WriteAndSyncFromFreshMemory(const std::string& source, const std::string&
     ReadAll(from.Fd(), buffer.Data(), size);
 
     const auto start = std::chrono::steady_clock::now();
-    {
-        const OpenFile to(target, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        WriteAll(to.Fd(), buffer.Data(), size);
-        if (::fdatasync(to.Fd()) != 0) {
-            ThrowErrno("fdatasync");
-        }
+    WriteAndSync(target, buffer.Data(), size);
+    const double seconds = SecondsSince(start);
+    ::unlink(target.c_str());
+    return seconds;
+}
+
+double ReplaceAndSyncFromFreshMemory(const std::string& source, const std::string& target) {
+    const OpenFile from(source, O_RDONLY);
+    const size_t size = from.Size();
+    FreshBuffer buffer(size);
+    ReadAll(from.Fd(), buffer.Data(), size);
+    WriteAndSync(target, buffer.Data(), size);
+    ::sync();
+
+    const std::string replacement = target + ".new";
+    const auto start = std::chrono::steady_clock::now();
+    WriteAndSync(replacement, buffer.Data(), size);
+    if (::rename(replacement.c_str(), target.c_str()) != 0) {
+        ThrowErrno("rename " + replacement);
     }
     const double seconds = SecondsSince(start);
     ::unlink(target.c_str());

@@ -4,9 +4,10 @@
 // files into fresh memory; the first search after the start-up and the later ones beside memmem
 // over the same cells, stopping at a row's first missing term; the peak memory after the first
 // search beside the files' size; and the save at SIGTERM after one changed note beside writing
-// and syncing the same bytes. Every program run is a process of its own, after a sync; the runs
-// and their baselines take turns, and each figure is the median of its runs. Last, how each
-// figure grows from the smaller folder to the larger.
+// and syncing the same bytes, and beside replacing a file of their size with them. Every program
+// run is a process of its own, after a sync; the runs and their baselines take turns, and each
+// figure is the median of its runs. Last, how each figure grows from the smaller folder to the
+// larger.
 //
 // tq_program_bench [--small] [--notes=N --references=N] [--iterations=N] [--program=PATH]
 // --small measures the smaller folder only; --notes and --references one folder of that size.
@@ -54,6 +55,7 @@ namespace {
 // The plain file work, run by this program again in a fresh process.
 constexpr std::string_view kReadFilesMode = "--read-files";
 constexpr std::string_view kWriteSyncMode = "--write-sync";
+constexpr std::string_view kReplaceSyncMode = "--replace-sync";
 
 // The folders measured, the larger four times the smaller.
 constexpr GeneratedDatabaseSize kSmallerFolder{20000, 50000};
@@ -290,11 +292,13 @@ void MeasureSearches(const ProgramFolder& full, int iterations, ProgramFigures& 
     figures.searchPeakBytes = Median(peaks);
 }
 
-// The save at SIGTERM and writing the same bytes in turn, each after a sync.
+// The save at SIGTERM, writing the same bytes, and replacing a file with them in turn, each after
+// a sync.
 void MeasureSaves(const ProgramFolder& full, const std::string& changedTitle, int iterations,
                   ProgramFigures& figures) {
     std::vector<double> saves;
     std::vector<double> writes;
+    std::vector<double> replacements;
     const QByteArray suffix(kReportChangedNoteSuffix);
     for (int i = 0; i < iterations; ++i) {
         const int changesBefore =
@@ -309,12 +313,19 @@ void MeasureSaves(const ProgramFolder& full, const std::string& changedTitle, in
         writes.push_back(SecondsFromFreshProcess(
             {QString::fromUtf8(kWriteSyncMode), QString::fromStdString(full.File("ideen.xml")),
              QString::fromStdString(full.File("ideen.copy"))}));
-        std::printf("save at SIGTERM: %.1f ms; write+fdatasync of the notes file: %.1f ms\n",
-                    saves.back() * 1000, writes.back() * 1000);
+        SyncFileSystem();
+        replacements.push_back(SecondsFromFreshProcess(
+            {QString::fromUtf8(kReplaceSyncMode), QString::fromStdString(full.File("ideen.xml")),
+             QString::fromStdString(full.File("ideen.copy"))}));
+        std::printf(
+            "save at SIGTERM: %.1f ms; write+fdatasync of the notes file: %.1f ms; the same "
+            "renamed over a file of its size: %.1f ms\n",
+            saves.back() * 1000, writes.back() * 1000, replacements.back() * 1000);
         std::fflush(stdout);
     }
     figures.saveSeconds = Median(saves);
     figures.writeSyncSeconds = Median(writes);
+    figures.replaceSyncSeconds = Median(replacements);
     figures.notesFileBytes = FileBytes(full.File("ideen.xml"));
 }
 
@@ -362,9 +373,10 @@ int RunHelperMode(int argc, char** argv) {
         return 0;
     }
     if (argc != 4) {
-        throw std::invalid_argument("--write-sync needs the file and the copy to write");
+        throw std::invalid_argument(std::string(mode) + " needs the file and the copy to write");
     }
-    std::printf("%.9f\n", WriteAndSyncFromFreshMemory(argv[2], argv[3]));
+    std::printf("%.9f\n", mode == kWriteSyncMode ? WriteAndSyncFromFreshMemory(argv[2], argv[3])
+                                                 : ReplaceAndSyncFromFreshMemory(argv[2], argv[3]));
     return 0;
 }
 
@@ -375,7 +387,8 @@ int RunHelperMode(int argc, char** argv) {
 int main(int argc, char** argv) {
     try {
         if (argc >= 2 &&
-            (argv[1] == tq::bench::kReadFilesMode || argv[1] == tq::bench::kWriteSyncMode)) {
+            (argv[1] == tq::bench::kReadFilesMode || argv[1] == tq::bench::kWriteSyncMode ||
+             argv[1] == tq::bench::kReplaceSyncMode)) {
             return tq::bench::RunHelperMode(argc, argv);
         }
         QCoreApplication application(argc, argv);

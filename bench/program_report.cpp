@@ -62,6 +62,9 @@ int PrintProgramTargetReport(const ProgramFigures& figures) {
                              figures.writeSyncSeconds, kSaveMostTimesWrite)
                   ? 0
                   : 1;
+    // Shown beside it: an atomic save also pays the file system for freeing the file it replaces.
+    PrintRow("", "", "replace+fdatasync " + Milliseconds(figures.replaceSyncSeconds),
+             Ratio(figures.saveSeconds / figures.replaceSyncSeconds), "-", "for comparison");
     missed += PrintTimeRatio("first search", figures.firstSearchSeconds, "memmem AND",
                              figures.scanSeconds, kFirstSearchMostTimesScan)
                   ? 0
@@ -106,6 +109,7 @@ int PrintGrowthReport(const ProgramFigures& smaller, const ProgramFigures& large
         {"read files", smaller.readSeconds, larger.readSeconds, true},
         {"save at SIGTERM", smaller.saveSeconds, larger.saveSeconds, false},
         {"write+fdatasync", smaller.writeSyncSeconds, larger.writeSyncSeconds, true},
+        {"replace+fdatasync", smaller.replaceSyncSeconds, larger.replaceSyncSeconds, true},
         {"first search", smaller.firstSearchSeconds, larger.firstSearchSeconds, false},
         {"later search", smaller.laterSearchSeconds, larger.laterSearchSeconds, false},
         {"memmem AND", smaller.scanSeconds, larger.scanSeconds, true},

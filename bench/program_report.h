@@ -17,6 +17,7 @@ struct ProgramFigures {
     long long filesBytes = 0;       // both files on disk
     double saveSeconds = 0;         // from SIGTERM to the end, with a note changed
     double writeSyncSeconds = 0;    // write + fdatasync of the saved notes file from fresh memory
+    double replaceSyncSeconds = 0;  // the same, renamed over a file of its size, as a save does
     long long notesFileBytes = 0;   // the notes file as saved
     double firstSearchSeconds = 0;  // the first search after the start-up
     double laterSearchSeconds = 0;  // the searches after it
