@@ -56,7 +56,8 @@ FileBytes::FileMemory FileBytes::AllocateFileMemory(size_t size) {
         if (mapped == MAP_FAILED) {
             throw std::bad_alloc();
         }
-        ::madvise(mapped, size, MADV_HUGEPAGE);  // only a wish: without it, small pages serve
+        // No huge pages: on a virtual machine, whose host takes back memory in blocks of that
+        // size, the faults of huge pages were slow and erratic, and reading took twice as long.
         return FileMemory(static_cast<char*>(mapped), ReleaseFileMemory{size});
     }
 #endif

@@ -273,9 +273,9 @@ DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams) {
     RetryAfterSlowSystemPause(seams, [&] {
         // Taken before reading: a change made while the file is read is noticed at the next save.
         state.NotesFileSignature = SignatureOf(path);
-        bytes = ReadFileOnAllCores(path);
+        bytes = ReadFileOnAllCores(path, kDatabaseChunks);
     });
-    return LoadNotesDatabaseFromBytes(state, seams, bytes.View());
+    return LoadNotesDatabaseFromBytes(state, seams, bytes.View(), kDatabaseChunks);
 }
 
 }  // namespace tq
