@@ -118,45 +118,9 @@ class NoteCardReader {
     bool stampRead_ = false;
 };
 
-// What the lines of a chunk show before its cards are read: how many cards begin in it, the
-// versions its "<version>" lines name, whether it ends inside a card, and whether it holds the
-// file's closing "</daten>". With the cards counted first, every card is read straight into its
-// row of the table, and no row is made only to be swapped in and freed.
-struct NotesChunkOutline {
-    int cards = 0;
-    std::vector<int> versions;
-    bool endsInsideACard = false;
-    bool complete = false;
-};
-
-NotesChunkOutline OutlineNotesChunk(std::string_view bytes) {
-    NotesChunkOutline outline;
-    LineCursor lines(bytes);
-    bool insideACard = false;
-    std::string_view line;
-    while (lines.Next(line)) {
-        if (!line.starts_with('<')) {
-            continue;
-        }
-        outline.complete = outline.complete || ClosesRecords(line, "daten");
-        if (insideACard) {
-            insideACard = line != "</karte>";
-            continue;
-        }
-        if (line.starts_with("<version>")) {
-            outline.versions.push_back(StoredVersion(line));
-        }
-        if (line.starts_with("<karte>")) {
-            ++outline.cards;
-            insideACard = true;
-        }
-    }
-    outline.endsInsideACard = insideACard;
-    return outline;
-}
-
 // Reads the lines after a "<karte>" line up to its "</karte>"; false when the bytes end first.
-bool ReadCard(LineCursor& lines, RecordRow& note, int& largestNumber) {
+// Notes whether a line of the card closes the file's records, as any line may.
+bool ReadCard(LineCursor& lines, RecordRow& note, int& largestNumber, bool& complete) {
     NoteCardReader card(note, largestNumber);
     std::string_view line;
     while (lines.Next(line)) {
@@ -164,32 +128,42 @@ bool ReadCard(LineCursor& lines, RecordRow& note, int& largestNumber) {
             card.FinishCard();
             return true;
         }
+        complete = complete || ClosesRecords(line, "daten");
         card.HandleLine(line, lines.Rest());
     }
     return false;
 }
 
-// A chunk and the row its first card goes to.
-struct PlacedChunk {
-    std::string_view bytes;
-    int firstRow;
+// The cards of a chunk, each read into a row of its own, and what its lines show besides: the
+// versions its "<version>" lines name, whether it ends inside a card, and whether it holds the
+// file's closing "</daten>". One pass over the bytes reads and checks them; the rows go to their
+// places in the table once every chunk is read and the file is known to be whole.
+struct NotesChunk {
+    std::vector<RecordRow> cards;
+    std::vector<int> versions;
+    int largestNumber = 0;
+    bool endsInsideACard = false;
+    bool complete = false;
 };
 
-// Reads the cards of a chunk whose outline showed them whole into the rows from its first row
-// on; returns the largest note number among them.
-int ReadNotesChunk(RecordTable& table, const PlacedChunk& chunk) {
-    int largestNumber = 0;
-    int row = chunk.firstRow;
-    LineCursor lines(chunk.bytes);
+NotesChunk ReadNotesChunk(std::string_view bytes, int columns) {
+    NotesChunk chunk;
+    LineCursor lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
+        if (!line.starts_with('<')) {
+            continue;
+        }
+        chunk.complete = chunk.complete || ClosesRecords(line, "daten");
+        if (line.starts_with("<version>")) {
+            chunk.versions.push_back(StoredVersion(line));
+        }
         if (line.starts_with("<karte>")) {
-            RecordRow& note = table.Row(row++);
-            EmptyRow(note);
-            ReadCard(lines, note, largestNumber);
+            RecordRow& note = chunk.cards.emplace_back(static_cast<size_t>(columns));
+            chunk.endsInsideACard = !ReadCard(lines, note, chunk.largestNumber, chunk.complete);
         }
     }
-    return largestNumber;
+    return chunk;
 }
 
 // A chunk may begin with a card that follows a card's end: a single pass is outside every card
@@ -226,26 +200,24 @@ DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::s
                                         const ChunkPlan& plan) {
     SetMaxId(state, RecordKind::kNote, 0);
     const std::vector<std::string_view> chunks = CutIntoChunks(bytes, plan, StartsChunk);
-    const std::vector<NotesChunkOutline> outlines =
-        ProcessChunks<NotesChunkOutline>(chunks, OutlineNotesChunk);
+    const int columns = state.NoteTable.ColumnCount();
+    std::vector<NotesChunk> read = ProcessChunks<NotesChunk>(
+        chunks, [columns](std::string_view chunk) { return ReadNotesChunk(chunk, columns); });
     std::optional<int> version;
     int cardCount = 0;
+    int largestNumber = 0;
     bool complete = false;
-    std::vector<PlacedChunk> placed;
-    for (size_t index = 0; index < chunks.size(); ++index) {
-        const NotesChunkOutline& outline = outlines[index];
-        for (const int stated : outline.versions) {
+    for (const NotesChunk& chunk : read) {
+        for (const int stated : chunk.versions) {
             version = stated;
             WarnIfNewerVersion(seams, stated);
         }
-        if (outline.endsInsideACard) {
+        if (chunk.endsInsideACard) {
             return StopForDamagedNotes(seams);
         }
-        // The first card goes to the first row after those kept free, each further one to the
-        // next.
-        placed.push_back({chunks[index], kRowsKeptFreeForNewNotes + cardCount + 1});
-        cardCount += outline.cards;
-        complete = complete || outline.complete;
+        cardCount += static_cast<int>(chunk.cards.size());
+        largestNumber = std::max(largestNumber, chunk.largestNumber);
+        complete = complete || chunk.complete;
     }
     // A file cut between two cards, or left empty, would open with part of the notes, and the
     // next save would make the loss permanent.
@@ -254,12 +226,14 @@ DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::s
     }
     // A file may hold more notes than its count announced: the tables grow rather than drop any.
     GrowTablesToHold(state, kRowsKeptFreeForNewNotes + cardCount);
-    const std::vector<int> largestNumbers =
-        ProcessChunks<int>(placed, [&table = state.NoteTable](const PlacedChunk& chunk) {
-            return ReadNotesChunk(table, chunk);
-        });
-    SetMaxId(state, RecordKind::kNote,
-             *std::max_element(largestNumbers.begin(), largestNumbers.end()));
+    // The first card goes to the first row after those kept free, each further one to the next.
+    int row = kRowsKeptFreeForNewNotes + 1;
+    for (NotesChunk& chunk : read) {
+        for (RecordRow& card : chunk.cards) {
+            state.NoteTable.PutRow(row++, std::move(card));
+        }
+    }
+    SetMaxId(state, RecordKind::kNote, largestNumber);
     state.NoteCount = cardCount;
     if (version && *version < kDatabaseVersion) {
         FillMissingCreationTexts(state);
