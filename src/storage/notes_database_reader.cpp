@@ -28,17 +28,32 @@ int LargerNumber(int largest, const std::string& number) {
     }
 }
 
+// The bytes of the whole lines at the start of `rest` that a text takes as they stand: lines
+// that hold no "<" and end with CR LF, each of which the text gets after a CR LF unchanged.
+size_t PlainLinesAtStart(std::string_view rest) {
+    const std::string_view plain = rest.substr(0, rest.find('<'));
+    size_t end = 0;
+    for (size_t lineFeed = plain.find('\n'); lineFeed != std::string_view::npos;
+         lineFeed = plain.find('\n', lineFeed + 1)) {
+        if (lineFeed == 0 || plain[lineFeed - 1] != '\r') {
+            break;  // a line feed alone: the lines from here on are read one by one
+        }
+        end = lineFeed + 1;
+    }
+    return end;
+}
+
 // Reads the lines of one card into its row.
 class NoteCardReader {
   public:
     NoteCardReader(RecordRow& note, int& largestNumber)
         : note_(note), largestNumber_(largestNumber) {}
 
-    // `rest` holds the bytes after the line.
-    void HandleLine(std::string_view line, std::string_view rest) {
+    // `rest` holds the bytes after the line. Returns how many of them were read with the line.
+    size_t HandleLine(std::string_view line, std::string_view rest) {
         if (!line.starts_with('<')) {
             HandleTextLine(line);
-            return;
+            return 0;
         }
         openColumn_ = 0;
         const ElementValue value = ValueOfLine(line);
@@ -54,13 +69,20 @@ class NoteCardReader {
             Text() += " #tag#";  // the old form of the marker
         } else if (line.starts_with("<inhalt>")) {
             // The text goes in front of what an earlier line of the card put there; usually
-            // there is nothing, and the text is read straight into room of its own size.
-            if (Text().empty()) {
-                Text().reserve(RoomForValue(value, rest));
-                AppendValue(Text(), value, false);
-            } else {
+            // there is nothing, and the text is read straight into room of its own size, with
+            // the lines that follow as they stand in one piece: one by one, they took longer.
+            if (!Text().empty()) {
                 Text().insert(0, UnescapeStoredLine(value.text, false));
+                return 0;
             }
+            const size_t plain = value.endTagSeen ? 0 : PlainLinesAtStart(rest);
+            Text().reserve(RoomForValue(value, rest.substr(plain)) + plain);
+            AppendValue(Text(), value, false);
+            if (plain > 0) {
+                Text() += "\r\n";
+                Text().append(rest.substr(0, plain - 2));
+            }
+            return plain;
         } else if (line.starts_with("<bearbeitungen>")) {
             SetField(kNoteEditSessions, value);
         } else if (line.starts_with("<erstellt>")) {
@@ -69,6 +91,7 @@ class NoteCardReader {
             // Old files kept links and file names apart; they are folded into the text.
             Text() = " " + Text() + UnescapeStoredLine(value.text, false) + " ";
         }
+        return 0;
     }
 
     // At the card's end, when a change stamp that spans lines is whole: the writer's rule for a
@@ -129,7 +152,7 @@ bool ReadCard(LineCursor& lines, RecordRow& note, int& largestNumber, bool& comp
             return true;
         }
         complete = complete || ClosesRecords(line, "daten");
-        card.HandleLine(line, lines.Rest());
+        lines.Skip(card.HandleLine(line, lines.Rest()));
     }
     return false;
 }
