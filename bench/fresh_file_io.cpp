@@ -135,11 +135,10 @@ double ReadFilesIntoFreshMemory(const std::vector<std::string>& paths) {
     }
     const double parallel = SecondsSince(allAtOnce);
 
-    // The program's own way, where it is faster: on all cores into memory of its own, in huge
-    // pages where the system offers them.
+    // The program's own way, where it is faster: on all cores into memory of its own.
     const auto asTheProgramReads = std::chrono::steady_clock::now();
     for (const std::string& path : paths) {
-        const FileBytes bytes = ReadFileOnAllCores(path);
+        const FileBytes bytes = ReadFileOnAllCores(path, kDatabaseChunks);
     }
     return std::min({sequential, parallel, SecondsSince(asTheProgramReads)});
 }

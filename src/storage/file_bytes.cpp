@@ -6,6 +6,7 @@
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 #include "storage/text_file.h"
@@ -46,6 +47,24 @@ FileBytes ReadInOnePiece(const std::string& path) {
 constexpr size_t kSmallestMappedFile = size_t{4} << 20;
 #endif
 
+#ifdef __linux__
+// Unmapping a hundred megabytes frees page after page on one core, for longer than reading them
+// took; the pages of parts are freed on all cores at once, leaving the unmapping little to do.
+void GiveBackPagesOnAllCores(char* data, size_t size) {
+    const auto pageSize = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    const size_t count = ChunkCountFor(size, {});
+    const size_t partSize = (size / count + pageSize - 1) / pageSize * pageSize;
+    std::vector<size_t> parts;
+    for (size_t begin = 0; begin < size; begin += partSize) {
+        parts.push_back(begin);
+    }
+    ProcessChunks<char>(parts, [&](size_t begin) {
+        ::madvise(data + begin, std::min(partSize, size - begin), MADV_DONTNEED);
+        return char{0};
+    });
+}
+#endif
+
 }  // namespace
 
 FileBytes::FileMemory FileBytes::AllocateFileMemory(size_t size) {
@@ -56,7 +75,8 @@ FileBytes::FileMemory FileBytes::AllocateFileMemory(size_t size) {
         if (mapped == MAP_FAILED) {
             throw std::bad_alloc();
         }
-        ::madvise(mapped, size, MADV_HUGEPAGE);  // only a wish: without it, small pages serve
+        // No huge pages: on a virtual machine, whose host takes back memory in blocks of that
+        // size, the faults of huge pages were slow and erratic, and reading took twice as long.
         return FileMemory(static_cast<char*>(mapped), ReleaseFileMemory{size});
     }
 #endif
@@ -66,6 +86,11 @@ FileBytes::FileMemory FileBytes::AllocateFileMemory(size_t size) {
 void ReleaseFileMemory::operator()(char* data) const {
 #ifdef __linux__
     if (size != 0) {
+        try {
+            GiveBackPagesOnAllCores(data, size);
+        } catch (...) {
+            // The unmapping alone gives back every page as well, only more slowly.
+        }
         ::munmap(data, size);
         return;
     }

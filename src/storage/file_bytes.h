@@ -9,9 +9,8 @@
 
 namespace tq {
 
-// Large files go into memory of their own, in huge pages where the system offers them: the
-// kernel then maps it in a few hundred steps instead of one per 4 KB page. `size` is 0 for
-// memory from new[].
+// Large files go into memory of their own, mapped for them alone and given back whole at once.
+// `size` is 0 for memory from new[].
 struct ReleaseFileMemory {
     size_t size;
     void operator()(char* data) const;

@@ -21,6 +21,10 @@ struct ChunkPlan {
     unsigned maximumChunks = 0;
 };
 
+// The database files: a megabyte of records takes milliseconds to turn into cells, so every core
+// pays off from far smaller chunks than a plain read needs.
+inline constexpr ChunkPlan kDatabaseChunks{size_t{1} << 20, 0};
+
 // Whether a chunk may begin at `line`, the line before it being `previousLine`.
 using ChunkStart = std::function<bool(std::string_view line, std::string_view previousLine)>;
 

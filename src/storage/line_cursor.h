@@ -30,6 +30,9 @@ class LineCursor {
         return true;
     }
 
+    // Moves past `count` bytes of the rest, which end with a line break.
+    void Skip(size_t count) { position_ += count; }
+
     // The bytes after the line read last.
     std::string_view Rest() const {
         return position_ >= bytes_.size() ? std::string_view() : bytes_.substr(position_);

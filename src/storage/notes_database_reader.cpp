@@ -28,17 +28,32 @@ int LargerNumber(int largest, const std::string& number) {
     }
 }
 
+// The bytes of the whole lines at the start of `rest` that a text takes as they stand: lines
+// that hold no "<" and end with CR LF, each of which the text gets after a CR LF unchanged.
+size_t PlainLinesAtStart(std::string_view rest) {
+    const std::string_view plain = rest.substr(0, rest.find('<'));
+    size_t end = 0;
+    for (size_t lineFeed = plain.find('\n'); lineFeed != std::string_view::npos;
+         lineFeed = plain.find('\n', lineFeed + 1)) {
+        if (lineFeed == 0 || plain[lineFeed - 1] != '\r') {
+            break;  // a line feed alone: the lines from here on are read one by one
+        }
+        end = lineFeed + 1;
+    }
+    return end;
+}
+
 // Reads the lines of one card into its row.
 class NoteCardReader {
   public:
     NoteCardReader(RecordRow& note, int& largestNumber)
         : note_(note), largestNumber_(largestNumber) {}
 
-    // `rest` holds the bytes after the line.
-    void HandleLine(std::string_view line, std::string_view rest) {
+    // `rest` holds the bytes after the line. Returns how many of them were read with the line.
+    size_t HandleLine(std::string_view line, std::string_view rest) {
         if (!line.starts_with('<')) {
             HandleTextLine(line);
-            return;
+            return 0;
         }
         openColumn_ = 0;
         const ElementValue value = ValueOfLine(line);
@@ -54,13 +69,20 @@ class NoteCardReader {
             Text() += " #tag#";  // the old form of the marker
         } else if (line.starts_with("<inhalt>")) {
             // The text goes in front of what an earlier line of the card put there; usually
-            // there is nothing, and the text is read straight into room of its own size.
-            if (Text().empty()) {
-                Text().reserve(RoomForValue(value, rest));
-                AppendValue(Text(), value, false);
-            } else {
+            // there is nothing, and the text is read straight into room of its own size, with
+            // the lines that follow as they stand in one piece: one by one, they took longer.
+            if (!Text().empty()) {
                 Text().insert(0, UnescapeStoredLine(value.text, false));
+                return 0;
             }
+            const size_t plain = value.endTagSeen ? 0 : PlainLinesAtStart(rest);
+            Text().reserve(RoomForValue(value, rest.substr(plain)) + plain);
+            AppendValue(Text(), value, false);
+            if (plain > 0) {
+                Text() += "\r\n";
+                Text().append(rest.substr(0, plain - 2));
+            }
+            return plain;
         } else if (line.starts_with("<bearbeitungen>")) {
             SetField(kNoteEditSessions, value);
         } else if (line.starts_with("<erstellt>")) {
@@ -69,6 +91,7 @@ class NoteCardReader {
             // Old files kept links and file names apart; they are folded into the text.
             Text() = " " + Text() + UnescapeStoredLine(value.text, false) + " ";
         }
+        return 0;
     }
 
     // At the card's end, when a change stamp that spans lines is whole: the writer's rule for a
@@ -118,45 +141,9 @@ class NoteCardReader {
     bool stampRead_ = false;
 };
 
-// What the lines of a chunk show before its cards are read: how many cards begin in it, the
-// versions its "<version>" lines name, whether it ends inside a card, and whether it holds the
-// file's closing "</daten>". With the cards counted first, every card is read straight into its
-// row of the table, and no row is made only to be swapped in and freed.
-struct NotesChunkOutline {
-    int cards = 0;
-    std::vector<int> versions;
-    bool endsInsideACard = false;
-    bool complete = false;
-};
-
-NotesChunkOutline OutlineNotesChunk(std::string_view bytes) {
-    NotesChunkOutline outline;
-    LineCursor lines(bytes);
-    bool insideACard = false;
-    std::string_view line;
-    while (lines.Next(line)) {
-        if (!line.starts_with('<')) {
-            continue;
-        }
-        outline.complete = outline.complete || ClosesRecords(line, "daten");
-        if (insideACard) {
-            insideACard = line != "</karte>";
-            continue;
-        }
-        if (line.starts_with("<version>")) {
-            outline.versions.push_back(StoredVersion(line));
-        }
-        if (line.starts_with("<karte>")) {
-            ++outline.cards;
-            insideACard = true;
-        }
-    }
-    outline.endsInsideACard = insideACard;
-    return outline;
-}
-
 // Reads the lines after a "<karte>" line up to its "</karte>"; false when the bytes end first.
-bool ReadCard(LineCursor& lines, RecordRow& note, int& largestNumber) {
+// Notes whether a line of the card closes the file's records, as any line may.
+bool ReadCard(LineCursor& lines, RecordRow& note, int& largestNumber, bool& complete) {
     NoteCardReader card(note, largestNumber);
     std::string_view line;
     while (lines.Next(line)) {
@@ -164,32 +151,42 @@ bool ReadCard(LineCursor& lines, RecordRow& note, int& largestNumber) {
             card.FinishCard();
             return true;
         }
-        card.HandleLine(line, lines.Rest());
+        complete = complete || ClosesRecords(line, "daten");
+        lines.Skip(card.HandleLine(line, lines.Rest()));
     }
     return false;
 }
 
-// A chunk and the row its first card goes to.
-struct PlacedChunk {
-    std::string_view bytes;
-    int firstRow;
+// The cards of a chunk, each read into a row of its own, and what its lines show besides: the
+// versions its "<version>" lines name, whether it ends inside a card, and whether it holds the
+// file's closing "</daten>". One pass over the bytes reads and checks them; the rows go to their
+// places in the table once every chunk is read and the file is known to be whole.
+struct NotesChunk {
+    std::vector<RecordRow> cards;
+    std::vector<int> versions;
+    int largestNumber = 0;
+    bool endsInsideACard = false;
+    bool complete = false;
 };
 
-// Reads the cards of a chunk whose outline showed them whole into the rows from its first row
-// on; returns the largest note number among them.
-int ReadNotesChunk(RecordTable& table, const PlacedChunk& chunk) {
-    int largestNumber = 0;
-    int row = chunk.firstRow;
-    LineCursor lines(chunk.bytes);
+NotesChunk ReadNotesChunk(std::string_view bytes, int columns) {
+    NotesChunk chunk;
+    LineCursor lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
+        if (!line.starts_with('<')) {
+            continue;
+        }
+        chunk.complete = chunk.complete || ClosesRecords(line, "daten");
+        if (line.starts_with("<version>")) {
+            chunk.versions.push_back(StoredVersion(line));
+        }
         if (line.starts_with("<karte>")) {
-            RecordRow& note = table.Row(row++);
-            EmptyRow(note);
-            ReadCard(lines, note, largestNumber);
+            RecordRow& note = chunk.cards.emplace_back(static_cast<size_t>(columns));
+            chunk.endsInsideACard = !ReadCard(lines, note, chunk.largestNumber, chunk.complete);
         }
     }
-    return largestNumber;
+    return chunk;
 }
 
 // A chunk may begin with a card that follows a card's end: a single pass is outside every card
@@ -226,26 +223,24 @@ DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::s
                                         const ChunkPlan& plan) {
     SetMaxId(state, RecordKind::kNote, 0);
     const std::vector<std::string_view> chunks = CutIntoChunks(bytes, plan, StartsChunk);
-    const std::vector<NotesChunkOutline> outlines =
-        ProcessChunks<NotesChunkOutline>(chunks, OutlineNotesChunk);
+    const int columns = state.NoteTable.ColumnCount();
+    std::vector<NotesChunk> read = ProcessChunks<NotesChunk>(
+        chunks, [columns](std::string_view chunk) { return ReadNotesChunk(chunk, columns); });
     std::optional<int> version;
     int cardCount = 0;
+    int largestNumber = 0;
     bool complete = false;
-    std::vector<PlacedChunk> placed;
-    for (size_t index = 0; index < chunks.size(); ++index) {
-        const NotesChunkOutline& outline = outlines[index];
-        for (const int stated : outline.versions) {
+    for (const NotesChunk& chunk : read) {
+        for (const int stated : chunk.versions) {
             version = stated;
             WarnIfNewerVersion(seams, stated);
         }
-        if (outline.endsInsideACard) {
+        if (chunk.endsInsideACard) {
             return StopForDamagedNotes(seams);
         }
-        // The first card goes to the first row after those kept free, each further one to the
-        // next.
-        placed.push_back({chunks[index], kRowsKeptFreeForNewNotes + cardCount + 1});
-        cardCount += outline.cards;
-        complete = complete || outline.complete;
+        cardCount += static_cast<int>(chunk.cards.size());
+        largestNumber = std::max(largestNumber, chunk.largestNumber);
+        complete = complete || chunk.complete;
     }
     // A file cut between two cards, or left empty, would open with part of the notes, and the
     // next save would make the loss permanent.
@@ -254,12 +249,14 @@ DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::s
     }
     // A file may hold more notes than its count announced: the tables grow rather than drop any.
     GrowTablesToHold(state, kRowsKeptFreeForNewNotes + cardCount);
-    const std::vector<int> largestNumbers =
-        ProcessChunks<int>(placed, [&table = state.NoteTable](const PlacedChunk& chunk) {
-            return ReadNotesChunk(table, chunk);
-        });
-    SetMaxId(state, RecordKind::kNote,
-             *std::max_element(largestNumbers.begin(), largestNumbers.end()));
+    // The first card goes to the first row after those kept free, each further one to the next.
+    int row = kRowsKeptFreeForNewNotes + 1;
+    for (NotesChunk& chunk : read) {
+        for (RecordRow& card : chunk.cards) {
+            state.NoteTable.PutRow(row++, std::move(card));
+        }
+    }
+    SetMaxId(state, RecordKind::kNote, largestNumber);
     state.NoteCount = cardCount;
     if (version && *version < kDatabaseVersion) {
         FillMissingCreationTexts(state);
@@ -273,9 +270,9 @@ DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams) {
     RetryAfterSlowSystemPause(seams, [&] {
         // Taken before reading: a change made while the file is read is noticed at the next save.
         state.NotesFileSignature = SignatureOf(path);
-        bytes = ReadFileOnAllCores(path);
+        bytes = ReadFileOnAllCores(path, kDatabaseChunks);
     });
-    return LoadNotesDatabaseFromBytes(state, seams, bytes.View());
+    return LoadNotesDatabaseFromBytes(state, seams, bytes.View(), kDatabaseChunks);
 }
 
 }  // namespace tq

@@ -1,9 +1,13 @@
 #include "storage/record_accessors.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "base/program_error.h"
+#include "storage/file_chunks.h"
 #include "storage/pascal_strings.h"
+#include "storage/row_ranges.h"
 #include "storage/safe_str_to_int.h"
 
 namespace tq {
@@ -100,11 +104,19 @@ int LastUsedRow(const RecordState& state, const RecordTable& table) {
 
 int CountUsedRows(RecordState& state, RecordKind kind) {
     const RecordTable& table = TableOf(state, kind);
-    int count = 0;
-    const int last = LastScannedRow(state, table);
-    for (int row = 1; row <= last; ++row) {
-        count += table.IsUsed(row) ? 1 : 0;
-    }
+    // Each row's cells lie elsewhere in memory, and a large table took milliseconds to count on
+    // one core; the start-up alone counts both tables four times.
+    constexpr int kFewestRowsPerThread = 8000;
+    const std::vector<int> counts = ProcessChunks<int>(
+        SplitRowsAmongCores({1, LastScannedRow(state, table)}, kFewestRowsPerThread),
+        [&table](RowRange part) {
+            int used = 0;
+            for (int row = part.first; row <= part.last; ++row) {
+                used += table.IsUsed(row) ? 1 : 0;
+            }
+            return used;
+        });
+    const int count = std::accumulate(counts.begin(), counts.end(), 0);
     (kind == RecordKind::kReference ? state.ReferenceCount : state.NoteCount) = count;
     return count;
 }

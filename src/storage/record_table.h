@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tq {
@@ -69,6 +70,12 @@ class RecordTable {
     const RecordRow& Row(int row) const {
         const RecordRow& cells = rows_[Index(row)];
         return cells.empty() ? emptyRow_ : cells;
+    }
+
+    // Puts the cells, one per column, in place of the row's.
+    void PutRow(int row, RecordRow&& cells) {
+        assert(cells.size() == static_cast<size_t>(columnCount_));
+        rows_[Index(row)] = std::move(cells);
     }
 
     // Empties the row and gives back the memory of its cells, as in a row never written to.

@@ -259,7 +259,8 @@ DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, ReferenceL
         // Taken before reading: a change made while the file is read is noticed at the next save.
         state.ReferenceFileSignature = SignatureOf(path);
     }
-    return LoadReferenceDatabaseFromBytes(state, seams, target, ReadFileOnAllCores(path).View());
+    return LoadReferenceDatabaseFromBytes(
+        state, seams, target, ReadFileOnAllCores(path, kDatabaseChunks).View(), kDatabaseChunks);
 }
 
 DatabaseLoad LoadReferenceDatabaseFromBytes(RecordState& state, Seams& seams,

@@ -176,6 +176,41 @@ TEST_F(NotesDatabaseTest, ReadsTheOlderElementsAndFormsOfTheFile) {
     EXPECT_TRUE(seams.plainMessages.empty());
 }
 
+// The lines of a text are joined with CR LF whatever ended them in the file, and lines that hold
+// "<" are read with their escapes undone, wherever they stand among lines that hold none.
+TEST_F(NotesDatabaseTest, TextLinesAreJoinedWithCrLfWhateverEndsThemInTheFile) {
+    struct Case {
+        const char* name;
+        std::string textLines;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"CR LF", "<inhalt>eins\r\nzwei\r\ndrei </inhalt>\r\n", "eins\r\nzwei\r\ndrei "},
+        {"LF alone", "<inhalt>eins\nzwei\ndrei </inhalt>\n", "eins\r\nzwei\r\ndrei "},
+        {"LF alone between lines with CR LF", "<inhalt>eins\r\nzwei\nd\r\nvier </inhalt>\r\n",
+         "eins\r\nzwei\r\nd\r\nvier "},
+        {"a CR kept before CR LF", "<inhalt>eins\r\nzwei\r\r\ndrei </inhalt>\r\n",
+         "eins\r\nzwei\r\r\ndrei "},
+        {"empty lines first", "<inhalt>\r\n\r\neins </inhalt>\r\n", "\r\n\r\neins "},
+        {"an escaped line between plain ones",
+         "<inhalt>eins\r\n" + M + "<b>\r\nx <" + M + "/b>\r\nvier </inhalt>\r\n",
+         "eins\r\n<b>\r\nx </b>\r\nvier "},
+        {"the end tag on a line of its own", "<inhalt>eins\r\nzwei\r\n</inhalt>\r\n",
+         "eins\r\nzwei"},
+    };
+    for (const Case& c : cases) {
+        ProgramState fresh;
+        fresh.AllocateTables(100);
+        const std::string bytes =
+            "<karte>\r\n<nummer>1</nummer>\r\n" + c.textLines + "</karte>\r\n</daten>\r\n";
+        for (const ChunkPlan& plan : {ChunkPlan{}, kTinyChunks}) {
+            ASSERT_EQ(LoadNotesDatabaseFromBytes(fresh, seams, bytes, plan), DatabaseLoad::kLoaded)
+                << c.name;
+            EXPECT_EQ(fresh.NoteTable.Cell(51, kNoteText), c.expected) << c.name;
+        }
+    }
+}
+
 TEST_F(NotesDatabaseTest, AFileOlderThanVersion6GetsCreationTextsFromTheLastChange) {
     ASSERT_EQ(Load({"<version>5</version>", "<karte>", "<nummer>1</nummer>",
                     "<datum>202301150930</datum>", "</karte>", "<karte>", "<nummer>2</nummer>",

@@ -70,5 +70,18 @@ TEST(RecordTable, RowsGetTheirCellsWhenWrittenTo) {
     EXPECT_EQ(reading.Row(3), RecordRow(3));
 }
 
+// Cells put into a row replace what it held, and a row without cells gets them.
+TEST(RecordTable, RowsPutInPlaceReplaceTheirCells) {
+    RecordTable table(4, 3);
+    table.Cell(1, 1) = "alt";
+    table.Cell(1, 2) = std::string(100, 'x');
+    table.PutRow(1, RecordRow{"", "1", "Titel"});
+    table.PutRow(3, RecordRow{"", "3", ""});
+    EXPECT_EQ(table.Row(1), (RecordRow{"", "1", "Titel"}));
+    EXPECT_TRUE(table.IsUsed(3));
+    EXPECT_EQ(table.Cell(3, 2), "");
+    EXPECT_FALSE(table.HasCells(2));
+}
+
 }  // namespace
 }  // namespace tq
