@@ -18,7 +18,7 @@ double ReadFilesIntoFreshMemory(const std::vector<std::string>& paths);
 double WriteAndSyncFromFreshMemory(const std::string& source, const std::string& target);
 
 // The same write as an atomic save makes it: first, untimed, `target` becomes a synced copy of
-// `source`; then the bytes go to a new file beside it, which is fdatasynced and renamed over
+// `source`, its pages dropped from the cache; then the bytes go to a new file beside it, which is fdatasynced and renamed over
 // `target`, so that the file system frees the blocks of a file of the same size. Returns the
 // seconds from the write to the end of the rename; `target` is removed again.
 double ReplaceAndSyncFromFreshMemory(const std::string& source, const std::string& target);
