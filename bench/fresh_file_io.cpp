@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -143,41 +144,61 @@ double ReadFilesIntoFreshMemory(const std::vector<std::string>& paths) {
     return std::min({sequential, parallel, SecondsSince(asTheProgramReads)});
 }
 
-double WriteAndSyncFromFreshMemory(const std::string& source, const std::string& target) {
-    const OpenFile from(source, O_RDONLY);
-    const size_t size = from.Size();
-    FreshBuffer buffer(size);
-    ReadAll(from.Fd(), buffer.Data(), size);
+namespace {
 
-    const auto start = std::chrono::steady_clock::now();
-    WriteAndSync(target, buffer.Data(), size);
-    const double seconds = SecondsSince(start);
-    ::unlink(target.c_str());
-    return seconds;
+// Both write baselines start alike: the bytes in fresh memory, and `target` a synced copy of
+// them whose pages are dropped from the cache, as the program drops those of the file it
+// replaces while it writes. Writing that copy also lets the file system finish the work that
+// earlier runs left it (freeing and discarding the blocks of removed files), which a plain sync
+// before the run did not always wait for.
+class WriteBaseline {
+  public:
+    WriteBaseline(const std::string& source, const std::string& target)
+        : target_(target), replacement_(target + ".new") {
+        const OpenFile from(source, O_RDONLY);
+        size_ = from.Size();
+        buffer_.emplace(size_);
+        ReadAll(from.Fd(), buffer_->Data(), size_);
+        WriteAndSync(target_, buffer_->Data(), size_);
+        ::sync();
+        const OpenFile old(target_, O_RDONLY);
+        ::posix_fadvise(old.Fd(), 0, 0, POSIX_FADV_DONTNEED);
+    }
+    ~WriteBaseline() {
+        ::unlink(replacement_.c_str());
+        ::unlink(target_.c_str());
+    }
+    WriteBaseline(const WriteBaseline&) = delete;
+    WriteBaseline& operator=(const WriteBaseline&) = delete;
+
+    // The bytes written to a new file beside the copy and fdatasynced; then, when asked, renamed
+    // over the copy. Returns the seconds taken.
+    double Seconds(bool replace) {
+        const auto start = std::chrono::steady_clock::now();
+        WriteAndSync(replacement_, buffer_->Data(), size_);
+        if (replace && ::rename(replacement_.c_str(), target_.c_str()) != 0) {
+            ThrowErrno("rename " + replacement_);
+        }
+        return SecondsSince(start);
+    }
+
+  private:
+    std::string target_;
+    std::string replacement_;
+    size_t size_ = 0;
+    std::optional<FreshBuffer> buffer_;
+};
+
+}  // namespace
+
+double WriteAndSyncFromFreshMemory(const std::string& source, const std::string& target) {
+    WriteBaseline baseline(source, target);
+    return baseline.Seconds(false);
 }
 
 double ReplaceAndSyncFromFreshMemory(const std::string& source, const std::string& target) {
-    const OpenFile from(source, O_RDONLY);
-    const size_t size = from.Size();
-    FreshBuffer buffer(size);
-    ReadAll(from.Fd(), buffer.Data(), size);
-    WriteAndSync(target, buffer.Data(), size);
-    ::sync();
-    // The program drops the pages of the file it replaces while it writes; here they go first.
-    {
-        const OpenFile old(target, O_RDONLY);
-        ::posix_fadvise(old.Fd(), 0, 0, POSIX_FADV_DONTNEED);
-    }
-
-    const std::string replacement = target + ".new";
-    const auto start = std::chrono::steady_clock::now();
-    WriteAndSync(replacement, buffer.Data(), size);
-    if (::rename(replacement.c_str(), target.c_str()) != 0) {
-        ThrowErrno("rename " + replacement);
-    }
-    const double seconds = SecondsSince(start);
-    ::unlink(target.c_str());
-    return seconds;
+    WriteBaseline baseline(source, target);
+    return baseline.Seconds(true);
 }
 
 }  // namespace tq::bench

@@ -13,14 +13,12 @@ namespace tq::bench {
 // the three in seconds.
 double ReadFilesIntoFreshMemory(const std::vector<std::string>& paths);
 
-// Fills a fresh buffer with the bytes of `source` (untimed), then writes them to `target` and
-// fdatasyncs it. Returns the seconds of the write and the fdatasync; `target` is removed again.
+// The save's baselines. Each first makes `target` a synced copy of `source`, its pages dropped
+// from the cache (untimed), then writes the same bytes from fresh memory to a new file beside it
+// and fdatasyncs that; the replacement also renames the new file over `target`, as an atomic save
+// does, so that the file system frees the blocks of a file of the same size. Return the seconds
+// of that work; the files are removed again.
 double WriteAndSyncFromFreshMemory(const std::string& source, const std::string& target);
-
-// The same write as an atomic save makes it: first, untimed, `target` becomes a synced copy of
-// `source`, its pages dropped from the cache; then the bytes go to a new file beside it, which is fdatasynced and renamed over
-// `target`, so that the file system frees the blocks of a file of the same size. Returns the
-// seconds from the write to the end of the rename; `target` is removed again.
 double ReplaceAndSyncFromFreshMemory(const std::string& source, const std::string& target);
 
 }  // namespace tq::bench
