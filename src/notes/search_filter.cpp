@@ -9,6 +9,9 @@ namespace tq {
 
 namespace {
 
+// A shorter run is in nearly every record: looking for it first would save no lower-casing.
+constexpr size_t kShortestAsciiRunLookedFor = 3;
+
 bool AnyContains(const std::vector<SearchFilter::Term>& terms, std::string_view part) {
     return std::any_of(terms.begin(), terms.end(), [part](const SearchFilter::Term& term) {
         return ContainsBytes(term.bytes, part);
@@ -63,13 +66,18 @@ void AppendTail(std::string& out, std::span<const std::string_view> pieces, size
     }
 }
 
-// Whether the pieces joined hold the term, without joining them: each piece, and around each
-// place where two non-empty pieces meet and the term has their two bytes there side by side, the
-// bytes a match across it could take.
-bool PiecesContain(std::span<const std::string_view> pieces, const SearchFilter::Term& term) {
-    const std::string_view needle = term.bytes;
+char FoldedAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the pieces joined hold `needle` as `contains` finds it, without joining them: each
+// piece, and around each place where two non-empty pieces meet and the term has their two bytes
+// (as `folded` gives them) side by side, the bytes a match across it could take.
+template <typename Contains, typename Folded>
+bool PiecesContain(std::span<const std::string_view> pieces, const SearchFilter::Term& term,
+                   std::string_view needle, Contains contains, Folded folded) {
     for (const std::string_view piece : pieces) {
-        if (ContainsBytes(piece, needle)) {
+        if (contains(piece, needle)) {
             return true;
         }
     }
@@ -84,19 +92,29 @@ bool PiecesContain(std::span<const std::string_view> pieces, const SearchFilter:
         if (after.empty()) {
             continue;
         }
-        if (!before.empty() && term.HasPair(before.back(), after.front())) {
+        if (!before.empty() && term.HasPair(folded(before.back()), folded(after.front()))) {
             window.clear();
             AppendTail(window, pieces.first(cut), reach);
             for (size_t i = cut; i < pieces.size() && window.size() < 2 * reach; ++i) {
                 window.append(pieces[i].substr(0, 2 * reach - window.size()));
             }
-            if (ContainsBytes(window, needle)) {
+            if (contains(window, needle)) {
                 return true;
             }
         }
         before = after;
     }
     return false;
+}
+
+bool StoredHalfContains(std::span<const std::string_view> pieces, const SearchFilter::Term& term) {
+    return PiecesContain(pieces, term, term.bytes, ContainsBytes, [](char c) { return c; });
+}
+
+// Whether the lower-cased half of cells that lower ASCII in place can hold the term: only where
+// the cells hold its longest run of ASCII, in either case.
+bool LowerHalfMayContain(std::span<const std::string_view> pieces, const SearchFilter::Term& term) {
+    return PiecesContain(pieces, term, term.asciiRun, ContainsAsciiFolded, FoldedAscii);
 }
 
 bool SpansTheBlank(std::span<const std::string_view> stored, std::string_view lower,
@@ -109,6 +127,24 @@ bool SpansTheBlank(std::span<const std::string_view> stored, std::string_view lo
     return ContainsBytes(window, needle);
 }
 
+// The longest run of ASCII bytes but blanks; the first of equal length.
+std::string LongestAsciiRun(std::string_view bytes) {
+    std::string_view longest;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = start;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) < 0x80 &&
+               bytes[end] != ' ') {
+            ++end;
+        }
+        if (end - start > longest.size()) {
+            longest = bytes.substr(start, end - start);
+        }
+        start = end + 1;
+    }
+    return std::string(longest);
+}
+
 }  // namespace
 
 // The lower-cased half holds no ASCII capital. A term whose characters the lower-casing and
@@ -119,7 +155,8 @@ SearchFilter::Term::Term(std::string text)
       inLowerHalf(
           std::none_of(bytes.begin(), bytes.end(), [](char c) { return c >= 'A' && c <= 'Z'; })),
       onlyInStored(!IsPlainUtf8(bytes) || MakeSearchText(bytes) != bytes + ' ' + bytes),
-      acrossTheBlank(bytes.find(' ') != std::string::npos) {
+      acrossTheBlank(bytes.find(' ') != std::string::npos),
+      asciiRun(LongestAsciiRun(bytes)) {
     for (size_t i = 0; i + 1 < bytes.size(); ++i) {
         pairs_.set(PairIndex(bytes[i], bytes[i + 1]));
     }
@@ -140,6 +177,15 @@ class SearchFilter::TestedText {
         }
         return lower_;
     }
+    // Its first bytes, which a term across the blank between the halves needs, without lowering
+    // the rest when it is not lowered anyway.
+    std::string_view LowerHalfStart(size_t bytes) {
+        if (lowered_) {
+            return lower_.substr(0, std::min(bytes, lower_.size()));
+        }
+        thread_local std::string buffer;
+        return tq::LowerHalfStart(text_.stored, bytes, buffer);
+    }
 
   private:
     const RowSearchText& text_;
@@ -147,15 +193,26 @@ class SearchFilter::TestedText {
     bool lowered_ = false;
 };
 
+bool SearchFilter::LowerHalfContains(TestedText& tested, const Term& term) {
+    const RowSearchText& searchText = tested.Text();
+    // Lower-casing a record costs many times a look through its cells for a few bytes.
+    if (searchText.asciiInPlace && term.asciiRun.size() >= kShortestAsciiRunLookedFor &&
+        !LowerHalfMayContain(searchText.stored, term)) {
+        return false;
+    }
+    return ContainsBytes(tested.LowerHalf(), term.bytes);
+}
+
 bool SearchFilter::Contains(TestedText& tested, const Term& term) {
     const RowSearchText& searchText = tested.Text();
     if (!searchText.split) {
         return ContainsBytes(searchText.whole, term.bytes);
     }
-    return (term.inLowerHalf && ContainsBytes(tested.LowerHalf(), term.bytes)) ||
-           (term.onlyInStored && PiecesContain(searchText.stored, term)) ||
+    return (term.inLowerHalf && LowerHalfContains(tested, term)) ||
+           (term.onlyInStored && StoredHalfContains(searchText.stored, term)) ||
            (term.acrossTheBlank &&
-            SpansTheBlank(searchText.stored, tested.LowerHalf(), term.bytes));
+            SpansTheBlank(searchText.stored, tested.LowerHalfStart(term.bytes.size() - 1),
+                          term.bytes));
 }
 
 SearchFilter::SearchFilter(const SearchQuery& query, size_t shortestExclusion) {

@@ -28,9 +28,10 @@ class SearchFilter {
     struct Term {
         explicit Term(std::string bytes);
         std::string bytes;
-        bool inLowerHalf;     // it may be in the lower-cased half
-        bool onlyInStored;    // it may be in the stored half without being in the other
-        bool acrossTheBlank;  // it may span the blank between the halves
+        bool inLowerHalf;      // it may be in the lower-cased half
+        bool onlyInStored;     // it may be in the stored half without being in the other
+        bool acrossTheBlank;   // it may span the blank between the halves
+        std::string asciiRun;  // its longest run of ASCII but blanks
 
         // Whether `first` followed by `second` occurs in the term.
         bool HasPair(char first, char second) const {
@@ -47,6 +48,7 @@ class SearchFilter {
   private:
     class TestedText;
     static bool Contains(TestedText& tested, const Term& term);
+    static bool LowerHalfContains(TestedText& tested, const Term& term);
 
     bool emptyTerm_ = false;
     std::vector<Term> required_;  // longest first

@@ -9,22 +9,27 @@
 #include "storage/file_chunks.h"
 #include "storage/row_ranges.h"
 #include "storage/substring_search.h"
+#include "storage/utf8.h"
 #include "storage/words.h"
 
 namespace tq {
 
 namespace {
 
-// Column 4 of a row built from its cells as they are holds just a mark, which also says whether
-// its text then held the pin marker (so the search need not look through every text for it).
-// A whole search text kept through a change of the cells starts with a mark of its own.
-// Anything else is read as a whole search text as it stands.
+// Column 4 of a row built from its cells as they are holds just a mark. It also says whether its
+// text then held the pin marker (so the search need not look through every text for it), and
+// whether its cells lower-case ASCII in place (so the search may look for a term's ASCII in the
+// cells before it lower-cases them). A whole search text kept through a change of the cells
+// starts with a mark of its own. Anything else is read as a whole search text as it stands.
 constexpr char kBuiltMark = '\x01';
-constexpr char kBuiltPinnedMark = '\x03';
 constexpr char kWholeMark = '\x02';
+constexpr char kPinnedBit = '\x02';
+constexpr char kAsciiInPlaceBit = '\x04';
 
 bool IsBuiltMark(char mark) {
-    return mark == kBuiltMark || mark == kBuiltPinnedMark;
+    return mark == kBuiltMark || mark == (kBuiltMark | kPinnedBit) ||
+           mark == (kBuiltMark | kAsciiInPlaceBit) ||
+           mark == (kBuiltMark | kPinnedBit | kAsciiInPlaceBit);
 }
 
 bool IsBuilt(std::string_view cell) {
@@ -49,7 +54,16 @@ void BuildRowSearchText(RecordRow& row, bool isReference, int rowNumber,
                         const SearchTextBuildControl* control) {
     // Column 3 holds the note text or the annotation, where the pin marker is looked for.
     static_assert(static_cast<int>(kNoteText) == static_cast<int>(kRefAnnotation));
-    std::string text(1, ContainsBytes(row[kNoteText], PinMarker) ? kBuiltPinnedMark : kBuiltMark);
+    const SearchTextPieces pieces(row, isReference);
+    const std::span<const std::string_view> stored = pieces.Pieces();
+    char mark = kBuiltMark;
+    if (ContainsBytes(row[kNoteText], PinMarker)) {
+        mark |= kPinnedBit;
+    }
+    if (std::all_of(stored.begin(), stored.end(), LowersAsciiInPlace)) {
+        mark |= kAsciiInPlaceBit;
+    }
+    std::string text(1, mark);
     if (control != nullptr && control->beforeStoring) {
         control->beforeStoring(isReference, rowNumber, control->stop);
     }
@@ -155,7 +169,7 @@ RowSearchText ReadSearchText(const RecordRow& row, const SearchTextPieces& piece
         return RowSearchText::Whole(cell);
     }
     if (IsBuiltMark(cell.front())) {
-        return RowSearchText::Split(pieces.Pieces());
+        return RowSearchText::Split(pieces.Pieces(), (cell.front() & kAsciiInPlaceBit) != 0);
     }
     return RowSearchText::Whole(cell.front() == kWholeMark ? cell.substr(1) : cell);
 }
@@ -164,6 +178,28 @@ std::string_view LowerHalf(std::span<const std::string_view> stored, std::string
     buffer.clear();
     AppendLowerHalf(buffer, stored);
     return buffer;
+}
+
+std::string_view LowerHalfStart(std::span<const std::string_view> stored, size_t bytes,
+                                std::string& buffer) {
+    buffer.clear();
+    for (const std::string_view piece : stored) {
+        if (buffer.size() >= bytes) {
+            break;
+        }
+        // The lower case of a character never takes more than three times its bytes, so a start
+        // of the piece of twice the missing bytes mostly does; a removed currency sign takes
+        // none, and then the whole piece is lowered. A start cut before a character lowers to a
+        // start of the piece's lower case.
+        const size_t before = buffer.size();
+        const std::string_view start = Utf8SafePrefix(piece, 2 * (bytes - before) + 4);
+        AppendLowerCleanFieldValue(buffer, start);
+        if (buffer.size() < bytes && start.size() < piece.size()) {
+            buffer.resize(before);
+            AppendLowerCleanFieldValue(buffer, piece);
+        }
+    }
+    return std::string_view(buffer).substr(0, std::min(bytes, buffer.size()));
 }
 
 std::string SearchTextOf(const RecordState& state, bool isReference, int row) {
@@ -194,7 +230,7 @@ bool BuildReferenceSearchText(RecordState& state, int row) {
 bool IsPinned(const RecordRow& row, std::string_view text) {
     const std::string_view cell = row[kNoteSearchText];
     if (IsBuilt(cell)) {
-        return cell.front() == kBuiltPinnedMark;
+        return (cell.front() & kPinnedBit) != 0;
     }
     return ContainsBytes(text, PinMarker);
 }

@@ -38,18 +38,24 @@ class SearchTextPieces {
 // One row's search text as the search reads it: held whole, or made from the cells of the
 // stored half.
 struct RowSearchText {
-    static RowSearchText Whole(std::string_view text) { return {false, text, {}}; }
-    static RowSearchText Split(std::span<const std::string_view> stored) {
-        return {true, {}, stored};
+    static RowSearchText Whole(std::string_view text) { return {false, text, {}, false}; }
+    static RowSearchText Split(std::span<const std::string_view> stored, bool asciiInPlace) {
+        return {true, {}, stored, asciiInPlace};
     }
 
     bool split;
     std::string_view whole;  // unless split
     std::span<const std::string_view> stored;
+    // When split: every cell lowers ASCII in place (LowersAsciiInPlace).
+    bool asciiInPlace;
 };
 
 // The lower-cased half of a split search text, made from its stored half into `buffer`.
 std::string_view LowerHalf(std::span<const std::string_view> stored, std::string& buffer);
+// Its first `bytes` bytes (all of it when shorter), made from no more of the stored half than
+// they need.
+std::string_view LowerHalfStart(std::span<const std::string_view> stored, size_t bytes,
+                                std::string& buffer);
 
 // What column 4 of `row` holds, read as a search text; `pieces` must be the row's own pieces and
 // outlive the result.

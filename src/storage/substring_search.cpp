@@ -59,4 +59,62 @@ bool ContainsBytes(std::string_view haystack, std::string_view needle) {
     return FindBytes(haystack, needle) != std::string_view::npos;
 }
 
+namespace {
+
+char CapitalOf(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool MatchesFolded(const char* text, std::string_view needle) {
+    for (size_t k = 0; k < needle.size(); ++k) {
+        if (text[k] != needle[k] && text[k] != CapitalOf(needle[k])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ContainsAsciiFolded(std::string_view haystack, std::string_view needle) {
+    const size_t length = needle.size();
+    if (length == 0 || length > haystack.size()) {
+        return false;
+    }
+    const char* text = haystack.data();
+    const size_t starts = haystack.size() - length + 1;
+    size_t start = 0;
+#if defined(__SSE2__)
+    // As FindBytes, with the first and the last byte each matched in both cases.
+    const __m128i first = _mm_set1_epi8(needle.front());
+    const __m128i firstCapital = _mm_set1_epi8(CapitalOf(needle.front()));
+    const __m128i last = _mm_set1_epi8(needle.back());
+    const __m128i lastCapital = _mm_set1_epi8(CapitalOf(needle.back()));
+    for (; start + 16 <= starts; start += 16) {
+        const __m128i atFirst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start));
+        const __m128i atLast =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + start + length - 1));
+        const __m128i firstMatches =
+            _mm_or_si128(_mm_cmpeq_epi8(first, atFirst), _mm_cmpeq_epi8(firstCapital, atFirst));
+        const __m128i lastMatches =
+            _mm_or_si128(_mm_cmpeq_epi8(last, atLast), _mm_cmpeq_epi8(lastCapital, atLast));
+        auto candidates =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(firstMatches, lastMatches)));
+        while (candidates != 0) {
+            const size_t at = start + static_cast<size_t>(std::countr_zero(candidates));
+            if (MatchesFolded(text + at, needle)) {
+                return true;
+            }
+            candidates &= candidates - 1;
+        }
+    }
+#endif
+    for (; start < starts; ++start) {
+        if (MatchesFolded(text + start, needle)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace tq

@@ -13,4 +13,8 @@ size_t FindBytes(std::string_view haystack, std::string_view needle, size_t from
 // Whether `needle` occurs in `haystack`. An empty needle occurs nowhere, as with Pos.
 bool ContainsBytes(std::string_view haystack, std::string_view needle);
 
+// Whether `needle` occurs in `haystack` where a lower-case ASCII letter of the needle also
+// matches its capital; every other byte matches only itself. An empty needle occurs nowhere.
+bool ContainsAsciiFolded(std::string_view haystack, std::string_view needle);
+
 }  // namespace tq

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "storage/pascal_strings.h"
+#include "storage/substring_search.h"
 #include "storage/utf8.h"
 
 namespace tq {
@@ -15,6 +16,8 @@ constexpr size_t kRestAfterFirstWordLimit = 100000;
 // What CleanFieldValue changes: these bytes become blanks, the currency sign goes.
 constexpr std::string_view kBlankedByClean = "-\n\f";
 constexpr std::string_view kCurrencySign = "¤";
+// The one character above ASCII whose lower case (Unicode's simple mapping) is ASCII.
+constexpr std::string_view kKelvinSign = "\u212A";
 constexpr char32_t kCurrencySignCodePoint = 0xA4;
 constexpr Utf8LowerRules kLowerCleanRules{kBlankedByClean, kCurrencySignCodePoint};
 
@@ -95,6 +98,10 @@ std::string CleanFieldValue(std::string_view s) {
 
 void AppendLowerCleanFieldValue(std::string& out, std::string_view s) {
     AppendUtf8Lower(out, s, kLowerCleanRules);
+}
+
+bool LowersAsciiInPlace(std::string_view s) {
+    return !ContainsBytes(s, kCurrencySign) && !ContainsBytes(s, kKelvinSign);
 }
 
 std::string ShortenToWidth(std::string_view shown, int panelWidth, int pixelsPerByte) {

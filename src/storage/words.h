@@ -28,5 +28,11 @@ std::string CleanFieldValue(std::string_view s);
 // Appends Utf8Lower(CleanFieldValue(s)), made in one pass. In damaged UTF-8 a removed currency
 // sign does not join the bytes around it into a character first.
 void AppendLowerCleanFieldValue(std::string& out, std::string_view s);
+// Whether every ASCII byte but the blank that AppendLowerCleanFieldValue writes for `s` comes
+// from the same byte, or its capital, at the same place of an unbroken run of ASCII in `s`: so
+// that a run without blanks is in the lower-cased text only where `s` holds it in either case.
+// Only a removed currency sign, which joins the bytes around it, and the Kelvin sign, whose lower
+// case is "k", break that.
+bool LowersAsciiInPlace(std::string_view s);
 
 }  // namespace tq

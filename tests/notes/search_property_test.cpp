@@ -27,9 +27,10 @@ constexpr int kRows = 24;
 
 // Pieces that the lower-casing and cleaning change or that UTF-8 cuts could split, and a few
 // plain ones so that terms recur.
-constexpr std::array<const char*, 22> kFragments = {
-    "a", "b", "A",  "B",  "ä",  "Ä",    "ß",    "-",    "\n", "\r\n", "¤",
-    " ", " ", "ab", "Ab", "äb", "\xC3", "\x84", "\xA4", "\f", "\xC2", "K",
+// The Kelvin sign lower-cases to "k".
+constexpr std::array<const char*, 24> kFragments = {
+    "a", "b",  "A",  "B",  "ä",    "Ä",    "ß",    "-",  "\n",   "\r\n", "¤",      " ",
+    " ", "ab", "Ab", "äb", "\xC3", "\x84", "\xA4", "\f", "\xC2", "K",    "\u212A", "abk",
 };
 
 class Random {

@@ -298,5 +298,32 @@ TEST_F(RebuildTest, PinnedFollowsTheTextAsItIs) {
     }
 }
 
+// The start of the lower-cased half, which a term across the blank needs, is the start of the
+// whole lower-cased half: also where a character grows or shrinks, a currency sign goes, bytes
+// are not UTF-8, or a piece is long or empty.
+TEST(LowerHalfStart, IsTheStartOfTheWholeLowerHalf) {
+    const std::string longPiece = std::string(300, 'X') + "ẞ¤\xC3";
+    const std::vector<std::vector<std::string_view>> cases = {
+        {},
+        {"", "Ä", ""},
+        {"ẞẞẞ", "¤¤¤¤¤¤¤¤¤¤Ab", "Cd"},
+        {"\xC3",
+         "\x84"
+         "B",
+         "\xE2\x84", "\xAAK"},
+        {longPiece, "Ende"},
+        {"Titel ", "Text mit \u212A und \u023A"},
+    };
+    std::string whole;
+    std::string start;
+    for (const std::vector<std::string_view>& pieces : cases) {
+        const std::string lower(LowerHalf(pieces, whole));
+        for (size_t bytes = 0; bytes <= lower.size() + 2; ++bytes) {
+            EXPECT_EQ(LowerHalfStart(pieces, bytes, start), lower.substr(0, bytes))
+                << lower << " / " << bytes;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tq

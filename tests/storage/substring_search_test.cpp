@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -184,6 +185,36 @@ TEST(FindBytes, AgreesWithFindOnRandomText) {
         ASSERT_EQ(FindBytes(haystack, needle, from), std::string_view(haystack).find(needle, from))
             << haystack << " / " << needle << " from " << from;
     }
+}
+
+// A lower-case letter of the needle matches itself and its capital; bytes whose bit 0x20 alone
+// differs but that are no letters ("@" and "`", "[" and "{"), and capitals in the needle, match
+// only themselves. Random text of such bytes, around the block size, against a plain definition.
+TEST(ContainsAsciiFolded, MatchesLettersInBothCasesAndEverythingElseExactly) {
+    std::mt19937 random(2203);
+    const std::string_view alphabet = "aAbB@`[{\xC3\xE3";
+    const auto text = [&](size_t most, size_t least) {
+        std::string s(std::uniform_int_distribution<size_t>(least, most)(random), ' ');
+        for (char& c : s) {
+            c = alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
+        }
+        return s;
+    };
+    const auto matches = [](char inText, char inNeedle) {
+        return inText == inNeedle ||
+               (inNeedle >= 'a' && inNeedle <= 'z' && inText == inNeedle - 32);
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const std::string haystack = text(60, 0);
+        const std::string needle = text(5, 1);
+        bool expected = false;
+        for (size_t at = 0; at + needle.size() <= haystack.size() && !expected; ++at) {
+            expected = std::equal(needle.begin(), needle.end(), haystack.begin() + at,
+                                  [&](char n, char h) { return matches(h, n); });
+        }
+        ASSERT_EQ(ContainsAsciiFolded(haystack, needle), expected) << haystack << " / " << needle;
+    }
+    EXPECT_FALSE(ContainsAsciiFolded("abc", ""));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "storage/substring_search.h"
 #include "storage/utf8.h"
 #include "storage/words.h"
 
@@ -138,6 +139,46 @@ TEST(Utf8Lower, AgreesWithQtOnValidText) {
         AppendLowerCleanFieldValue(onePass, text);
         ASSERT_EQ(onePass, Utf8Lower(CleanFieldValue(text))) << text;
     }
+}
+
+// The search finds a term's runs of ASCII in the stored text, in either case, before it
+// lower-cases a record. That holds for every text but those with the two characters that break it,
+// which are the only ones: no other character above ASCII has an ASCII lower case.
+TEST(Utf8Lower, RunsOfAsciiInTheLowerCaseStandInTheTextInEitherCase) {
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        if ((c < 0xD800 || c > 0xDFFF) && QChar::toLower(c) < 0x80) {
+            EXPECT_EQ(static_cast<unsigned>(c), 0x212AU);
+        }
+    }
+    EXPECT_FALSE(LowersAsciiInPlace("ab¤cd"));
+    EXPECT_FALSE(LowersAsciiInPlace("\u212Aant"));
+
+    std::mt19937 random(2911);
+    int checked = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = RandomValidText(random);
+        if (!LowersAsciiInPlace(text)) {
+            continue;
+        }
+        std::string lower;
+        AppendLowerCleanFieldValue(lower, text);
+        // Every run of ASCII but blanks in the lower case, and every piece of one.
+        size_t start = 0;
+        while (start < lower.size()) {
+            size_t end = start;
+            while (end < lower.size() && static_cast<unsigned char>(lower[end]) < 0x80 &&
+                   lower[end] != ' ') {
+                ++end;
+            }
+            for (size_t from = start; from < end; ++from) {
+                ASSERT_TRUE(ContainsAsciiFolded(text, lower.substr(from, end - from)))
+                    << text << " / " << lower.substr(from, end - from);
+                ++checked;
+            }
+            start = end + 1;
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 }  // namespace

@@ -100,8 +100,9 @@ TEST_F(SearchTextsAheadWindowTest, TheFirstSearchFindsEverySearchTextBuilt) {
     TFenster& f = StartWithNotes();
     f.StartupTimer();
     WaitForHold(1);
-    PressKey(f);
+    // Set while the build holds: once the key lets it go on, it may reach the row at once.
     heldRow_ = kAheadNotes;  // the last one built
+    PressKey(f);
     WaitForHold(2);
     PressKey(f);
     state_.SearchIndexCursor = 1;
