@@ -27,9 +27,7 @@ constexpr char kPinnedBit = '\x02';
 constexpr char kAsciiInPlaceBit = '\x04';
 
 bool IsBuiltMark(char mark) {
-    return mark == kBuiltMark || mark == (kBuiltMark | kPinnedBit) ||
-           mark == (kBuiltMark | kAsciiInPlaceBit) ||
-           mark == (kBuiltMark | kPinnedBit | kAsciiInPlaceBit);
+    return (mark & ~(kPinnedBit | kAsciiInPlaceBit)) == kBuiltMark;
 }
 
 bool IsBuilt(std::string_view cell) {
@@ -99,7 +97,8 @@ RecordTable& TableOf(RecordState& state, bool isReference) {
     return isReference ? state.ReferenceTable : state.NoteTable;
 }
 
-// A full index looks through every note text and annotation for the pin marker; the rows are
+// A full index looks through every note text and annotation for the pin marker, and through
+// every cell for the two characters that keep ASCII from lowering in place; the rows are
 // independent, so a long run of them is shared out among the cores. Every row is built by one
 // thread and touches only its own cells.
 constexpr int kFewestRowsPerThread = 10000;
@@ -187,10 +186,10 @@ std::string_view LowerHalfStart(std::span<const std::string_view> stored, size_t
         if (buffer.size() >= bytes) {
             break;
         }
-        // The lower case of a character never takes more than three times its bytes, so a start
-        // of the piece of twice the missing bytes mostly does; a removed currency sign takes
-        // none, and then the whole piece is lowered. A start cut before a character lowers to a
-        // start of the piece's lower case.
+        // Lower-casing seldom shortens a text, so a start of the piece twice as long as the bytes
+        // still missing mostly gives them; where it does not (removed currency signs), the whole
+        // piece is lowered. A start cut before a character lowers to a start of the piece's
+        // lower case.
         const size_t before = buffer.size();
         const std::string_view start = Utf8SafePrefix(piece, 2 * (bytes - before) + 4);
         AppendLowerCleanFieldValue(buffer, start);
