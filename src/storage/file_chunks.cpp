@@ -13,7 +13,8 @@ size_t NextLineStart(std::string_view bytes, size_t position) {
     return lineFeed == std::string_view::npos ? bytes.size() : lineFeed + 1;
 }
 
-// The line that ends just before `lineStart`, without its line break.
+}  // namespace
+
 std::string_view LineBefore(std::string_view bytes, size_t lineStart) {
     if (lineStart == 0) {
         return {};
@@ -29,7 +30,6 @@ std::string_view LineBefore(std::string_view bytes, size_t lineStart) {
     return line;
 }
 
-// The first line start at or after `from` where a chunk may begin; the end of the bytes if none.
 size_t ChunkStartFrom(std::string_view bytes, size_t from, const ChunkStart& startsChunk) {
     size_t lineStart = from == 0 ? 0 : NextLineStart(bytes, from - 1);
     std::string_view previous = LineBefore(bytes, lineStart);
@@ -44,8 +44,6 @@ size_t ChunkStartFrom(std::string_view bytes, size_t from, const ChunkStart& sta
     }
     return bytes.size();
 }
-
-}  // namespace
 
 size_t ChunkCountFor(size_t byteCount, const ChunkPlan& plan) {
     const size_t cores = std::max(1U, std::thread::hardware_concurrency());

@@ -19,6 +19,9 @@ struct ChunkPlan {
     size_t minimumChunkBytes = size_t{4} << 20;
     // 0: one chunk per core.
     unsigned maximumChunks = 0;
+    // A chunk read from its file goes through memory of this size, in pieces of whole records;
+    // a record that does not fit makes the memory grow.
+    size_t pieceBytes = size_t{1} << 20;
 };
 
 // The database files: a megabyte of records takes milliseconds to turn into cells, so every core
@@ -27,6 +30,12 @@ inline constexpr ChunkPlan kDatabaseChunks{size_t{1} << 20, 0};
 
 // Whether a chunk may begin at `line`, the line before it being `previousLine`.
 using ChunkStart = std::function<bool(std::string_view line, std::string_view previousLine)>;
+
+// The line that ends just before `lineStart`, without its line break; empty at the start.
+std::string_view LineBefore(std::string_view bytes, size_t lineStart);
+
+// The first line start at or after `from` where a chunk may begin; the end of the bytes if none.
+size_t ChunkStartFrom(std::string_view bytes, size_t from, const ChunkStart& startsChunk);
 
 // Cuts the bytes into chunks of about equal size; each chunk after the first begins at a line
 // that `startsChunk` accepts, and each ends with a line break, except the last.

@@ -33,6 +33,9 @@ bool SaveNotesDatabase(ProgramState& state, Seams& seams);
 // reaches the caller. A file that ends inside a card or lacks its closing "</daten>" line, an
 // empty one too, is damaged.
 DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams);
+// The same for the notes file at `path`, read in chunks and pieces as the plan says.
+DatabaseLoad LoadNotesFile(ProgramState& state, Seams& seams, const std::string& path,
+                           const ChunkPlan& plan);
 DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::string_view bytes,
                                         const ChunkPlan& plan = {});
 

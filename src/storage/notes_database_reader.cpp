@@ -4,8 +4,8 @@
 
 #include "base/program_error.h"
 #include "base/slow_system.h"
-#include "storage/file_bytes.h"
 #include "storage/file_chunks.h"
+#include "storage/file_in_pieces.h"
 #include "storage/file_signature.h"
 #include "storage/line_cursor.h"
 #include "storage/notes_database.h"
@@ -217,15 +217,9 @@ DatabaseLoad StopForDamagedNotes(Seams& seams) {
     return DatabaseLoad::kDamaged;
 }
 
-}  // namespace
-
-DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::string_view bytes,
-                                        const ChunkPlan& plan) {
+// Puts the cards read from the chunks of a whole file into the table, in file order.
+DatabaseLoad PlaceNotes(RecordState& state, Seams& seams, std::vector<NotesChunk>& read) {
     SetMaxId(state, RecordKind::kNote, 0);
-    const std::vector<std::string_view> chunks = CutIntoChunks(bytes, plan, StartsChunk);
-    const int columns = state.NoteTable.ColumnCount();
-    std::vector<NotesChunk> read = ProcessChunks<NotesChunk>(
-        chunks, [columns](std::string_view chunk) { return ReadNotesChunk(chunk, columns); });
     std::optional<int> version;
     int cardCount = 0;
     int largestNumber = 0;
@@ -264,15 +258,33 @@ DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::s
     return DatabaseLoad::kLoaded;
 }
 
-DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams) {
-    const std::string path = state.NotesFilePath();
-    FileBytes bytes;
+}  // namespace
+
+DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::string_view bytes,
+                                        const ChunkPlan& plan) {
+    const int columns = state.NoteTable.ColumnCount();
+    std::vector<NotesChunk> read = ProcessChunks<NotesChunk>(
+        CutIntoChunks(bytes, plan, StartsChunk),
+        [columns](std::string_view chunk) { return ReadNotesChunk(chunk, columns); });
+    return PlaceNotes(state, seams, read);
+}
+
+DatabaseLoad LoadNotesFile(ProgramState& state, Seams& seams, const std::string& path,
+                           const ChunkPlan& plan) {
+    const int columns = state.NoteTable.ColumnCount();
+    std::vector<NotesChunk> read;
     RetryAfterSlowSystemPause(seams, [&] {
         // Taken before reading: a change made while the file is read is noticed at the next save.
         state.NotesFileSignature = SignatureOf(path);
-        bytes = ReadFileOnAllCores(path, kDatabaseChunks);
+        read = ProcessFileInChunks<NotesChunk>(
+            path, plan, StartsChunk,
+            [columns](std::string_view chunk) { return ReadNotesChunk(chunk, columns); });
     });
-    return LoadNotesDatabaseFromBytes(state, seams, bytes.View(), kDatabaseChunks);
+    return PlaceNotes(state, seams, read);
+}
+
+DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams) {
+    return LoadNotesFile(state, seams, state.NotesFilePath(), kDatabaseChunks);
 }
 
 }  // namespace tq

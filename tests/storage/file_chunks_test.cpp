@@ -6,6 +6,7 @@
 #include "base/program_error.h"
 #include "storage/file_bytes.h"
 #include "storage/file_chunks.h"
+#include "storage/file_in_pieces.h"
 #include "storage/notes_database.h"
 #include "storage/reference_database.h"
 #include "storage/text_file.h"
@@ -59,6 +60,53 @@ TEST(FileBytes, ReadInRangesAsInOnePiece) {
     WriteFileAtomically(path, "");
     EXPECT_EQ(ReadFileOnAllCores(path, kTinyChunks).View(), "");
     EXPECT_THROW(ReadFileOnAllCores(folder.File("fehlt.xml")), FileError);
+}
+
+// The file handed on in chunks: joined, they are the file, and each but the first begins at an
+// accepted line. A line before a border longer than a first look around it, a record longer than
+// a region and than the memory of a piece, and LF alone between CR LF lines are among them.
+TEST(ChunkedReading, AFileIsHandedOnInChunksThatBeginAtAcceptedLinesAndJoinToTheFile) {
+    std::string content = "kopf\r\n";
+    for (int i = 0; i < 300; ++i) {
+        content += "<b>\r\n<a>\r\nWert " + std::to_string(i) + (i % 7 == 0 ? "\n" : "\r\n");
+        if (i == 100) {
+            content += std::string(20000, 'x') + "\r\n";  // longer than a first look back
+        }
+        if (i == 200) {
+            content += "<b>\r\n" + std::string(300000, 'y') + "\r\n";
+        }
+    }
+    content += "<b>\r\n<a>\r\nohne Zeilenende";
+    test::TempFolder folder;
+    const std::string path = folder.File("daten.xml");
+    WriteFileAtomically(path, content);
+    const auto afterB = [](std::string_view line, std::string_view previous) {
+        return line == "<a>" && previous == "<b>";
+    };
+    for (const ChunkPlan& plan :
+         {ChunkPlan{}, kTinyChunks, ChunkPlan{1000, 7, 100}, ChunkPlan{1, 3, 1}}) {
+        SCOPED_TRACE(std::to_string(plan.maximumChunks) + "/" + std::to_string(plan.pieceBytes));
+        const std::vector<std::string> chunks = ProcessFileInChunks<std::string>(
+            path, plan, afterB, [](std::string_view chunk) { return std::string(chunk); });
+        std::string joined;
+        for (size_t index = 0; index < chunks.size(); ++index) {
+            if (index > 0) {
+                EXPECT_TRUE(chunks[index].starts_with("<a>\r\n")) << index;
+                EXPECT_TRUE(joined.ends_with("<b>\r\n")) << index;
+            }
+            joined += chunks[index];
+        }
+        EXPECT_TRUE(joined == content);
+        EXPECT_EQ(chunks.size() > 1, plan.pieceBytes < content.size());
+    }
+    WriteFileAtomically(path, "");
+    EXPECT_EQ(
+        ProcessFileInChunks<std::string>(path, kTinyChunks, afterB,
+                                         [](std::string_view chunk) { return std::string(chunk); }),
+        std::vector<std::string>{""});
+    EXPECT_THROW(ProcessFileInChunks<std::string>(folder.File("fehlt.xml"), {}, afterB,
+                                                  [](std::string_view) { return std::string(); }),
+                 FileError);
 }
 
 // Large tables are written in ranges of rows on all cores; records on both sides of every range
@@ -140,19 +188,29 @@ void ExpectSameLoad(const Loaded& whole, const Loaded& chunked) {
 }
 
 TEST(ChunkedReading, NotesReadInChunksAsInOnePass) {
+    test::TempFolder folder;
+    const std::string path = folder.File("ideen.xml");
     for (const bool damaged : {false, true}) {
         std::string bytes = NotesFile();
         if (damaged) {
             bytes.resize(bytes.rfind("</karte>"));
         }
+        WriteFileAtomically(path, bytes);
         Loaded whole;
         Loaded chunked;
-        for (Loaded* loaded : {&whole, &chunked}) {
+        Loaded fromFile;
+        Loaded fromFileInPieces;
+        for (Loaded* loaded : {&whole, &chunked, &fromFile, &fromFileInPieces}) {
             loaded->state.AllocateTables(10);
         }
         whole.load = LoadNotesDatabaseFromBytes(whole.state, whole.seams, bytes, {});
         chunked.load = LoadNotesDatabaseFromBytes(chunked.state, chunked.seams, bytes, kTinyChunks);
+        fromFile.load = LoadNotesFile(fromFile.state, fromFile.seams, path, {});
+        fromFileInPieces.load =
+            LoadNotesFile(fromFileInPieces.state, fromFileInPieces.seams, path, kTinyChunks);
         ExpectSameLoad(whole, chunked);
+        ExpectSameLoad(whole, fromFile);
+        ExpectSameLoad(whole, fromFileInPieces);
         if (!damaged) {
             ASSERT_EQ(whole.load, DatabaseLoad::kLoaded);
             EXPECT_EQ(whole.state.NoteTable.Cell(70, kNoteNumber), "21") << "card 21 read into 20";
