@@ -32,9 +32,11 @@ bool SaveReferenceDatabase(ProgramState& state, Seams& seams,
 // row n, or, for a pasted snippet, into the import table, numbered from 1.
 enum class ReferenceLoadTarget { kReferenceTable, kImportTable };
 
-// Reads references in the file's format. A missing file changes nothing.
+// Reads references in the file's format, in chunks and pieces as the plan says. A missing file
+// changes nothing.
 DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, ReferenceLoadTarget target,
-                                   const std::string& path);
+                                   const std::string& path,
+                                   const ChunkPlan& plan = kDatabaseChunks);
 DatabaseLoad LoadReferenceDatabaseFromBytes(RecordState& state, Seams& seams,
                                             ReferenceLoadTarget target, std::string_view bytes,
                                             const ChunkPlan& plan = {});

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/program_error.h"
-#include "storage/file_bytes.h"
 #include "storage/file_chunks.h"
+#include "storage/file_in_pieces.h"
 #include "storage/file_signature.h"
 #include "storage/line_cursor.h"
 #include "storage/record_accessors.h"
@@ -48,12 +48,9 @@ std::string_view TagOfLine(std::string_view line) {
                                                  : line.substr(1, greaterThan - 1);
 }
 
-// What the lines of a chunk show before its records are read: how many records begin in it, the
-// versions its "<version>" lines name, and whether it holds the file's closing "</Daten>". With
-// the records counted first, every record is read straight into its row of the table, and no
-// row is made only to be swapped in and freed.
+// What the lines of a chunk show besides its records: the versions its "<version>" lines name,
+// and whether it holds the file's closing "</Daten>".
 struct ReferenceChunkOutline {
-    int records = 0;
     std::vector<int> versions;
     bool complete = false;
 };
@@ -69,9 +66,6 @@ ReferenceChunkOutline OutlineReferenceChunk(std::string_view bytes) {
         outline.complete = outline.complete || ClosesRecords(line, "Daten");
         if (line.starts_with("<version>")) {
             outline.versions.push_back(StoredVersion(line));
-        }
-        if (line.starts_with("<Quelle>")) {
-            ++outline.records;
         }
     }
     return outline;
@@ -147,26 +141,47 @@ void ScanReferenceRecords(std::string_view bytes, const std::function<RecordRow&
     }
 }
 
-DatabaseLoad LoadIntoReferenceTable(RecordState& state, Seams& seams, std::string_view bytes,
-                                    const ChunkPlan& plan) {
-    // Reads the whole file in parallel chunks that each begin with a record; shows the message
-    // of every newer version in file order.
-    const auto startsRecord = [](std::string_view line, std::string_view) {
-        return line.starts_with("<Quelle>");
-    };
-    const std::vector<std::string_view> chunks = CutIntoChunks(bytes, plan, startsRecord);
-    const std::vector<ReferenceChunkOutline> outlines =
-        ProcessChunks<ReferenceChunkOutline>(chunks, OutlineReferenceChunk);
+// The records of a chunk, each in a row of its own, with what its lines show besides. One pass
+// over the bytes reads them; the rows go to their places once every chunk is read and the file
+// is known to be whole.
+struct ReferenceChunk {
+    std::vector<RecordRow> records;
+    ReferenceChunkOutline outline;
+    IdsFound ids;
+};
+
+// A chunk begins with a record.
+bool StartsRecord(std::string_view line, std::string_view /*previousLine*/) {
+    return line.starts_with("<Quelle>");
+}
+
+ReferenceChunk ReadReferenceChunk(std::string_view bytes, int columns) {
+    ReferenceChunk chunk;
+    chunk.outline = OutlineReferenceChunk(bytes);
+    ScanReferenceRecords(bytes, [&chunk, columns]() -> RecordRow& {
+        return chunk.records.emplace_back(static_cast<size_t>(columns));
+    });
+    for (const RecordRow& record : chunk.records) {
+        chunk.ids.Take(record[kRefId]);
+    }
+    return chunk;
+}
+
+// Puts the records read from the chunks of a whole file into the table: record n goes to row n,
+// and a record without an Id leaves its row free. Shows the message of every newer version in
+// file order.
+DatabaseLoad PlaceReferences(RecordState& state, Seams& seams, std::vector<ReferenceChunk>& read) {
     bool complete = false;
     int recordCount = 0;
-    std::vector<int> firstRows;
-    for (const ReferenceChunkOutline& outline : outlines) {
-        for (const int version : outline.versions) {
+    IdsFound all;
+    for (const ReferenceChunk& chunk : read) {
+        for (const int version : chunk.outline.versions) {
             WarnIfNewerVersion(seams, version);
         }
-        complete = complete || outline.complete;
-        firstRows.push_back(recordCount + 1);
-        recordCount += outline.records;
+        complete = complete || chunk.outline.complete;
+        recordCount += static_cast<int>(chunk.records.size());
+        all.recordsWithId += chunk.ids.recordsWithId;
+        all.largestId = std::max(all.largestId, chunk.ids.largestId);
     }
     if (!complete) {
         StopForDamagedFile(seams, "Die Datenbank literatur.xml ist beschädigt. ",
@@ -174,39 +189,23 @@ DatabaseLoad LoadIntoReferenceTable(RecordState& state, Seams& seams, std::strin
                            "Bitte verwenden Sie eine intakte Sicherheitskopie der Datenbank");
         return DatabaseLoad::kDamaged;
     }
-    // Record n goes to row n. A file may hold more records than its count announced: the tables
-    // grow rather than drop any of them.
+    // A file may hold more records than its count announced: the tables grow rather than drop
+    // any of them.
     GrowTablesToHold(state, recordCount);
-    std::vector<size_t> chunkIndexes(chunks.size());
-    for (size_t index = 0; index < chunks.size(); ++index) {
-        chunkIndexes[index] = index;
-    }
     RecordTable& table = state.ReferenceTable;
-    const std::vector<IdsFound> found = ProcessChunks<IdsFound>(chunkIndexes, [&](size_t index) {
-        const int first = firstRows[index];
-        int next = first;
-        ScanReferenceRecords(chunks[index], [&table, &next]() -> RecordRow& {
-            RecordRow& row = table.Row(next++);
-            EmptyRow(row);
-            return row;
-        });
-        IdsFound ids;
-        for (int row = first; row < next; ++row) {
-            const std::string& id = table.Cell(row, kRefId);
-            ids.Take(id);
-            if (id.empty()) {
-                table.ReleaseRow(row);  // a record without an Id leaves its row free
+    int row = 1;
+    for (ReferenceChunk& chunk : read) {
+        for (RecordRow& record : chunk.records) {
+            if (record[kRefId].empty()) {
+                table.ReleaseRow(row);
+            } else {
+                table.PutRow(row, std::move(record));
             }
+            ++row;
         }
-        return ids;
-    });
-    IdsFound all;
-    for (const IdsFound& ids : found) {
-        all.recordsWithId += ids.recordsWithId;
-        all.largestId = std::max(all.largestId, ids.largestId);
     }
-    const int lastRow = std::min(state.TableCapacity, state.ReferenceTable.RowCount() - 1);
-    for (int row = recordCount + 1; row <= lastRow; ++row) {
+    const int lastRow = std::min(state.TableCapacity, table.RowCount() - 1);
+    for (; row <= lastRow; ++row) {
         table.ReleaseRow(row);
     }
     SetMaxId(state, RecordKind::kReference, all.largestId);
@@ -251,25 +250,33 @@ std::vector<RecordRow> ReadReferenceRecords(std::string_view bytes) {
 }
 
 DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, ReferenceLoadTarget target,
-                                   const std::string& path) {
+                                   const std::string& path, const ChunkPlan& plan) {
     if (!FileExists(path)) {
         return DatabaseLoad::kLoaded;
     }
-    if (target == ReferenceLoadTarget::kReferenceTable) {
-        // Taken before reading: a change made while the file is read is noticed at the next save.
-        state.ReferenceFileSignature = SignatureOf(path);
+    if (target == ReferenceLoadTarget::kImportTable) {
+        return LoadIntoImportTable(state, seams, ReadWholeFile(path));
     }
-    return LoadReferenceDatabaseFromBytes(
-        state, seams, target, ReadFileOnAllCores(path, kDatabaseChunks).View(), kDatabaseChunks);
+    // Taken before reading: a change made while the file is read is noticed at the next save.
+    state.ReferenceFileSignature = SignatureOf(path);
+    const int columns = state.ReferenceTable.ColumnCount();
+    std::vector<ReferenceChunk> read = ProcessFileInChunks<ReferenceChunk>(
+        path, plan, StartsRecord,
+        [columns](std::string_view chunk) { return ReadReferenceChunk(chunk, columns); });
+    return PlaceReferences(state, seams, read);
 }
 
 DatabaseLoad LoadReferenceDatabaseFromBytes(RecordState& state, Seams& seams,
                                             ReferenceLoadTarget target, std::string_view bytes,
                                             const ChunkPlan& plan) {
-    if (target == ReferenceLoadTarget::kReferenceTable) {
-        return LoadIntoReferenceTable(state, seams, bytes, plan);
+    if (target == ReferenceLoadTarget::kImportTable) {
+        return LoadIntoImportTable(state, seams, bytes);
     }
-    return LoadIntoImportTable(state, seams, bytes);
+    const int columns = state.ReferenceTable.ColumnCount();
+    std::vector<ReferenceChunk> read = ProcessChunks<ReferenceChunk>(
+        CutIntoChunks(bytes, plan, StartsRecord),
+        [columns](std::string_view chunk) { return ReadReferenceChunk(chunk, columns); });
+    return PlaceReferences(state, seams, read);
 }
 
 }  // namespace tq

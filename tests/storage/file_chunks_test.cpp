@@ -221,21 +221,33 @@ TEST(ChunkedReading, NotesReadInChunksAsInOnePass) {
 }
 
 TEST(ChunkedReading, ReferencesReadInChunksAsInOnePass) {
+    test::TempFolder folder;
+    const std::string path = folder.File("literatur.xml");
     for (const bool damaged : {false, true}) {
         std::string bytes = ReferenceFile();
         if (damaged) {
             bytes.resize(bytes.rfind("</Daten>"));
         }
+        WriteFileAtomically(path, bytes);
         Loaded whole;
         Loaded chunked;
-        for (Loaded* loaded : {&whole, &chunked}) {
+        Loaded fromFile;
+        Loaded fromFileInPieces;
+        for (Loaded* loaded : {&whole, &chunked, &fromFile, &fromFileInPieces}) {
             loaded->state.AllocateTables(10);
         }
         whole.load = LoadReferenceDatabaseFromBytes(
             whole.state, whole.seams, ReferenceLoadTarget::kReferenceTable, bytes, {});
         chunked.load = LoadReferenceDatabaseFromBytes(
             chunked.state, chunked.seams, ReferenceLoadTarget::kReferenceTable, bytes, kTinyChunks);
+        fromFile.load = LoadReferenceDatabase(fromFile.state, fromFile.seams,
+                                              ReferenceLoadTarget::kReferenceTable, path);
+        fromFileInPieces.load =
+            LoadReferenceDatabase(fromFileInPieces.state, fromFileInPieces.seams,
+                                  ReferenceLoadTarget::kReferenceTable, path, kTinyChunks);
         ExpectSameLoad(whole, chunked);
+        ExpectSameLoad(whole, fromFile);
+        ExpectSameLoad(whole, fromFileInPieces);
         if (!damaged) {
             ASSERT_EQ(whole.load, DatabaseLoad::kLoaded);
             EXPECT_EQ(whole.state.ReferenceTable.Cell(40, kRefAnnotation), "a\r\nb 40");
