@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <string_view>
@@ -45,8 +47,9 @@ std::vector<std::string_view> CutIntoChunks(std::string_view bytes, const ChunkP
 // How many chunks bytes of this count are handled in.
 size_t ChunkCountFor(size_t byteCount, const ChunkPlan& plan);
 
-// Runs `processChunk` on every chunk, the first on the calling thread and the others on threads
-// of their own, and returns the results in chunk order. An exception of any run reaches the
+// Runs `processChunk` on every chunk and returns the results in chunk order. The calling thread
+// and up to one thread per further core each take the next chunk not yet taken until none is
+// left, so that a chunk that takes longer holds up no other. An exception of any run reaches the
 // caller.
 template <typename Result, typename Chunk, typename ProcessChunk>
 std::vector<Result> ProcessChunks(const std::vector<Chunk>& chunks, ProcessChunk processChunk) {
@@ -54,25 +57,27 @@ std::vector<Result> ProcessChunks(const std::vector<Chunk>& chunks, ProcessChunk
     static_assert(!std::is_same_v<Result, bool>);
     std::vector<Result> results(chunks.size());
     std::vector<std::exception_ptr> errors(chunks.size());
-    const auto run = [&](size_t index) {
-        try {
-            results[index] = processChunk(chunks[index]);
-        } catch (...) {
-            errors[index] = std::current_exception();
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t index = next++; index < chunks.size(); index = next++) {
+            try {
+                results[index] = processChunk(chunks[index]);
+            } catch (...) {
+                errors[index] = std::current_exception();
+            }
         }
     };
     {
+        const size_t cores = std::max(1U, std::thread::hardware_concurrency());
         std::vector<std::jthread> threads;
-        for (size_t index = 1; index < chunks.size(); ++index) {
+        for (size_t helper = 1; helper < std::min(cores, chunks.size()); ++helper) {
             try {
-                threads.emplace_back(run, index);
+                threads.emplace_back(work);
             } catch (const std::system_error&) {
-                run(index);  // no thread to be had: this one does the work itself
+                break;  // no further thread to be had: the ones there do the work
             }
         }
-        if (!chunks.empty()) {
-            run(0);
-        }
+        work();
     }
     for (const std::exception_ptr& error : errors) {
         if (error) {

@@ -117,7 +117,11 @@ std::optional<std::vector<FileRegion>> RegionsOfFile(const std::string& path, co
         return std::nullopt;
     }
     const auto size = static_cast<size_t>(file.size());
-    const size_t count = ChunkCountFor(size, plan);
+    // Several regions a core: the cores that finish first take the rest.
+    constexpr size_t kRegionsPerChunk = 4;
+    const size_t count =
+        std::max<size_t>(1, std::min(ChunkCountFor(size, plan) * kRegionsPerChunk,
+                                     size / std::max<size_t>(plan.minimumChunkBytes, 1)));
     std::vector<size_t> nominalStarts;
     for (size_t index = 1; index < count; ++index) {
         nominalStarts.push_back(size / count * index);
