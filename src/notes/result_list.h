@@ -30,6 +30,9 @@ std::string ReferenceListTitle(const RecordState& state, int referenceRow);
 // call of a run. Returns n, the number of rows filled (rows 0..n-1). Never writes past the
 // list's last row, however many items are pinned.
 int ListRecentItems(ProgramState& state, bool onlyStarred);
+// The same with `records`, what CountUsedRecords returned with the records as they are: a caller
+// that counted them already need not count them again.
+int ListRecentItems(ProgramState& state, bool onlyStarred, int records);
 
 enum class ResultOrder {
     kByChange,  // pinned first, then newest change first
@@ -54,5 +57,7 @@ int CountListedReferences(ProgramState& state, bool searchBoxEmpty);
 std::string HitCountText(int count);
 // What `LabelTrefferzahl` shows: the count of both kinds + " Notizen".
 std::string HitCountLabel(ProgramState& state, bool searchBoxEmpty);
+// The same for a count already made.
+std::string HitCountLabelOf(int count);
 
 }  // namespace tq

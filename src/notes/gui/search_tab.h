@@ -113,7 +113,8 @@ class SearchTab : public QWidget {
     void ListeMouseEnter();
 
     // The result list.
-    bool ListRecentItems();
+    // `records`: what CountUsedRecords just returned.
+    bool ListRecentItems(int records);
     void BringCurrentItemToTop(const std::string& title);
     void AlleAnzeigenClick();
     // The recent items listed, and the first row of this kind ("N" or "L") whose cell in this

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
@@ -76,8 +77,8 @@ ResultListLook SearchTab::CurrentResultListLook() const {
     return look;
 }
 
-bool SearchTab::ListRecentItems() {
-    const int listed = tq::ListRecentItems(state_, OnlyStarredShown());
+bool SearchTab::ListRecentItems(int records) {
+    const int listed = tq::ListRecentItems(state_, OnlyStarredShown(), records);
     ShowResultRows(listed + 2);
     // Only a note is shown at once; a reference in row 0 waits for the refresh.
     if (!Liste->Cell(kTitleColumn, 0).isEmpty() && state_.ResultList.Cell(0, kListKind) == "N") {
@@ -100,8 +101,10 @@ void SearchTab::AlleAnzeigenClick() {
         window_.CommitEditedText();
     }
     SuchEingabe->clear();
-    UpdateHitCountLabel();
-    ListRecentItems();
+    // The hit count and the list both start from the count of all records: it is made once.
+    const int records = CountUsedRecords(state_);
+    LabelTrefferzahl->setText(QString::fromStdString(HitCountLabelOf(records)));
+    ListRecentItems(records);
     HideCombinedKeywords();
     if (window_.MainPageShown() && window_.SearchTabShown()) {
         SuchEingabe->setFocus();
