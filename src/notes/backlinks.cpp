@@ -26,12 +26,10 @@ void ClearBacklinkTable(NotesViewState& state) {
     }
 }
 
-int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
-    ClearBacklinkTable(state);
-    if (noteNumber.empty()) {
-        return 0;
-    }
-    const std::string key = "note://" + std::string(noteNumber);
+namespace {
+
+// Fills the cleared back-link table from the notes linking to the note, then the references.
+int AddBacklinks(ProgramState& state, const NoteLinkRows& linking) {
     int written = 0;
     const auto add = [&state, &written](std::string link) {
         ++written;
@@ -40,13 +38,13 @@ int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
     };
 
     const RecordTable& notes = state.NoteTable;
-    for (const int row : RowsLinkingTo(state, notes, kNoteText, key, kNoteLinkEnds)) {
+    for (const int row : linking.notes) {
         if (!add("note://" + notes.Cell(row, kNoteNumber) + " " + notes.Cell(row, kNoteTitle))) {
             return written;
         }
     }
     const RecordTable& references = state.ReferenceTable;
-    for (const int row : RowsLinkingTo(state, references, kRefAnnotation, key, kNoteLinkEnds)) {
+    for (const int row : linking.references) {
         const std::string& id = references.Cell(row, kRefId);
         if (!add("ref://" + id + " " + references.Cell(row, kRefFirstAuthorLabel) + " (" +
                  references.Cell(row, kRefYear) + ") " + references.Cell(row, kRefTitle))) {
@@ -54,6 +52,30 @@ int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
         }
     }
     return written;
+}
+
+}  // namespace
+
+int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
+    ClearBacklinkTable(state);
+    if (noteNumber.empty()) {
+        return 0;
+    }
+    const std::string key = "note://" + std::string(noteNumber);
+    return AddBacklinks(state, NoteAndRowsLinkingTo(state, {}, key, kNoteLinkEnds));
+}
+
+int FindNoteCollectingBacklinks(ProgramState& state, std::string_view number) {
+    ClearBacklinkTable(state);
+    if (number.empty()) {
+        return 0;
+    }
+    const std::string key = "note://" + std::string(number);
+    const NoteLinkRows found = NoteAndRowsLinkingTo(state, number, key, kNoteLinkEnds);
+    if (found.numberedRow != 0) {
+        AddBacklinks(state, found);
+    }
+    return found.numberedRow;
 }
 
 }  // namespace tq

@@ -17,4 +17,16 @@ bool LinksTo(std::string_view text, std::string_view key, std::string_view ends)
 std::vector<int> RowsLinkingTo(const RecordState& state, const RecordTable& table, int textColumn,
                                std::string_view key, std::string_view ends);
 
+struct NoteLinkRows {
+    int numberedRow = 0;  // 0: no note has the number
+    std::vector<int> notes;
+    std::vector<int> references;
+};
+
+// The first row of the note with this number, as a lookup in row order finds it (0 for an empty
+// number), and the notes' and the references' rows that RowsLinkingTo finds for `key` in their
+// texts: all from one pass over both tables.
+NoteLinkRows NoteAndRowsLinkingTo(const RecordState& state, std::string_view number,
+                                  std::string_view key, std::string_view ends);
+
 }  // namespace tq

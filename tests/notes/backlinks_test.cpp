@@ -148,6 +148,52 @@ TEST(Backlink, ALargeTableGivesItsLinksInRowOrder) {
     EXPECT_THAT(Links(state), ElementsAreArray(expected));
 }
 
+// The note looked up by its number and the rows linking to it come from one pass over both
+// tables in parts: the first row with the number wins wherever the parts are cut, and the links
+// are those that CollectNoteBacklinks gives.
+TEST(Backlink, FindingTheNoteByNumberCollectsItsLinksInTheSamePass) {
+    constexpr int kNotes = 20000;
+    constexpr int kReferences = 12000;
+    ProgramState state;
+    state.AllocateTables(kNotes);
+    for (int row = 1; row <= kNotes; ++row) {
+        PutNote(state, row, {std::to_string(row + 100000), "N", "", "note://70_ nicht"});
+    }
+    for (int row = 1; row <= kReferences; ++row) {
+        PutReference(state, row, {.id = std::to_string(row), .annotation = "note://7 nicht"});
+    }
+    for (const int row : {9000, 12500, 19999}) {
+        state.NoteTable.Cell(row, kNoteNumber) = "7";
+    }
+    std::vector<std::string> expected;
+    for (const int row : {1, 2500, 2501, 12000, 12001, kNotes}) {
+        state.NoteTable.Cell(row, kNoteText) = "siehe note://7_";
+        expected.push_back("note://" + state.NoteTable.Cell(row, kNoteNumber) + " N");
+    }
+    for (const int row : {1, 2, 8000, kReferences}) {
+        state.ReferenceTable.Cell(row, kRefAnnotation) = "vgl. note://7-";
+        expected.push_back("ref://" + std::to_string(row) + " Autor () Titel");
+    }
+
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, "7"), 9000);
+    EXPECT_THAT(Links(state), ElementsAreArray(expected));
+    EXPECT_EQ(CollectNoteBacklinks(state, "7"), static_cast<int>(expected.size()));
+    EXPECT_THAT(Links(state), ElementsAreArray(expected));
+
+    // The first note and the last reference with a number of their own.
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, "100001"), 1);
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, std::to_string(100000 + kNotes)), kNotes);
+    EXPECT_THAT(Links(state), ElementsAre());
+    // No note with the number, though every note links to it, or no number at all: row 0, and
+    // the table is left empty.
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, "7"), 9000);
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, "70"), 0);
+    EXPECT_THAT(Links(state), ElementsAre());
+    state.NoteTable.Cell(3, kNoteText) = "note://_";
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, ""), 0);
+    EXPECT_THAT(Links(state), ElementsAre());
+}
+
 TEST(Backlink, ClearingEmptiesLinksAndLabels) {
     ProgramState state;
     state.AllocateTables(3);
