@@ -1,11 +1,13 @@
 #include "notes/backlinks.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "storage/linking_rows.h"
+#include "storage/record_accessors.h"
 
 namespace tq {
 
@@ -65,12 +67,67 @@ int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
     return AddBacklinks(state, NoteAndRowsLinkingTo(state, {}, key, kNoteLinkEnds));
 }
 
-int FindNoteCollectingBacklinks(ProgramState& state, std::string_view number) {
+NoteLinkIndex::NoteLinkIndex(const TwoTableRows& rows)
+    : rows_(rows),
+      numberHashes_(static_cast<size_t>(rows.firstLast) + 1, 0),
+      withoutNoteLink_(static_cast<size_t>(rows.Whole().last) + 1, 0) {}
+
+void NoteLinkIndex::LearnNote(int row, const RecordRow& cells, bool textRead) {
+    numberHashes_[static_cast<size_t>(row)] = std::hash<std::string_view>{}(cells[kNoteNumber]);
+    withoutNoteLink_[static_cast<size_t>(row)] = textRead && !HoldsNoteLink(cells[kNoteText]);
+}
+
+void NoteLinkIndex::LearnReference(int row, const RecordRow& cells, bool textRead) {
+    withoutNoteLink_[static_cast<size_t>(rows_.firstLast + row)] =
+        textRead && !HoldsNoteLink(cells[kRefAnnotation]);
+}
+
+bool NoteLinkIndex::Fits(const RecordState& state) const {
+    const TwoTableRows now = NoteAndReferenceRows(state);
+    return now.firstLast == rows_.firstLast && now.secondLast == rows_.secondLast;
+}
+
+int NoteLinkIndex::NoteRow(const RecordTable& notes, std::string_view number) const {
+    // A row not in use has no number, and no hash learnt; the hashes only pick the rows to compare.
+    const size_t hash = std::hash<std::string_view>{}(number);
+    for (int row = 1; row <= rows_.firstLast; ++row) {
+        if (numberHashes_[static_cast<size_t>(row)] == hash &&
+            notes.Cell(row, kNoteNumber) == number) {
+            return row;
+        }
+    }
+    return 0;
+}
+
+bool HoldsNoteLink(std::string_view text) {
+    // ":" is rare in a text: the scan jumps from one to the next and looks whether the link
+    // stands around it.
+    constexpr std::string_view kLinkStart = "note://";
+    constexpr size_t kColon = kLinkStart.find(':');
+    for (size_t at = text.find(':', kColon); at != std::string_view::npos;
+         at = text.find(':', at + 1)) {
+        if (text.substr(at - kColon).starts_with(kLinkStart)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int FindNoteCollectingBacklinks(ProgramState& state, std::string_view number,
+                                const NoteLinkIndex* index) {
     ClearBacklinkTable(state);
     if (number.empty()) {
         return 0;
     }
     const std::string key = "note://" + std::string(number);
+    if (index != nullptr && index->Fits(state)) {
+        const int row = index->NoteRow(state.NoteTable, number);
+        if (row != 0) {
+            AddBacklinks(state, NoteAndRowsLinkingTo(state, {}, key, kNoteLinkEnds,
+                                                     index->RowsWithoutNoteLinks()));
+        }
+        return row;
+    }
     const NoteLinkRows found = NoteAndRowsLinkingTo(state, number, key, kNoteLinkEnds);
     if (found.numberedRow != 0) {
         AddBacklinks(state, found);

@@ -41,11 +41,12 @@ bool MakeNoteCurrent(ProgramState& state, std::string_view title) {
     return true;
 }
 
-bool MakeNoteCurrentByNumber(ProgramState& state, std::string_view number) {
+bool MakeNoteCurrentByNumber(ProgramState& state, std::string_view number,
+                             const NoteLinkIndex* index) {
     if (number.empty()) {
         return false;
     }
-    TakeNoteRow(state, FindNoteCollectingBacklinks(state, number));
+    TakeNoteRow(state, FindNoteCollectingBacklinks(state, number, index));
     return true;
 }
 

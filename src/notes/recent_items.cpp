@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "notes/backlinks.h"
 #include "notes/list_markers.h"
 #include "notes/markers.h"
 #include "notes/result_list.h"
@@ -95,24 +96,32 @@ RowFacts ReadRowFacts(const RecordRow& cells, int headingColumn, const std::stri
 }
 
 // The facts of the notes' rows, then of the references' rows, as NoteAndReferenceRows numbers
-// them; rows not in use keep "not used".
+// them; rows not in use keep "not used". The index, where asked for, learns the rows in the same
+// pass.
 std::vector<RowFacts> ReadAllRowFacts(const RecordState& state, const TwoTableRows& rows,
-                                      const std::string& threshold) {
+                                      const std::string& threshold, NoteLinkIndex* index) {
     constexpr int kFewestRowsPerThread = 2000;
     std::vector<RowFacts> facts(static_cast<size_t>(rows.Whole().last) + 1);
-    const auto readRows = [&threshold, &facts](const RecordTable& table, RowRange range,
-                                               int headingColumn, int factsOffset) {
+    const auto readRows = [&threshold, &facts, index](const RecordTable& table, RowRange range,
+                                                      bool notes, int factsOffset) {
         for (int row = range.first; row <= range.last; ++row) {
-            if (table.IsUsed(row)) {
-                facts[static_cast<size_t>(factsOffset + row)] =
-                    ReadRowFacts(table.Row(row), headingColumn, threshold);
+            if (!table.IsUsed(row)) {
+                continue;
+            }
+            const RecordRow& cells = table.Row(row);
+            RowFacts& fact = facts[static_cast<size_t>(factsOffset + row)];
+            fact = ReadRowFacts(cells, notes ? int{kNoteTitle} : int{kRefYear}, threshold);
+            if (index != nullptr && notes) {
+                index->LearnNote(row, cells, fact.markersRead);
+            } else if (index != nullptr) {
+                index->LearnReference(row, cells, fact.markersRead);
             }
         }
     };
     ProcessChunks<int>(SplitRowsAmongCores(rows.Whole(), kFewestRowsPerThread),
                        [&state, &rows, &readRows](RowRange part) {
-                           readRows(state.NoteTable, rows.InFirst(part), kNoteTitle, 0);
-                           readRows(state.ReferenceTable, rows.InSecond(part), kRefYear,
+                           readRows(state.NoteTable, rows.InFirst(part), true, 0);
+                           readRows(state.ReferenceTable, rows.InSecond(part), false,
                                     rows.firstLast);
                            return 0;
                        });
@@ -192,12 +201,15 @@ int ListRecentReferences(ProgramState& state, bool onlyStarred, int n,
 
 }  // namespace
 
-int ListRecentItems(ProgramState& state, bool onlyStarred, int records) {
+int ListRecentItems(ProgramState& state, bool onlyStarred, int records, NoteLinkIndex* index) {
     // All rows: a longer earlier list must not show through after the filled rows.
     ClearResultRows(state, 0, kLastResultRow);
     UpdateRecentThreshold(state, records);
     const TwoTableRows rows = NoteAndReferenceRows(state);
-    const std::vector<RowFacts> facts = ReadAllRowFacts(state, rows, state.RecentThreshold);
+    if (index != nullptr) {
+        *index = NoteLinkIndex(rows);
+    }
+    const std::vector<RowFacts> facts = ReadAllRowFacts(state, rows, state.RecentThreshold, index);
     const std::span<const RowFacts> all(facts);
     int n = ListRecentNotes(state, onlyStarred, 0, all, rows.firstLast);
     // The references' row 1 follows the notes' last row.

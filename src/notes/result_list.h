@@ -8,6 +8,8 @@
 
 namespace tq {
 
+class NoteLinkIndex;
+
 // The result list: the rows of state.ResultList that the grid `Liste` shows, one grid row per
 // list row. The grid's row count is kept by the grid; the functions here take and return it.
 
@@ -31,8 +33,10 @@ std::string ReferenceListTitle(const RecordState& state, int referenceRow);
 // list's last row, however many items are pinned.
 int ListRecentItems(ProgramState& state, bool onlyStarred);
 // The same with `records`, what CountUsedRecords returned with the records as they are: a caller
-// that counted them already need not count them again.
-int ListRecentItems(ProgramState& state, bool onlyStarred, int records);
+// that counted them already need not count them again. `index`, where given, learns the rows in
+// the same pass, for showing a listed note at once.
+int ListRecentItems(ProgramState& state, bool onlyStarred, int records,
+                    NoteLinkIndex* index = nullptr);
 
 enum class ResultOrder {
     kByChange,  // pinned first, then newest change first

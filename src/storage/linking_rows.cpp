@@ -24,9 +24,15 @@ namespace {
 
 constexpr int kFewestRowsPerThread = 2000;
 
+// `withoutLinks`, when not empty, tells for each row of the range, from its first on, whether it
+// is known to hold no link.
 void AddRowsLinkingTo(const RecordTable& table, int textColumn, RowRange range,
-                      std::string_view key, std::string_view ends, std::vector<int>& rows) {
+                      std::string_view key, std::string_view ends, std::vector<int>& rows,
+                      std::span<const char> withoutLinks = {}) {
     for (int row = range.first; row <= range.last; ++row) {
+        if (!withoutLinks.empty() && withoutLinks[static_cast<size_t>(row - range.first)] != 0) {
+            continue;
+        }
         if (table.IsUsed(row) && LinksTo(table.Cell(row, textColumn), key, ends)) {
             rows.push_back(row);
         }
@@ -53,13 +59,14 @@ std::vector<int> RowsLinkingTo(const RecordState& state, const RecordTable& tabl
 }
 
 NoteLinkRows NoteAndRowsLinkingTo(const RecordState& state, std::string_view number,
-                                  std::string_view key, std::string_view ends) {
+                                  std::string_view key, std::string_view ends,
+                                  std::span<const char> withoutLinks) {
     const RecordTable& notes = state.NoteTable;
     const RecordTable& references = state.ReferenceTable;
     const TwoTableRows rows = NoteAndReferenceRows(state);
     const std::vector<NoteLinkRows> parts = ProcessChunks<NoteLinkRows>(
         SplitRowsAmongCores(rows.Whole(), kFewestRowsPerThread),
-        [&notes, &references, rows, number, key, ends](RowRange part) {
+        [&notes, &references, rows, number, key, ends, withoutLinks](RowRange part) {
             NoteLinkRows found;
             const RowRange noteRows = rows.InFirst(part);
             for (int row = noteRows.first; row <= noteRows.last && !number.empty(); ++row) {
@@ -68,9 +75,19 @@ NoteLinkRows NoteAndRowsLinkingTo(const RecordState& state, std::string_view num
                     break;
                 }
             }
-            AddRowsLinkingTo(notes, kNoteText, noteRows, key, ends, found.notes);
-            AddRowsLinkingTo(references, kRefAnnotation, rows.InSecond(part), key, ends,
-                             found.references);
+            const RowRange referenceRows = rows.InSecond(part);
+            // The flags of a table's range, where there are flags.
+            const auto flags = [withoutLinks](RowRange range, int offset) {
+                return withoutLinks.empty() || range.first > range.last
+                           ? std::span<const char>()
+                           : withoutLinks.subspan(
+                                 static_cast<size_t>(offset + range.first),
+                                 static_cast<size_t>(range.last - range.first + 1));
+            };
+            AddRowsLinkingTo(notes, kNoteText, noteRows, key, ends, found.notes,
+                             flags(noteRows, 0));
+            AddRowsLinkingTo(references, kRefAnnotation, referenceRows, key, ends, found.references,
+                             flags(referenceRows, rows.firstLast));
             return found;
         });
     NoteLinkRows joined;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "base/run_handler.h"
+#include "notes/backlinks.h"
 #include "notes/gui/marker_pictures.h"
 #include "notes/gui/result_list_delegate.h"
 #include "notes/gui/result_row_drag.h"
@@ -78,11 +79,14 @@ ResultListLook SearchTab::CurrentResultListLook() const {
 }
 
 bool SearchTab::ListRecentItems(int records) {
-    const int listed = tq::ListRecentItems(state_, OnlyStarredShown(), records);
+    // The list's pass over every record learns what showing its first note needs, which would
+    // otherwise read every text once more; no record changes in between.
+    NoteLinkIndex index;
+    const int listed = tq::ListRecentItems(state_, OnlyStarredShown(), records, &index);
     ShowResultRows(listed + 2);
     // Only a note is shown at once; a reference in row 0 waits for the refresh.
     if (!Liste->Cell(kTitleColumn, 0).isEmpty() && state_.ResultList.Cell(0, kListKind) == "N") {
-        window_.ShowNoteNumbered(state_.ResultList.Cell(0, kListKey));
+        window_.ShowListedNote(state_.ResultList.Cell(0, kListKey), index);
     }
     TrimEmptyTrailingGridRows();
     return true;
