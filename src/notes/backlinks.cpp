@@ -1,11 +1,13 @@
 #include "notes/backlinks.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "storage/linking_rows.h"
+#include "storage/record_accessors.h"
 
 namespace tq {
 
@@ -26,12 +28,10 @@ void ClearBacklinkTable(NotesViewState& state) {
     }
 }
 
-int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
-    ClearBacklinkTable(state);
-    if (noteNumber.empty()) {
-        return 0;
-    }
-    const std::string key = "note://" + std::string(noteNumber);
+namespace {
+
+// Fills the cleared back-link table from the notes linking to the note, then the references.
+int AddBacklinks(ProgramState& state, const NoteLinkRows& linking) {
     int written = 0;
     const auto add = [&state, &written](std::string link) {
         ++written;
@@ -40,13 +40,13 @@ int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
     };
 
     const RecordTable& notes = state.NoteTable;
-    for (const int row : RowsLinkingTo(state, notes, kNoteText, key, kNoteLinkEnds)) {
+    for (const int row : linking.notes) {
         if (!add("note://" + notes.Cell(row, kNoteNumber) + " " + notes.Cell(row, kNoteTitle))) {
             return written;
         }
     }
     const RecordTable& references = state.ReferenceTable;
-    for (const int row : RowsLinkingTo(state, references, kRefAnnotation, key, kNoteLinkEnds)) {
+    for (const int row : linking.references) {
         const std::string& id = references.Cell(row, kRefId);
         if (!add("ref://" + id + " " + references.Cell(row, kRefFirstAuthorLabel) + " (" +
                  references.Cell(row, kRefYear) + ") " + references.Cell(row, kRefTitle))) {
@@ -54,6 +54,85 @@ int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
         }
     }
     return written;
+}
+
+}  // namespace
+
+int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
+    ClearBacklinkTable(state);
+    if (noteNumber.empty()) {
+        return 0;
+    }
+    const std::string key = "note://" + std::string(noteNumber);
+    return AddBacklinks(state, NoteAndRowsLinkingTo(state, {}, key, kNoteLinkEnds));
+}
+
+NoteLinkIndex::NoteLinkIndex(const TwoTableRows& rows)
+    : rows_(rows),
+      numberHashes_(static_cast<size_t>(rows.firstLast) + 1, 0),
+      withoutNoteLink_(static_cast<size_t>(rows.Whole().last) + 1, 0) {}
+
+void NoteLinkIndex::LearnNote(int row, const RecordRow& cells, bool textRead) {
+    numberHashes_[static_cast<size_t>(row)] = std::hash<std::string_view>{}(cells[kNoteNumber]);
+    withoutNoteLink_[static_cast<size_t>(row)] = textRead && !HoldsNoteLink(cells[kNoteText]);
+}
+
+void NoteLinkIndex::LearnReference(int row, const RecordRow& cells, bool textRead) {
+    withoutNoteLink_[static_cast<size_t>(rows_.firstLast + row)] =
+        textRead && !HoldsNoteLink(cells[kRefAnnotation]);
+}
+
+bool NoteLinkIndex::Fits(const RecordState& state) const {
+    const TwoTableRows now = NoteAndReferenceRows(state);
+    return now.firstLast == rows_.firstLast && now.secondLast == rows_.secondLast;
+}
+
+int NoteLinkIndex::NoteRow(const RecordTable& notes, std::string_view number) const {
+    // A row not in use has no number, and no hash learnt; the hashes only pick the rows to compare.
+    const size_t hash = std::hash<std::string_view>{}(number);
+    for (int row = 1; row <= rows_.firstLast; ++row) {
+        if (numberHashes_[static_cast<size_t>(row)] == hash &&
+            notes.Cell(row, kNoteNumber) == number) {
+            return row;
+        }
+    }
+    return 0;
+}
+
+bool HoldsNoteLink(std::string_view text) {
+    // ":" is rare in a text: the scan jumps from one to the next and looks whether the link
+    // stands around it.
+    constexpr std::string_view kLinkStart = "note://";
+    constexpr size_t kColon = kLinkStart.find(':');
+    for (size_t at = text.find(':', kColon); at != std::string_view::npos;
+         at = text.find(':', at + 1)) {
+        if (text.substr(at - kColon).starts_with(kLinkStart)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int FindNoteCollectingBacklinks(ProgramState& state, std::string_view number,
+                                const NoteLinkIndex* index) {
+    ClearBacklinkTable(state);
+    if (number.empty()) {
+        return 0;
+    }
+    const std::string key = "note://" + std::string(number);
+    if (index != nullptr && index->Fits(state)) {
+        const int row = index->NoteRow(state.NoteTable, number);
+        if (row != 0) {
+            AddBacklinks(state, NoteAndRowsLinkingTo(state, {}, key, kNoteLinkEnds,
+                                                     index->RowsWithoutNoteLinks()));
+        }
+        return row;
+    }
+    const NoteLinkRows found = NoteAndRowsLinkingTo(state, number, key, kNoteLinkEnds);
+    if (found.numberedRow != 0) {
+        AddBacklinks(state, found);
+    }
+    return found.numberedRow;
 }
 
 }  // namespace tq

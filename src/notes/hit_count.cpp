@@ -46,10 +46,14 @@ std::string HitCountText(int count) {
     return text;
 }
 
-std::string HitCountLabel(ProgramState& state, bool searchBoxEmpty) {
-    const int count =
-        CountListedNotes(state, searchBoxEmpty) + CountListedReferences(state, searchBoxEmpty);
+std::string HitCountLabelOf(int count) {
     return HitCountText(count) + " Notizen";
+}
+
+std::string HitCountLabel(ProgramState& state, bool searchBoxEmpty) {
+    return HitCountLabelOf(searchBoxEmpty ? CountUsedRecords(state)
+                                          : CountListedNotes(state, false) +
+                                                CountListedReferences(state, false));
 }
 
 }  // namespace tq

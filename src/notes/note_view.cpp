@@ -9,8 +9,9 @@ namespace tq {
 
 namespace {
 
-void MakeNoteRowCurrent(ProgramState& state, int row) {
-    ClearBacklinkTable(state);
+// The row, key, title and a valid edit-session count of the current note; its back links are
+// the caller's.
+void TakeNoteRow(ProgramState& state, int row) {
     // An unstamped insertion belongs to the record shown so far.
     state.CurrentRecordUnstamped = false;
     state.ViewMode = ViewKind::kNote;
@@ -24,7 +25,6 @@ void MakeNoteRowCurrent(ProgramState& state, int row) {
     RecordTable& notes = state.NoteTable;
     state.CurrentItemKey = notes.Cell(row, kNoteNumber);
     state.CurrentItemTitle = notes.Cell(row, kNoteTitle);
-    CollectNoteBacklinks(state, state.CurrentItemKey);
     std::string& sessions = notes.Cell(row, kNoteEditSessions);
     sessions = ValidEditSessions(sessions);
 }
@@ -35,15 +35,18 @@ bool MakeNoteCurrent(ProgramState& state, std::string_view title) {
     if (title.empty()) {
         return false;
     }
-    MakeNoteRowCurrent(state, FindNoteRowByTitle(state, title));
+    TakeNoteRow(state, FindNoteRowByTitle(state, title));
+    // No note leaves an empty key, and with it an empty back-link table.
+    CollectNoteBacklinks(state, state.CurrentItemKey);
     return true;
 }
 
-bool MakeNoteCurrentByNumber(ProgramState& state, std::string_view number) {
+bool MakeNoteCurrentByNumber(ProgramState& state, std::string_view number,
+                             const NoteLinkIndex* index) {
     if (number.empty()) {
         return false;
     }
-    MakeNoteRowCurrent(state, FindNoteRowByNumber(state, number));
+    TakeNoteRow(state, FindNoteCollectingBacklinks(state, number, index));
     return true;
 }
 

@@ -8,12 +8,16 @@
 
 namespace tq {
 
+class NoteLinkIndex;
+
 // Makes the note with this title the current item: its row (0, never in use, when no note bears
 // the title), key and title, its back links, and a valid edit-session count. False for an empty
 // title, which changes nothing.
 bool MakeNoteCurrent(ProgramState& state, std::string_view title);
 // The same for the note with this number, which names one note even where two share a title.
-bool MakeNoteCurrentByNumber(ProgramState& state, std::string_view number);
+// `index`, where given, is one the list made just now (see FindNoteCollectingBacklinks).
+bool MakeNoteCurrentByNumber(ProgramState& state, std::string_view number,
+                             const NoteLinkIndex* index = nullptr);
 
 // The date of the last change with how long ago it was: "dd.mm.yyyy (vor drei Tagen)".
 std::string ChangedDateLabel(std::string_view changeStamp, const QDateTime& now);

@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "notes/backlinks.h"
+#include "notes/list_markers.h"
 #include "notes/markers.h"
 #include "notes/result_list.h"
 #include "notes/search_text.h"
@@ -10,7 +14,6 @@
 #include "storage/pascal_strings.h"
 #include "storage/record_accessors.h"
 #include "storage/row_ranges.h"
-#include "storage/substring_search.h"
 #include "storage/utf8.h"
 
 namespace tq {
@@ -32,14 +35,6 @@ constexpr int kRecentRowsCap = 500;
 constexpr int kOlderReferencesCap = 50;
 constexpr size_t kExcerptSourceBytes = 10000;
 
-bool Holds(std::string_view text, std::string_view marker) {
-    return ContainsBytes(text, marker);
-}
-
-int LastTableRow(const RecordState& state, const RecordTable& table) {
-    return std::min(state.TableCapacity, table.RowCount() - 1);
-}
-
 // The tables are ordered by change stamp, oldest first: counting back from the number of records
 // finds the stamp of a record some 100 (or 20) changes ago.
 std::string ThresholdFromTables(const RecordState& state) {
@@ -55,9 +50,7 @@ std::string ThresholdFromTables(const RecordState& state) {
     return Copy(threshold, 1, 10) + "00";
 }
 
-void UpdateRecentThreshold(ProgramState& state) {
-    const int records =
-        CountUsedRows(state, RecordKind::kNote) + CountUsedRows(state, RecordKind::kReference);
+void UpdateRecentThreshold(ProgramState& state, int records) {
     if (records < kRecordsForThreshold) {
         state.RecentThreshold.assign(1, '0');
     }
@@ -72,83 +65,133 @@ std::string NoteExcerptSource(std::string_view text) {
     return source;
 }
 
+// What the list asks of one row. In a large folder, whose newest records are few, the scans below
+// look at every row; each row's cells lie elsewhere in memory, and until the search texts are
+// built, which remember the pin marker, finding it means reading every text. So the rows of both
+// tables are read at once on all cores first, and the pass over a text finds all its markers.
+struct RowFacts {
+    bool used = false;
+    bool pinned = false;
+    bool newer = false;   // changed after the threshold
+    bool older = false;   // changed before it
+    bool headed = false;  // a note's title or a reference's year is not empty
+    bool markersRead = false;
+    ListMarkers markers;  // when read
+};
+
+RowFacts ReadRowFacts(const RecordRow& cells, int headingColumn, const std::string& threshold) {
+    RowFacts fact;
+    fact.used = true;
+    fact.newer = cells[kNoteChanged] > threshold;
+    fact.older = cells[kNoteChanged] < threshold;
+    fact.headed = !cells[static_cast<size_t>(headingColumn)].empty();
+    if (const std::optional<bool> pin = RememberedPin(cells)) {
+        fact.pinned = *pin;
+    } else {
+        fact.markers = ListMarkersIn(cells[kNoteText]);
+        fact.markersRead = true;
+        fact.pinned = fact.markers.pinned;
+    }
+    return fact;
+}
+
+// The facts of the notes' rows, then of the references' rows, as NoteAndReferenceRows numbers
+// them; rows not in use keep "not used". The index, where asked for, learns the rows in the same
+// pass.
+std::vector<RowFacts> ReadAllRowFacts(const RecordState& state, const TwoTableRows& rows,
+                                      const std::string& threshold, NoteLinkIndex* index) {
+    constexpr int kFewestRowsPerThread = 2000;
+    std::vector<RowFacts> facts(static_cast<size_t>(rows.Whole().last) + 1);
+    const auto readRows = [&threshold, &facts, index](const RecordTable& table, RowRange range,
+                                                      bool notes, int factsOffset) {
+        for (int row = range.first; row <= range.last; ++row) {
+            if (!table.IsUsed(row)) {
+                continue;
+            }
+            const RecordRow& cells = table.Row(row);
+            RowFacts& fact = facts[static_cast<size_t>(factsOffset + row)];
+            fact = ReadRowFacts(cells, notes ? int{kNoteTitle} : int{kRefYear}, threshold);
+            if (index != nullptr && notes) {
+                index->LearnNote(row, cells, fact.markersRead);
+            } else if (index != nullptr) {
+                index->LearnReference(row, cells, fact.markersRead);
+            }
+        }
+    };
+    ProcessChunks<int>(SplitRowsAmongCores(rows.Whole(), kFewestRowsPerThread),
+                       [&state, &rows, &readRows](RowRange part) {
+                           readRows(state.NoteTable, rows.InFirst(part), true, 0);
+                           readRows(state.ReferenceTable, rows.InSecond(part), false,
+                                    rows.firstLast);
+                           return 0;
+                       });
+    return facts;
+}
+
+ListMarkers MarkersOfRow(const RowFacts& fact, std::string_view text) {
+    return fact.markersRead ? fact.markers : ListMarkersIn(text);
+}
+
+bool Shown(const ListMarkers& markers, bool onlyStarred) {
+    return (!onlyStarred || markers.starred) && !markers.hidden;
+}
+
 void FillListRow(SearchState& state, int listRow, char kind, const RecordTable& table, int tableRow,
-                 std::string title, std::string excerptSource) {
-    const std::string& text = table.Cell(tableRow, kNoteText);
+                 const ListMarkers& markers, std::string title, std::string excerptSource) {
     RecordRow& cells = state.ResultList.Row(listRow);
-    cells[kListStar].assign(Holds(text, StarMarker) ? 1 : 0, '*');
+    cells[kListStar].assign(markers.starred ? 1 : 0, '*');
     cells[kListKind].assign(1, kind);
     cells[kListKey] = table.Cell(tableRow, kNoteNumber);
     cells[kListTableRow] = std::to_string(tableRow);
     cells[kListTitle] = std::move(title);
     cells[kListExcerptSource] = std::move(excerptSource);
     cells[kListSortKey] =
-        Holds(text, PinMarker) ? std::string(kPinnedSortKey) : table.Cell(tableRow, kNoteChanged);
+        markers.pinned ? std::string(kPinnedSortKey) : table.Cell(tableRow, kNoteChanged);
 }
 
-bool Shown(std::string_view text, bool onlyStarred) {
-    return (!onlyStarred || Holds(text, StarMarker)) && !Holds(text, HideMarker);
-}
-
-// Which of the rows up to `last` hold a pinned note or reference. The marker may stand anywhere in
-// a text, and until the search texts are built, which remember it, finding it means reading every
-// text: in a large folder, whose newest records are few, the scans below read them all, so they
-// are read on all cores first.
-std::vector<char> PinnedRows(const RecordTable& table, int last) {
-    constexpr int kFewestRowsPerThread = 2000;
-    std::vector<char> pinned(static_cast<size_t>(std::max(last, 0)) + 1, 0);
-    ProcessChunks<int>(SplitRowsAmongCores({1, last}, kFewestRowsPerThread),
-                       [&table, &pinned](RowRange part) {
-                           for (int row = part.first; row <= part.last; ++row) {
-                               const RecordRow& cells = table.Row(row);
-                               pinned[static_cast<size_t>(row)] =
-                                   table.IsUsed(row) && IsPinned(cells, cells[kNoteText]) ? 1 : 0;
-                           }
-                           return 0;
-                       });
-    return pinned;
-}
-
-int ListRecentNotes(ProgramState& state, bool onlyStarred, int n) {
+// `facts` holds the notes' rows 1..last at the same index.
+int ListRecentNotes(ProgramState& state, bool onlyStarred, int n, std::span<const RowFacts> facts,
+                    int last) {
     const RecordTable& notes = state.NoteTable;
-    const int last = LastTableRow(state, notes);
-    const std::vector<char> pinned = PinnedRows(notes, last);
     // Pinned notes are taken past every cap, but never past the list's last row.
     for (int i = last; i >= 1 && n <= kLastResultRow; --i) {
-        if (!notes.IsUsed(i)) {
+        const RowFacts& fact = facts[static_cast<size_t>(i)];
+        if (!fact.used) {
+            continue;
+        }
+        if (fact.newer && n > kRecentNotesCap) {
+            break;
+        }
+        if (!fact.pinned && !(fact.newer && fact.headed)) {
             continue;
         }
         const std::string& text = notes.Cell(i, kNoteText);
-        const std::string& title = notes.Cell(i, kNoteTitle);
-        const bool candidate = notes.Cell(i, kNoteChanged) > state.RecentThreshold;
-        if (candidate && n > kRecentNotesCap) {
-            break;
-        }
-        const bool taken = pinned[static_cast<size_t>(i)] != 0 ||
-                           (candidate && !title.empty() && Shown(text, onlyStarred));
-        if (taken) {
-            FillListRow(state, n, 'N', notes, i, title, NoteExcerptSource(text));
+        const ListMarkers markers = MarkersOfRow(fact, text);
+        if (fact.pinned || Shown(markers, onlyStarred)) {
+            FillListRow(state, n, 'N', notes, i, markers, notes.Cell(i, kNoteTitle),
+                        NoteExcerptSource(text));
             ++n;
         }
     }
     return n;
 }
 
-int ListRecentReferences(ProgramState& state, bool onlyStarred, int n) {
+// `facts` holds the references' rows 1..last at the same index.
+int ListRecentReferences(ProgramState& state, bool onlyStarred, int n,
+                         std::span<const RowFacts> facts, int last) {
     const RecordTable& references = state.ReferenceTable;
-    const int last = LastTableRow(state, references);
-    const std::vector<char> pinned = PinnedRows(references, last);
     for (int i = last; i >= 1 && n < kRecentRowsCap; --i) {
-        if (!references.IsUsed(i)) {
+        const RowFacts& fact = facts[static_cast<size_t>(i)];
+        if (!fact.used) {
+            continue;
+        }
+        if (!fact.pinned && !(fact.headed && !(fact.older && n > kOlderReferencesCap))) {
             continue;
         }
         const std::string& text = references.Cell(i, kRefAnnotation);
-        const bool older = references.Cell(i, kRefChanged) < state.RecentThreshold;
-        const bool taken = pinned[static_cast<size_t>(i)] != 0 ||
-                           (!references.Cell(i, kRefYear).empty() &&
-                            !(older && n > kOlderReferencesCap) && Shown(text, onlyStarred));
-        if (taken) {
-            FillListRow(state, n, 'L', references, i, ReferenceListTitle(state, i),
+        const ListMarkers markers = MarkersOfRow(fact, text);
+        if (fact.pinned || Shown(markers, onlyStarred)) {
+            FillListRow(state, n, 'L', references, i, markers, ReferenceListTitle(state, i),
                         std::string(Utf8SafePrefix(text, kExcerptSourceBytes)));
             ++n;
         }
@@ -158,14 +201,26 @@ int ListRecentReferences(ProgramState& state, bool onlyStarred, int n) {
 
 }  // namespace
 
-int ListRecentItems(ProgramState& state, bool onlyStarred) {
+int ListRecentItems(ProgramState& state, bool onlyStarred, int records, NoteLinkIndex* index) {
     // All rows: a longer earlier list must not show through after the filled rows.
     ClearResultRows(state, 0, kLastResultRow);
-    UpdateRecentThreshold(state);
-    int n = ListRecentNotes(state, onlyStarred, 0);
-    n = ListRecentReferences(state, onlyStarred, n);
+    UpdateRecentThreshold(state, records);
+    const TwoTableRows rows = NoteAndReferenceRows(state);
+    if (index != nullptr) {
+        *index = NoteLinkIndex(rows);
+    }
+    const std::vector<RowFacts> facts = ReadAllRowFacts(state, rows, state.RecentThreshold, index);
+    const std::span<const RowFacts> all(facts);
+    int n = ListRecentNotes(state, onlyStarred, 0, all, rows.firstLast);
+    // The references' row 1 follows the notes' last row.
+    n = ListRecentReferences(state, onlyStarred, n,
+                             all.subspan(static_cast<size_t>(rows.firstLast)), rows.secondLast);
     SortResultList(state, ResultOrder::kByChange);
     return n;
+}
+
+int ListRecentItems(ProgramState& state, bool onlyStarred) {
+    return ListRecentItems(state, onlyStarred, CountUsedRecords(state));
 }
 
 }  // namespace tq

@@ -8,6 +8,8 @@
 
 namespace tq {
 
+class NoteLinkIndex;
+
 // The result list: the rows of state.ResultList that the grid `Liste` shows, one grid row per
 // list row. The grid's row count is kept by the grid; the functions here take and return it.
 
@@ -30,6 +32,11 @@ std::string ReferenceListTitle(const RecordState& state, int referenceRow);
 // call of a run. Returns n, the number of rows filled (rows 0..n-1). Never writes past the
 // list's last row, however many items are pinned.
 int ListRecentItems(ProgramState& state, bool onlyStarred);
+// The same with `records`, what CountUsedRecords returned with the records as they are: a caller
+// that counted them already need not count them again. `index`, where given, learns the rows in
+// the same pass, for showing a listed note at once.
+int ListRecentItems(ProgramState& state, bool onlyStarred, int records,
+                    NoteLinkIndex* index = nullptr);
 
 enum class ResultOrder {
     kByChange,  // pinned first, then newest change first
@@ -54,5 +61,7 @@ int CountListedReferences(ProgramState& state, bool searchBoxEmpty);
 std::string HitCountText(int count);
 // What `LabelTrefferzahl` shows: the count of both kinds + " Notizen".
 std::string HitCountLabel(ProgramState& state, bool searchBoxEmpty);
+// The same for a count already made.
+std::string HitCountLabelOf(int count);
 
 }  // namespace tq

@@ -226,12 +226,17 @@ bool BuildReferenceSearchText(RecordState& state, int row) {
     return true;
 }
 
-bool IsPinned(const RecordRow& row, std::string_view text) {
+std::optional<bool> RememberedPin(const RecordRow& row) {
     const std::string_view cell = row[kNoteSearchText];
     if (IsBuilt(cell)) {
         return (cell.front() & kPinnedBit) != 0;
     }
-    return ContainsBytes(text, PinMarker);
+    return std::nullopt;
+}
+
+bool IsPinned(const RecordRow& row, std::string_view text) {
+    const std::optional<bool> remembered = RememberedPin(row);
+    return remembered ? *remembered : ContainsBytes(text, PinMarker);
 }
 
 void KeepSearchTextBeforeChange(RecordState& state, bool isReference, int row, int column) {

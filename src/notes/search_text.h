@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +61,10 @@ std::string_view LowerHalfStart(std::span<const std::string_view> stored, size_t
 // What column 4 of `row` holds, read as a search text; `pieces` must be the row's own pieces and
 // outlive the result.
 RowSearchText ReadSearchText(const RecordRow& row, const SearchTextPieces& pieces);
+
+// Whether the row's note text or annotation holds the pin marker, as its search text remembers it
+// once built from its cells as they are; nothing before.
+std::optional<bool> RememberedPin(const RecordRow& row);
 
 // Whether `text`, the row's note text or annotation, holds the pin marker; known without looking
 // through it once the row is built from its cells as they are.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "base/program_error.h"
@@ -62,6 +63,14 @@ int FirstFreeRowOf(RecordState& state, const RecordTable& table) {
     return firstNewRow;
 }
 
+int UsedRowsIn(const RecordTable& table, RowRange rows) {
+    int used = 0;
+    for (int row = rows.first; row <= rows.last; ++row) {
+        used += table.IsUsed(row) ? 1 : 0;
+    }
+    return used;
+}
+
 }  // namespace
 
 RecordTable& TableOf(RecordState& state, RecordKind kind) {
@@ -109,16 +118,34 @@ int CountUsedRows(RecordState& state, RecordKind kind) {
     constexpr int kFewestRowsPerThread = 8000;
     const std::vector<int> counts = ProcessChunks<int>(
         SplitRowsAmongCores({1, LastScannedRow(state, table)}, kFewestRowsPerThread),
-        [&table](RowRange part) {
-            int used = 0;
-            for (int row = part.first; row <= part.last; ++row) {
-                used += table.IsUsed(row) ? 1 : 0;
-            }
-            return used;
-        });
+        [&table](RowRange part) { return UsedRowsIn(table, part); });
     const int count = std::accumulate(counts.begin(), counts.end(), 0);
     (kind == RecordKind::kReference ? state.ReferenceCount : state.NoteCount) = count;
     return count;
+}
+
+TwoTableRows NoteAndReferenceRows(const RecordState& state) {
+    return {LastScannedRow(state, state.NoteTable), LastScannedRow(state, state.ReferenceTable)};
+}
+
+int CountUsedRecords(RecordState& state) {
+    const RecordTable& notes = state.NoteTable;
+    const RecordTable& references = state.ReferenceTable;
+    const TwoTableRows rows = NoteAndReferenceRows(state);
+    constexpr int kFewestRowsPerThread = 8000;
+    const std::vector<std::pair<int, int>> counts = ProcessChunks<std::pair<int, int>>(
+        SplitRowsAmongCores(rows.Whole(), kFewestRowsPerThread),
+        [&notes, &references, rows](RowRange part) {
+            return std::pair<int, int>{UsedRowsIn(notes, rows.InFirst(part)),
+                                       UsedRowsIn(references, rows.InSecond(part))};
+        });
+    state.NoteCount = 0;
+    state.ReferenceCount = 0;
+    for (const std::pair<int, int>& part : counts) {
+        state.NoteCount += part.first;
+        state.ReferenceCount += part.second;
+    }
+    return state.NoteCount + state.ReferenceCount;
 }
 
 int GetMaxId(RecordState& state, RecordKind kind) {

@@ -6,6 +6,7 @@
 
 #include "storage/program_state.h"
 #include "storage/record_kind.h"
+#include "storage/row_ranges.h"
 
 namespace tq {
 
@@ -30,6 +31,10 @@ int LastUsedRow(const RecordState& state, const RecordTable& table);
 
 // Used rows of the table, also kept in NoteCount or ReferenceCount.
 int CountUsedRows(RecordState& state, RecordKind kind);
+// Counts both tables as CountUsedRows does, keeping both counts, and returns their sum.
+int CountUsedRecords(RecordState& state);
+// The rows up to the capacity of the notes, then of the references, as one range.
+TwoTableRows NoteAndReferenceRows(const RecordState& state);
 
 int GetMaxId(RecordState& state, RecordKind kind);
 bool SetMaxId(RecordState& state, RecordKind kind, int n);

@@ -3,10 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "notes/list_records.h"
+#include "notes/result_list.h"
+#include "notes/search_text.h"
+#include "storage/record_accessors.h"
+#include "storage/substring_search.h"
 
 namespace tq {
 namespace {
@@ -146,6 +151,119 @@ TEST(Backlink, ALargeTableGivesItsLinksInRowOrder) {
 
     EXPECT_EQ(CollectNoteBacklinks(state, "7"), static_cast<int>(expected.size()));
     EXPECT_THAT(Links(state), ElementsAreArray(expected));
+}
+
+// The note looked up by its number and the rows linking to it come from one pass over both
+// tables in parts: the first row with the number wins wherever the parts are cut, and the links
+// are those that CollectNoteBacklinks gives.
+TEST(Backlink, FindingTheNoteByNumberCollectsItsLinksInTheSamePass) {
+    constexpr int kNotes = 20000;
+    constexpr int kReferences = 12000;
+    ProgramState state;
+    state.AllocateTables(kNotes);
+    for (int row = 1; row <= kNotes; ++row) {
+        PutNote(state, row, {std::to_string(row + 100000), "N", "", "note://70_ nicht"});
+    }
+    for (int row = 1; row <= kReferences; ++row) {
+        PutReference(state, row, {.id = std::to_string(row), .annotation = "note://7 nicht"});
+    }
+    for (const int row : {9000, 12500, 19999}) {
+        state.NoteTable.Cell(row, kNoteNumber) = "7";
+    }
+    std::vector<std::string> expected;
+    for (const int row : {1, 2500, 2501, 12000, 12001, kNotes}) {
+        state.NoteTable.Cell(row, kNoteText) = "siehe note://7_";
+        expected.push_back("note://" + state.NoteTable.Cell(row, kNoteNumber) + " N");
+    }
+    for (const int row : {1, 2, 8000, kReferences}) {
+        state.ReferenceTable.Cell(row, kRefAnnotation) = "vgl. note://7-";
+        expected.push_back("ref://" + std::to_string(row) + " Autor () Titel");
+    }
+
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, "7"), 9000);
+    EXPECT_THAT(Links(state), ElementsAreArray(expected));
+    EXPECT_EQ(CollectNoteBacklinks(state, "7"), static_cast<int>(expected.size()));
+    EXPECT_THAT(Links(state), ElementsAreArray(expected));
+
+    // The first note and the last reference with a number of their own.
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, "100001"), 1);
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, std::to_string(100000 + kNotes)), kNotes);
+    EXPECT_THAT(Links(state), ElementsAre());
+    // No note with the number, though every note links to it, or no number at all: row 0, and
+    // the table is left empty.
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, "7"), 9000);
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, "70"), 0);
+    EXPECT_THAT(Links(state), ElementsAre());
+    state.NoteTable.Cell(3, kNoteText) = "note://_";
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, ""), 0);
+    EXPECT_THAT(Links(state), ElementsAre());
+}
+
+TEST(Backlink, HoldsNoteLinkFindsWhatASearchForTheLinkStartFinds) {
+    for (const char* text : {"note://", "am Ende note://", "note://7_ vorne", ":note://", "note:/",
+                             "ote://", "NOTE://", "note:// note://", "::://note"}) {
+        EXPECT_EQ(HoldsNoteLink(text), ContainsBytes(text, "note://")) << text;
+    }
+    std::mt19937 random(20261215);
+    const std::string letters = "note:/ ";
+    std::uniform_int_distribution<size_t> letter(0, letters.size() - 1);
+    std::uniform_int_distribution<int> length(0, 30);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int i = length(random); i > 0; --i) {
+            text += letters[letter(random)];
+        }
+        ASSERT_EQ(HoldsNoteLink(text), ContainsBytes(text, "note://")) << text;
+    }
+}
+
+// The index the list of recent items makes in its pass over both tables gives the note and its
+// back links that a pass of their own gives: rows whose search text is built, whose text the
+// list does not read, are still read for links; an index the tables outgrew is not used.
+TEST(Backlink, AnIndexTheListMadeFindsTheSameNoteAndLinksAsAPassOfTheirOwn) {
+    constexpr int kNotes = 20000;
+    constexpr int kReferences = 12000;
+    ProgramState state;
+    state.AllocateTables(kNotes);
+    for (int row = 1; row <= kNotes; ++row) {
+        PutNote(state, row,
+                {std::to_string(row + 100000), "N", "202001010000", "kein Verweis: note:/7_"});
+    }
+    for (int row = 1; row <= kReferences; ++row) {
+        PutReference(state, row, {.id = std::to_string(row), .annotation = "vgl.: note:7"});
+    }
+    for (const int row : {9000, 19999}) {
+        state.NoteTable.Cell(row, kNoteNumber) = "7";
+    }
+    for (const int row : {1, 2500, 12001, kNotes}) {
+        state.NoteTable.Cell(row, kNoteText) = "siehe note://7_";
+    }
+    for (const int row : {1, 8000, kReferences}) {
+        state.ReferenceTable.Cell(row, kRefAnnotation) = "note://7-";
+    }
+    // Rows 0..3000 of both tables get their search texts, which remember the pin.
+    IndexNextRows(state, 3000);
+
+    NoteLinkIndex index;
+    ListRecentItems(state, false, CountUsedRecords(state), &index);
+
+    for (const std::string number : {"7", "100001", "120000", "70", "x"}) {
+        SCOPED_TRACE(number);
+        const int row = FindNoteCollectingBacklinks(state, number);
+        const std::vector<std::string> links = Links(state);
+        EXPECT_EQ(FindNoteCollectingBacklinks(state, number, &index), row);
+        EXPECT_EQ(Links(state), links);
+    }
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, "7", &index), 9000);
+    EXPECT_THAT(Links(state),
+                ElementsAre("note://100001 N", "note://102500 N", "note://112001 N",
+                            "note://120000 N", "ref://1 Autor () Titel",
+                            "ref://8000 Autor () Titel", "ref://12000 Autor () Titel"));
+
+    state.EnlargeTables(100);
+    state.NoteTable.Cell(5, kNoteText) = "neu: note://7_";
+    EXPECT_EQ(FindNoteCollectingBacklinks(state, "7", &index), 9000);
+    EXPECT_EQ(Links(state).at(1), "note://100005 N");
 }
 
 TEST(Backlink, ClearingEmptiesLinksAndLabels) {

@@ -8,6 +8,8 @@
 
 #include "notes/list_records.h"
 #include "notes/result_list.h"
+#include "notes/search_text.h"
+#include "storage/record_accessors.h"
 
 namespace tq {
 namespace {
@@ -241,6 +243,74 @@ TEST_F(RecentItemsTest, OldPinnedReferencesOfALargeFolderAreAllFound) {
     EXPECT_NE(state.ResultList.Cell(static_cast<int>(pinned.size()), kListSortKey), "999");
 }
 
+// Both tables of a large folder are read in one pass cut into parts across both; each keeps its
+// own rules. Where the search texts are built, the pin is taken from them and the other markers
+// are read from the texts when needed: the list is the same with none, some or all built.
+TEST_F(RecentItemsTest, BothTablesOfALargeFolderKeepTheirRulesWithOrWithoutBuiltSearchTexts) {
+    constexpr int kNotes = 12000;
+    constexpr int kReferences = 9000;
+    state.AllocateTables(kNotes);
+    state.RecentThreshold = "202400000000";
+    PutNotes(1, kNotes, "2020", "alt # ohne Marke");
+    PutReferences(1, kReferences, "2001", "2019");
+    for (int row = 1; row <= kReferences; ++row) {
+        state.ReferenceTable.Cell(row, kRefAnnotation) = "alt # ohne Marke";
+    }
+    const auto note = [this](int row, const std::string& stamp, const std::string& text) {
+        state.NoteTable.Cell(row, kNoteChanged) = stamp;
+        state.NoteTable.Cell(row, kNoteText) = text;
+    };
+    note(1, Stamp("2020", 1), "#pin# #hide#");
+    note(6000, Stamp("2020", 6000), "#pin#");
+    note(kNotes, Stamp("2020", kNotes), "#tag#pin#");
+    note(11001, Stamp("2025", 11001), "neu");
+    note(11002, Stamp("2025", 11002), "neu #hide#");
+    note(11003, Stamp("2025", 11003), "neu #tag#");
+    const auto reference = [this](int row, const std::string& stamp, const std::string& text) {
+        state.ReferenceTable.Cell(row, kRefChanged) = stamp;
+        state.ReferenceTable.Cell(row, kRefAnnotation) = text;
+    };
+    reference(1, Stamp("2019", 1), "#hide##pin#");
+    reference(2, Stamp("2019", 2), "#pin#");
+    reference(4500, Stamp("2019", 4500), "#pin#");
+    reference(8001, Stamp("2025", 8001), "neu");
+    reference(8002, Stamp("2025", 8002), "neu #hide#");
+
+    const auto list = [this](bool onlyStarred) {
+        const int n = ListRecentItems(state, onlyStarred);
+        std::vector<std::string> items;
+        for (int row = 0; row < n; ++row) {
+            items.push_back(ListedItems(state, row, row).front() +
+                            state.ResultList.Cell(row, kListStar));
+        }
+        return items;
+    };
+    const std::vector<std::string> all = list(false);
+    const std::vector<std::string> starred = list(true);
+
+    const std::vector<std::string> pinned = {"N1", "N6000", "N12000*", "L1", "L2", "L4500"};
+    ASSERT_GE(all.size(), pinned.size());
+    EXPECT_THAT(std::vector<std::string>(all.begin(), all.begin() + 6),
+                UnorderedElementsAreArray(pinned));
+    EXPECT_THAT(std::vector<std::string>(all.begin() + 6, all.begin() + 9),
+                UnorderedElementsAre("N11001", "N11003*", "L8001"));
+    // Older references fill the list up to 51 rows, from the last row down, and only the newer
+    // and the pinned ones come after.
+    EXPECT_EQ(all.size(), 55U);
+    EXPECT_EQ(all[9], "L" + std::to_string(kReferences));
+    EXPECT_EQ(all.back(), "L" + std::to_string(kReferences - 45));
+    EXPECT_THAT(starred,
+                UnorderedElementsAre("N1", "N6000", "N12000*", "L1", "L2", "L4500", "N11003*"));
+
+    for (const int builtRows : {6000, kNotes}) {
+        SCOPED_TRACE(builtRows);
+        state.SearchIndexCursor = 0;
+        IndexNextRows(state, builtRows);
+        EXPECT_EQ(list(false), all);
+        EXPECT_EQ(list(true), starred);
+    }
+}
+
 TEST_F(RecentItemsTest, OnlyStarredListsStarredAndPinnedItems) {
     PutNote(state, 1, {"1", "Markiert", Stamp("2024", 1), "mit #tag#"});
     PutNote(state, 2, {"2", "Schlicht", Stamp("2024", 2), ""});
@@ -274,6 +344,22 @@ TEST_F(RecentItemsTest, HiddenReferencesAndThoseWithoutAYearAreLeftOutUnlessPinn
     const int n = ListRecentItems(state, false);
 
     EXPECT_THAT(ListedItems(state, 0, n - 1), UnorderedElementsAre("L1", "L3", "L5"));
+}
+
+// A caller that has just counted the records hands the count on: the list is the one that
+// counting again gives, with the threshold made from the counts the count kept.
+TEST_F(RecentItemsTest, ACountJustMadeGivesTheSameListAsCountingAgain) {
+    state.AllocateTables(600);
+    PutNotes(1, 450, "2025");
+    PutReferences(1, 50, "2000", "2024");
+    ProgramState again = state;
+
+    const int n = ListRecentItems(state, false, CountUsedRecords(state));
+
+    EXPECT_EQ(state.RecentThreshold, "202500043000");
+    EXPECT_EQ(ListRecentItems(again, false), n);
+    EXPECT_EQ(again.RecentThreshold, state.RecentThreshold);
+    EXPECT_EQ(ListedItems(state, 0, n), ListedItems(again, 0, n));
 }
 
 TEST_F(RecentItemsTest, RowsNotInUseAreNeverListedEvenWithLeftOverFields) {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,21 @@ TEST_F(RebuildTest, PinnedFollowsTheTextAsItIs) {
         EXPECT_EQ(IsPinned(note, note[kNoteText]), text[0] != 'n') << text;
         BuiltFromTheStart();
         EXPECT_EQ(IsPinned(note, note[kNoteText]), text[0] != 'n') << text;
+    }
+}
+
+// Only a search text built from the cells as they are tells the pin; one kept through a change
+// or not yet built tells nothing, and the text must be read.
+TEST_F(RebuildTest, ThePinIsRememberedOnlyByASearchTextBuiltFromTheCellsAsTheyAre) {
+    Show(false);
+    const RecordRow& note = state.NoteTable.Row(2);
+    EXPECT_EQ(RememberedPin(note), std::nullopt);
+    for (const char* text : {"#pin# oben", "nicht mehr", "wieder #pin#"}) {
+        BuiltFromTheStart();
+        StoreInsertedText(state, text);
+        EXPECT_EQ(RememberedPin(note), std::nullopt) << text;
+        BuiltFromTheStart();
+        EXPECT_EQ(RememberedPin(note), std::optional<bool>(text[0] != 'n')) << text;
     }
 }
 

@@ -102,6 +102,35 @@ TEST_F(RecordAccessorsTest, CountUsedRowsStoresTheCount) {
     EXPECT_EQ(state.ReferenceCount, 1);
 }
 
+// Both tables are counted in one pass whose parts may hold rows of both: every used row counts
+// once, for its own table, whatever its place.
+TEST_F(RecordAccessorsTest, CountUsedRecordsCountsBothTablesAndKeepsBothCounts) {
+    EXPECT_EQ(CountUsedRecords(state), 0);
+    constexpr int kCapacity = 30000;
+    state.AllocateTables(kCapacity);
+    int notes = 0;
+    int references = 0;
+    for (int row = 1; row <= kCapacity; ++row) {
+        if (row % 3 == 0 || row == 1 || row == kCapacity) {
+            AddNote(row, std::to_string(row), "Notiz");
+            ++notes;
+        }
+        if (row % 7 == 0 || row <= 2 || row >= kCapacity - 1) {
+            AddReference(row, std::to_string(row));
+            ++references;
+        }
+    }
+    // Past the capacity: no record.
+    AddNote(kCapacity + 1, "x", "Jenseits");
+    AddReference(kCapacity + 1, "x");
+
+    EXPECT_EQ(CountUsedRecords(state), notes + references);
+    EXPECT_EQ(state.NoteCount, notes);
+    EXPECT_EQ(state.ReferenceCount, references);
+    EXPECT_EQ(CountUsedRows(state, RecordKind::kNote), notes);
+    EXPECT_EQ(CountUsedRows(state, RecordKind::kReference), references);
+}
+
 TEST_F(RecordAccessorsTest, ReferenceIdsAreRecomputedOnlyWhileUnknown) {
     EXPECT_EQ(GetMaxId(state, RecordKind::kReference), 0);
     AddReference(4, "17");

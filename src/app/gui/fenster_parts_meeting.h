@@ -68,9 +68,12 @@ class TFenster::PartsMeeting : public SearchTabWindow,
     }
     void SaveAllAndEnd() override { w_.ApplicationSessionEnded(); }
 
-    // The editor, for the list.
+    // The editor, for the list and the outline.
     void ShowNoteNumbered(const std::string& number) override {
         w_.PanelFeldInhalt->ShowNoteNumbered(number);
+    }
+    void ShowListedNote(const std::string& number, const NoteLinkIndex& index) override {
+        w_.PanelFeldInhalt->ShowNoteNumbered(number, &index);
     }
     void LinkItems(const std::string& first, const std::string& second) override {
         w_.PanelFeldInhalt->LinkItemsMutually(first, second);

@@ -21,6 +21,7 @@ class QVBoxLayout;
 
 namespace tq {
 
+class NoteLinkIndex;
 class RichTextMemo;
 
 // What the editor panel asks of the window it stands in.
@@ -108,7 +109,8 @@ class NoteEditorPanel : public QFrame {
     // The note view: the note of this title with its title and dates.
     bool ShowNote(const std::string& title);
     // The same for the note of this number; where the number is known, it is the one to use.
-    bool ShowNoteNumbered(const std::string& number);
+    // `index`, where given, is one the list made just now (see FindNoteCollectingBacklinks).
+    bool ShowNoteNumbered(const std::string& number, const NoteLinkIndex* index = nullptr);
     // An empty editor and title, read-only.
     void ShowNothing();
     // A note just made: the editor takes the focus with the caret at the end, and the start of

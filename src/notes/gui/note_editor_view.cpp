@@ -39,8 +39,8 @@ bool NoteEditorPanel::ShowNote(const std::string& title) {
     return true;
 }
 
-bool NoteEditorPanel::ShowNoteNumbered(const std::string& number) {
-    if (MakeNoteCurrentByNumber(state_, number)) {
+bool NoteEditorPanel::ShowNoteNumbered(const std::string& number, const NoteLinkIndex* index) {
+    if (MakeNoteCurrentByNumber(state_, number, index)) {
         ShowCurrentNote();
     }
     return true;

@@ -22,6 +22,7 @@ class QMenu;
 
 namespace tq {
 
+class NoteLinkIndex;
 class SearchTextsAhead;
 class StringGrid;
 struct ResultListLook;
@@ -43,8 +44,8 @@ class SearchTabWindow {
     // Whether the left panel shows this tab, or the outline tab instead.
     virtual bool SearchTabShown() const = 0;
     virtual bool OutlineTabShown() const = 0;
-    // Shows the note of this number in the editor.
-    virtual void ShowNoteNumbered(const std::string& number) = 0;
+    // Shows the note of this number in the editor; `index` is the one the list made just now.
+    virtual void ShowListedNote(const std::string& number, const NoteLinkIndex& index) = 0;
     // Links two items both ways; each is a kind letter followed by its table row.
     virtual void LinkItems(const std::string& first, const std::string& second) = 0;
     // Writes what was typed into the editor into its record.
@@ -113,7 +114,8 @@ class SearchTab : public QWidget {
     void ListeMouseEnter();
 
     // The result list.
-    bool ListRecentItems();
+    // `records`: what CountUsedRecords just returned.
+    bool ListRecentItems(int records);
     void BringCurrentItemToTop(const std::string& title);
     void AlleAnzeigenClick();
     // The recent items listed, and the first row of this kind ("N" or "L") whose cell in this

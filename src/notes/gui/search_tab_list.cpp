@@ -1,12 +1,14 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
 #include <algorithm>
 
 #include "base/run_handler.h"
+#include "notes/backlinks.h"
 #include "notes/gui/marker_pictures.h"
 #include "notes/gui/result_list_delegate.h"
 #include "notes/gui/result_row_drag.h"
@@ -76,12 +78,15 @@ ResultListLook SearchTab::CurrentResultListLook() const {
     return look;
 }
 
-bool SearchTab::ListRecentItems() {
-    const int listed = tq::ListRecentItems(state_, OnlyStarredShown());
+bool SearchTab::ListRecentItems(int records) {
+    // The list's pass over every record learns what showing its first note needs, which would
+    // otherwise read every text once more; no record changes in between.
+    NoteLinkIndex index;
+    const int listed = tq::ListRecentItems(state_, OnlyStarredShown(), records, &index);
     ShowResultRows(listed + 2);
     // Only a note is shown at once; a reference in row 0 waits for the refresh.
     if (!Liste->Cell(kTitleColumn, 0).isEmpty() && state_.ResultList.Cell(0, kListKind) == "N") {
-        window_.ShowNoteNumbered(state_.ResultList.Cell(0, kListKey));
+        window_.ShowListedNote(state_.ResultList.Cell(0, kListKey), index);
     }
     TrimEmptyTrailingGridRows();
     return true;
@@ -100,8 +105,10 @@ void SearchTab::AlleAnzeigenClick() {
         window_.CommitEditedText();
     }
     SuchEingabe->clear();
-    UpdateHitCountLabel();
-    ListRecentItems();
+    // The hit count and the list both start from the count of all records: it is made once.
+    const int records = CountUsedRecords(state_);
+    LabelTrefferzahl->setText(QString::fromStdString(HitCountLabelOf(records)));
+    ListRecentItems(records);
     HideCombinedKeywords();
     if (window_.MainPageShown() && window_.SearchTabShown()) {
         SuchEingabe->setFocus();

@@ -5,6 +5,7 @@
 
 #include "app/gui/fenster_fixture.h"
 #include "notes/gui/note_editor_panel.h"
+#include "notes/search_text.h"
 #include "platform/rich_text_memo.h"
 
 namespace tq {
@@ -44,6 +45,30 @@ std::vector<std::string> NodeTexts(const QTreeWidget* tree) {
         texts.push_back(tree->topLevelItem(i)->text(0).toStdString());
     }
     return texts;
+}
+
+// Show all shows the newest note with its back links, from what the list learnt of every row;
+// a note whose search text is built, and whose text the list leaves unread, links as well.
+TEST_F(BacklinkPanelWindowTest, ShowAllShowsTheNewestNoteWithItsBackLinks) {
+    TFenster& f = StartEmpty();
+    AddNote(1, "Quelle", "siehe note://3_Ziel", "202401010000");
+    AddNote(2, "Andere", "nichts, note://30_", "202402010000");
+    AddNote(3, "Ziel", "Text", "202403010000");
+    AddNote(4, "Gebaut", "auch note://3-", "202301010000");
+    AddReference(1, "Kant", "1781", "Kritik", "vgl. note://3-", "202301010000");
+    BuildNoteSearchText(state_, 4);
+
+    f.SearchPart()->AlleAnzeigenClick();
+
+    EXPECT_EQ(state_.CurrentNoteRow, 3);
+    EXPECT_EQ(f.EditorPart()->Editor()->Text(), "Text");
+    std::vector<std::string> links;
+    for (int entry = 1; entry <= kBacklinkEntries && !state_.BacklinkTable[entry].link.empty();
+         ++entry) {
+        links.push_back(state_.BacklinkTable[entry].link);
+    }
+    EXPECT_THAT(links,
+                ElementsAre("note://1 Quelle", "note://4 Gebaut", "ref://1 Kant (1781) Kritik"));
 }
 
 TEST_F(BacklinkPanelWindowTest, SevenLinksFillThreeTrees) {

@@ -36,7 +36,9 @@ struct FakeSearchTabWindow : SearchTabWindow {
     void ChangeListFontSize(int size) override { fontSizes.push_back(size); }
     bool SearchTabShown() const override { return searchTabShown; }
     bool OutlineTabShown() const override { return outlineTabShown; }
-    void ShowNoteNumbered(const std::string& number) override { shownNotes.push_back(number); }
+    void ShowListedNote(const std::string& number, const NoteLinkIndex&) override {
+        shownNotes.push_back(number);
+    }
     void LinkItems(const std::string& first, const std::string& second) override {
         links.emplace_back(first, second);
     }

@@ -80,6 +80,23 @@ TEST_F(SearchTabListTest, EnterSearchesAndListsHitsWithTheirCount) {
     EXPECT_EQ(HitCount(), "0 Notizen");
 }
 
+// One count of the records serves the hit count and the list; the first note listed is shown.
+TEST_F(SearchTabListTest, ShowAllCountsEveryRecordListsTheRecentOnesAndShowsTheFirstNote) {
+    AddNote(1, "Alt", "a", "202301010101");
+    AddNote(2, "Neu", "b", "202401010101");
+    test::PutReference(state_, 1, {"1", "", "202201010101"});
+    Box()->setText(QStringLiteral("Suche"));
+
+    tab_.AlleAnzeigenClick();
+
+    EXPECT_EQ(Box()->text(), "");
+    EXPECT_EQ(HitCount(), "3 Notizen");
+    EXPECT_EQ(state_.NoteCount, 2);
+    EXPECT_EQ(state_.ReferenceCount, 1);
+    EXPECT_EQ(GridTitles(), QStringList({"Neu", "Alt"}));
+    EXPECT_EQ(window_.shownNotes, std::vector<std::string>{"2"});
+}
+
 TEST_F(SearchTabListTest, AlphabeticalOptionResortsAndIsKept) {
     AddNote(1, "Zettel", "Ordnung", "202401010101");
     AddNote(2, "Ärger", "Ordnung", "202301010101");
