@@ -55,22 +55,6 @@ struct ReferenceChunkOutline {
     bool complete = false;
 };
 
-ReferenceChunkOutline OutlineReferenceChunk(std::string_view bytes) {
-    ReferenceChunkOutline outline;
-    LineCursor lines(bytes);
-    std::string_view line;
-    while (lines.Next(line)) {
-        if (!line.starts_with('<')) {
-            continue;
-        }
-        outline.complete = outline.complete || ClosesRecords(line, "Daten");
-        if (line.starts_with("<version>")) {
-            outline.versions.push_back(StoredVersion(line));
-        }
-    }
-    return outline;
-}
-
 // The records with an Id and their largest Id. They are found on the chunk's own thread: a scan
 // of the whole table afterwards would cost as much as reading the chunks.
 struct IdsFound {
@@ -91,8 +75,11 @@ struct IdsFound {
 };
 
 // Reads every record of the bytes, each "<Quelle>" line beginning the next one in the empty row
-// that `newRecord` gives. Lines before the first record belong to none.
-void ScanReferenceRecords(std::string_view bytes, const std::function<RecordRow&()>& newRecord) {
+// that `newRecord` gives. Lines before the first record belong to none. Returns what the lines
+// show besides, found in the same pass.
+ReferenceChunkOutline ScanReferenceRecords(std::string_view bytes,
+                                           const std::function<RecordRow&()>& newRecord) {
+    ReferenceChunkOutline outline;
     RecordRow* row = nullptr;
     int column = 0;
     bool legacyMarker = false;  // the old "<Tag>" element: a marker in the annotation
@@ -102,6 +89,10 @@ void ScanReferenceRecords(std::string_view bytes, const std::function<RecordRow&
     while (lines.Next(line)) {
         const bool elementLine = line.starts_with('<');
         if (elementLine) {
+            outline.complete = outline.complete || ClosesRecords(line, "Daten");
+            if (line.starts_with("<version>")) {
+                outline.versions.push_back(StoredVersion(line));
+            }
             const std::string_view tag = TagOfLine(line);
             column = columnOfTag(tag);
             legacyMarker = tag == "Tag";
@@ -139,6 +130,7 @@ void ScanReferenceRecords(std::string_view bytes, const std::function<RecordRow&
         }
         AppendValue(cell, value, false);
     }
+    return outline;
 }
 
 // The records of a chunk, each in a row of its own, with what its lines show besides. One pass
@@ -157,8 +149,7 @@ bool StartsRecord(std::string_view line, std::string_view /*previousLine*/) {
 
 ReferenceChunk ReadReferenceChunk(std::string_view bytes, int columns) {
     ReferenceChunk chunk;
-    chunk.outline = OutlineReferenceChunk(bytes);
-    ScanReferenceRecords(bytes, [&chunk, columns]() -> RecordRow& {
+    chunk.outline = ScanReferenceRecords(bytes, [&chunk, columns]() -> RecordRow& {
         return chunk.records.emplace_back(static_cast<size_t>(columns));
     });
     for (const RecordRow& record : chunk.records) {
@@ -216,13 +207,13 @@ DatabaseLoad PlaceReferences(RecordState& state, Seams& seams, std::vector<Refer
 // A pasted snippet: its records with an Id, numbered anew from 1, without their short citation
 // and type.
 DatabaseLoad LoadIntoImportTable(RecordState& state, Seams& seams, std::string_view bytes) {
-    for (const int version : OutlineReferenceChunk(bytes).versions) {
-        WarnIfNewerVersion(seams, version);
-    }
     std::vector<RecordRow> records;
-    ScanReferenceRecords(bytes, [&records]() -> RecordRow& {
+    const ReferenceChunkOutline outline = ScanReferenceRecords(bytes, [&records]() -> RecordRow& {
         return records.emplace_back(static_cast<size_t>(kScannedColumns));
     });
+    for (const int version : outline.versions) {
+        WarnIfNewerVersion(seams, version);
+    }
     state.ImportTable.Allocate(state.TableCapacity + 2, kScannedColumns);
     int importRow = 0;
     for (RecordRow& record : records) {
