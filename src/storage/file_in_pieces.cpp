@@ -18,8 +18,6 @@ class RangeReader {
         open_ = file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
-    bool IsOpen() const { return open_; }
-
     // False when the file ends before `count` bytes from `at`, or cannot be read.
     bool ReadExactly(size_t at, char* target, size_t count) {
         if (!open_ || !file_.seek(static_cast<qint64>(at))) {

@@ -11,11 +11,12 @@
 
 namespace tq {
 
-// A database file is turned into records on all cores without ever holding it whole: each core
-// reads its part of the file piece by piece into memory it keeps reusing, which stays mapped and
-// in the cache, and hands every run of whole records to the reader at once. Reading the file into
-// fresh memory first cost as much again as the reading itself, in page faults, and as much memory
-// as the file.
+// A database file is turned into records on all cores without ever holding it whole: the file is
+// cut into regions, and a core reads a region piece by piece through memory of a piece's size,
+// which stays mapped and in the cache from one piece to the next, and hands every run of whole
+// records to the reader at once.
+// Reading the file into fresh memory first cost as much again as the reading itself, in page
+// faults, and as much memory as the file.
 
 // A part of the file that begins where a chunk may begin.
 struct FileRegion {
