@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -15,6 +16,7 @@
 #include "storage/stored_text_escape.h"
 #include "support/escape_marker.h"
 #include "support/fake_seams.h"
+#include "support/temp_folder.h"
 
 namespace tq {
 namespace {
@@ -168,6 +170,35 @@ void ExpectCountFitsTheBytes(std::string_view bytes) {
 }
 
 // Reads the bytes with the reader and checks the outcome against IsDamaged.
+// The same bytes as a file, read as the start-up reads it, in pieces of a few lines each: it must
+// read exactly as the bytes read in one piece.
+void ExpectTheFileReadsAsTheBytes(Reader reader, std::string_view bytes, const Read& fromBytes,
+                                  int capacity) {
+    static const test::TempFolder folder;
+    const std::string path = folder.File("daten.xml");
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    Read fromFile;
+    fromFile.state->AllocateTables(capacity);
+    constexpr ChunkPlan kFewLinesAPiece{64, 4, 16};
+    fromFile.load =
+        reader == Reader::kNotes
+            ? LoadNotesFile(*fromFile.state, fromFile.seams, path, kFewLinesAPiece)
+            : LoadReferenceDatabase(*fromFile.state, fromFile.seams,
+                                    ReferenceLoadTarget::kReferenceTable, path, kFewLinesAPiece);
+    EXPECT_EQ(fromFile.load, fromBytes.load);
+    EXPECT_EQ(fromFile.seams.messages, fromBytes.seams.messages);
+    EXPECT_EQ(fromFile.seams.plainMessages, fromBytes.seams.plainMessages);
+    const RecordTable& expected = TableOf(fromBytes, reader);
+    const RecordTable& table = TableOf(fromFile, reader);
+    ASSERT_EQ(table.RowCount(), expected.RowCount());
+    for (int row = 0; row < expected.RowCount(); ++row) {
+        ASSERT_EQ(table.Row(row), expected.Row(row)) << "row " << row;
+    }
+}
+
 Read ReadAndCheck(Reader reader, std::string_view bytes, int capacity) {
     const std::vector<std::string_view> lines = LinesOf(bytes);
     Read read = ReadBytes(reader, bytes, capacity);
@@ -515,6 +546,9 @@ TEST(DatabaseReadersOnDamagedInput, LoadCleanlyOrReportTheDamageAndNeverFailOthe
                 SCOPED_TRACE(std::string(NameOf(reader)) + ", " + input.name + ", seed " +
                              std::to_string(seed) + ", round " + std::to_string(round));
                 const Read read = ReadAndCheck(reader, bytes, SmallCapacityFor(reader));
+                if (reader != Reader::kSnippet) {
+                    ExpectTheFileReadsAsTheBytes(reader, bytes, read, SmallCapacityFor(reader));
+                }
                 (read.load == DatabaseLoad::kDamaged ? damaged : loaded) += 1;
                 if (::testing::Test::HasFailure()) {
                     FAIL() << "input " << ::testing::PrintToString(bytes);
