@@ -16,8 +16,9 @@ struct ReleaseFileMemory {
     void operator()(char* data) const;
 };
 
-// The bytes of a whole file, read on all cores into memory that is not cleared first: for the
-// database files, where reading is a good part of the start-up.
+// The bytes of a whole file, read on all cores into memory that is not cleared first: the fastest
+// way found to hold a whole database file, against which the benchmarks measure the loading. The
+// loading itself never holds a file whole (file_in_pieces.h).
 class FileBytes {
   public:
     FileBytes() = default;
