@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "notes/backlinks.h"
-#include "notes/list_markers.h"
 #include "notes/markers.h"
 #include "notes/result_list.h"
 #include "notes/search_text.h"
+#include "notes/text_markers_found.h"
 #include "storage/file_chunks.h"
 #include "storage/pascal_strings.h"
 #include "storage/record_accessors.h"
@@ -76,7 +76,7 @@ struct RowFacts {
     bool older = false;   // changed before it
     bool headed = false;  // a note's title or a reference's year is not empty
     bool markersRead = false;
-    ListMarkers markers;  // when read
+    TextMarkers markers;  // when read
 };
 
 RowFacts ReadRowFacts(const RecordRow& cells, int headingColumn, const std::string& threshold) {
@@ -88,7 +88,7 @@ RowFacts ReadRowFacts(const RecordRow& cells, int headingColumn, const std::stri
     if (const std::optional<bool> pin = RememberedPin(cells)) {
         fact.pinned = *pin;
     } else {
-        fact.markers = ListMarkersIn(cells[kNoteText]);
+        fact.markers = MarkersOf(cells[kNoteText]);
         fact.markersRead = true;
         fact.pinned = fact.markers.pinned;
     }
@@ -128,16 +128,16 @@ std::vector<RowFacts> ReadAllRowFacts(const RecordState& state, const TwoTableRo
     return facts;
 }
 
-ListMarkers MarkersOfRow(const RowFacts& fact, std::string_view text) {
-    return fact.markersRead ? fact.markers : ListMarkersIn(text);
+TextMarkers MarkersOfRow(const RowFacts& fact, std::string_view text) {
+    return fact.markersRead ? fact.markers : MarkersOf(text);
 }
 
-bool Shown(const ListMarkers& markers, bool onlyStarred) {
+bool Shown(const TextMarkers& markers, bool onlyStarred) {
     return (!onlyStarred || markers.starred) && !markers.hidden;
 }
 
 void FillListRow(SearchState& state, int listRow, char kind, const RecordTable& table, int tableRow,
-                 const ListMarkers& markers, std::string title, std::string excerptSource) {
+                 const TextMarkers& markers, std::string title, std::string excerptSource) {
     RecordRow& cells = state.ResultList.Row(listRow);
     cells[kListStar].assign(markers.starred ? 1 : 0, '*');
     cells[kListKind].assign(1, kind);
@@ -166,7 +166,7 @@ int ListRecentNotes(ProgramState& state, bool onlyStarred, int n, std::span<cons
             continue;
         }
         const std::string& text = notes.Cell(i, kNoteText);
-        const ListMarkers markers = MarkersOfRow(fact, text);
+        const TextMarkers markers = MarkersOfRow(fact, text);
         if (fact.pinned || Shown(markers, onlyStarred)) {
             FillListRow(state, n, 'N', notes, i, markers, notes.Cell(i, kNoteTitle),
                         NoteExcerptSource(text));
@@ -189,7 +189,7 @@ int ListRecentReferences(ProgramState& state, bool onlyStarred, int n,
             continue;
         }
         const std::string& text = references.Cell(i, kRefAnnotation);
-        const ListMarkers markers = MarkersOfRow(fact, text);
+        const TextMarkers markers = MarkersOfRow(fact, text);
         if (fact.pinned || Shown(markers, onlyStarred)) {
             FillListRow(state, n, 'L', references, i, markers, ReferenceListTitle(state, i),
                         std::string(Utf8SafePrefix(text, kExcerptSourceBytes)));

@@ -12,7 +12,10 @@ struct TextMarkers {
     bool locked = false;
     bool starred = false;
     bool noWordWrap = false;
+    bool hidden = false;
 };
+// Found in one pass over the text, which ends once all are found: each marker begins with "#",
+// which few texts hold, so the pass jumps from one "#" to the next.
 TextMarkers MarkersOf(std::string_view text);
 
 // The keywords of the list found in the text, ignoring case, in list order, each followed by a

@@ -12,6 +12,7 @@
 #include "notes/search_text.h"
 #include "storage/record_accessors.h"
 #include "storage/substring_search.h"
+#include "support/random_letters.h"
 
 namespace tq {
 namespace {
@@ -205,14 +206,8 @@ TEST(Backlink, HoldsNoteLinkFindsWhatASearchForTheLinkStartFinds) {
         EXPECT_EQ(HoldsNoteLink(text), ContainsBytes(text, "note://")) << text;
     }
     std::mt19937 random(20261215);
-    const std::string letters = "note:/ ";
-    std::uniform_int_distribution<size_t> letter(0, letters.size() - 1);
-    std::uniform_int_distribution<int> length(0, 30);
     for (int round = 0; round < 20000; ++round) {
-        std::string text;
-        for (int i = length(random); i > 0; --i) {
-            text += letters[letter(random)];
-        }
+        const std::string text = test::RandomLetters(random, "note:/ ", 30);
         ASSERT_EQ(HoldsNoteLink(text), ContainsBytes(text, "note://")) << text;
     }
 }
