@@ -30,6 +30,9 @@ void ClearBacklinkTable(NotesViewState& state) {
 
 namespace {
 
+// With which every link to a note begins.
+constexpr std::string_view kNoteLinkStart = "note://";
+
 // Fills the cleared back-link table from the notes linking to the note, then the references.
 int AddBacklinks(ProgramState& state, const NoteLinkRows& linking) {
     int written = 0;
@@ -41,7 +44,8 @@ int AddBacklinks(ProgramState& state, const NoteLinkRows& linking) {
 
     const RecordTable& notes = state.NoteTable;
     for (const int row : linking.notes) {
-        if (!add("note://" + notes.Cell(row, kNoteNumber) + " " + notes.Cell(row, kNoteTitle))) {
+        if (!add(std::string(kNoteLinkStart) + notes.Cell(row, kNoteNumber) + " " +
+                 notes.Cell(row, kNoteTitle))) {
             return written;
         }
     }
@@ -63,7 +67,7 @@ int CollectNoteBacklinks(ProgramState& state, std::string_view noteNumber) {
     if (noteNumber.empty()) {
         return 0;
     }
-    const std::string key = "note://" + std::string(noteNumber);
+    const std::string key = std::string(kNoteLinkStart) + std::string(noteNumber);
     return AddBacklinks(state, NoteAndRowsLinkingTo(state, {}, key, kNoteLinkEnds));
 }
 
@@ -102,11 +106,10 @@ int NoteLinkIndex::NoteRow(const RecordTable& notes, std::string_view number) co
 bool HoldsNoteLink(std::string_view text) {
     // ":" is rare in a text: the scan jumps from one to the next and looks whether the link
     // stands around it.
-    constexpr std::string_view kLinkStart = "note://";
-    constexpr size_t kColon = kLinkStart.find(':');
+    constexpr size_t kColon = kNoteLinkStart.find(':');
     for (size_t at = text.find(':', kColon); at != std::string_view::npos;
          at = text.find(':', at + 1)) {
-        if (text.substr(at - kColon).starts_with(kLinkStart)) {
+        if (text.substr(at - kColon).starts_with(kNoteLinkStart)) {
             return true;
         }
     }
@@ -119,7 +122,7 @@ int FindNoteCollectingBacklinks(ProgramState& state, std::string_view number,
     if (number.empty()) {
         return 0;
     }
-    const std::string key = "note://" + std::string(number);
+    const std::string key = std::string(kNoteLinkStart) + std::string(number);
     if (index != nullptr && index->Fits(state)) {
         const int row = index->NoteRow(state.NoteTable, number);
         if (row != 0) {
