@@ -7,6 +7,7 @@
 
 #include "notes/backlinks.h"
 #include "notes/markers.h"
+#include "notes/recent_items_read.h"
 #include "notes/result_list.h"
 #include "notes/search_text.h"
 #include "notes/text_markers_found.h"
@@ -37,26 +38,23 @@ constexpr size_t kExcerptSourceBytes = 10000;
 
 // The tables are ordered by change stamp, oldest first: counting back from the number of records
 // finds the stamp of a record some 100 (or 20) changes ago.
-std::string ThresholdFromTables(const RecordState& state) {
+std::string ThresholdFromTables(const RecordState& state, const UsedRecords& used) {
     std::string threshold =
-        state.ReferenceCount < 100
-            ? "0"
-            : state.ReferenceTable.Cell(state.ReferenceCount - 100, kRefChanged);
-    if (state.NoteCount > 100 &&
-        state.NoteTable.Cell(state.NoteCount - 100, kNoteChanged) > threshold) {
-        threshold = state.NoteTable.Cell(state.NoteCount - 20, kNoteChanged);
+        used.references < 100 ? "0" : state.ReferenceTable.Cell(used.references - 100, kRefChanged);
+    if (used.notes > 100 && state.NoteTable.Cell(used.notes - 100, kNoteChanged) > threshold) {
+        threshold = state.NoteTable.Cell(used.notes - 20, kNoteChanged);
     }
     // Rounded down to the hour.
     return Copy(threshold, 1, 10) + "00";
 }
 
-void UpdateRecentThreshold(ProgramState& state, int records) {
-    if (records < kRecordsForThreshold) {
-        state.RecentThreshold.assign(1, '0');
+// The threshold of a run is made on its first list; below a few records everything with a stamp
+// is recent.
+std::string RecentThresholdFor(const ProgramState& state, const UsedRecords& used) {
+    if (used.Sum() < kRecordsForThreshold) {
+        return "0";
     }
-    if (state.RecentThreshold.empty()) {
-        state.RecentThreshold = ThresholdFromTables(state);
-    }
+    return state.RecentThreshold.empty() ? ThresholdFromTables(state, used) : state.RecentThreshold;
 }
 
 std::string NoteExcerptSource(std::string_view text) {
@@ -65,22 +63,9 @@ std::string NoteExcerptSource(std::string_view text) {
     return source;
 }
 
-// What the list asks of one row. In a large folder, whose newest records are few, the scans below
-// look at every row; each row's cells lie elsewhere in memory, and until the search texts are
-// built, which remember the pin marker, finding it means reading every text. So the rows of both
-// tables are read at once on all cores first, and the pass over a text finds all its markers.
-struct RowFacts {
-    bool used = false;
-    bool pinned = false;
-    bool newer = false;   // changed after the threshold
-    bool older = false;   // changed before it
-    bool headed = false;  // a note's title or a reference's year is not empty
-    bool markersRead = false;
-    TextMarkers markers;  // when read
-};
-
-RowFacts ReadRowFacts(const RecordRow& cells, int headingColumn, const std::string& threshold) {
-    RowFacts fact;
+RecentRowFacts ReadRowFacts(const RecordRow& cells, int headingColumn,
+                            const std::string& threshold) {
+    RecentRowFacts fact;
     fact.used = true;
     fact.newer = cells[kNoteChanged] > threshold;
     fact.older = cells[kNoteChanged] < threshold;
@@ -96,25 +81,24 @@ RowFacts ReadRowFacts(const RecordRow& cells, int headingColumn, const std::stri
 }
 
 // The facts of the notes' rows, then of the references' rows, as NoteAndReferenceRows numbers
-// them; rows not in use keep "not used". The index, where asked for, learns the rows in the same
-// pass.
-std::vector<RowFacts> ReadAllRowFacts(const RecordState& state, const TwoTableRows& rows,
-                                      const std::string& threshold, NoteLinkIndex* index) {
+// them; rows not in use keep "not used". The index learns the rows in the same pass.
+std::vector<RecentRowFacts> ReadAllRowFacts(const RecordState& state, const TwoTableRows& rows,
+                                            const std::string& threshold, NoteLinkIndex& index) {
     constexpr int kFewestRowsPerThread = 2000;
-    std::vector<RowFacts> facts(static_cast<size_t>(rows.Whole().last) + 1);
-    const auto readRows = [&threshold, &facts, index](const RecordTable& table, RowRange range,
-                                                      bool notes, int factsOffset) {
+    std::vector<RecentRowFacts> facts(static_cast<size_t>(rows.Whole().last) + 1);
+    const auto readRows = [&threshold, &facts, &index](const RecordTable& table, RowRange range,
+                                                       bool notes, int factsOffset) {
         for (int row = range.first; row <= range.last; ++row) {
             if (!table.IsUsed(row)) {
                 continue;
             }
             const RecordRow& cells = table.Row(row);
-            RowFacts& fact = facts[static_cast<size_t>(factsOffset + row)];
+            RecentRowFacts& fact = facts[static_cast<size_t>(factsOffset + row)];
             fact = ReadRowFacts(cells, notes ? int{kNoteTitle} : int{kRefYear}, threshold);
-            if (index != nullptr && notes) {
-                index->LearnNote(row, cells, fact.markersRead);
-            } else if (index != nullptr) {
-                index->LearnReference(row, cells, fact.markersRead);
+            if (notes) {
+                index.LearnNote(row, cells, fact.markersRead);
+            } else {
+                index.LearnReference(row, cells, fact.markersRead);
             }
         }
     };
@@ -128,7 +112,7 @@ std::vector<RowFacts> ReadAllRowFacts(const RecordState& state, const TwoTableRo
     return facts;
 }
 
-TextMarkers MarkersOfRow(const RowFacts& fact, std::string_view text) {
+TextMarkers MarkersOfRow(const RecentRowFacts& fact, std::string_view text) {
     return fact.markersRead ? fact.markers : MarkersOf(text);
 }
 
@@ -150,12 +134,12 @@ void FillListRow(SearchState& state, int listRow, char kind, const RecordTable& 
 }
 
 // `facts` holds the notes' rows 1..last at the same index.
-int ListRecentNotes(ProgramState& state, bool onlyStarred, int n, std::span<const RowFacts> facts,
-                    int last) {
+int ListRecentNotes(ProgramState& state, bool onlyStarred, int n,
+                    std::span<const RecentRowFacts> facts, int last) {
     const RecordTable& notes = state.NoteTable;
     // Pinned notes are taken past every cap, but never past the list's last row.
     for (int i = last; i >= 1 && n <= kLastResultRow; --i) {
-        const RowFacts& fact = facts[static_cast<size_t>(i)];
+        const RecentRowFacts& fact = facts[static_cast<size_t>(i)];
         if (!fact.used) {
             continue;
         }
@@ -178,10 +162,10 @@ int ListRecentNotes(ProgramState& state, bool onlyStarred, int n, std::span<cons
 
 // `facts` holds the references' rows 1..last at the same index.
 int ListRecentReferences(ProgramState& state, bool onlyStarred, int n,
-                         std::span<const RowFacts> facts, int last) {
+                         std::span<const RecentRowFacts> facts, int last) {
     const RecordTable& references = state.ReferenceTable;
     for (int i = last; i >= 1 && n < kRecentRowsCap; --i) {
-        const RowFacts& fact = facts[static_cast<size_t>(i)];
+        const RecentRowFacts& fact = facts[static_cast<size_t>(i)];
         if (!fact.used) {
             continue;
         }
@@ -201,26 +185,46 @@ int ListRecentReferences(ProgramState& state, bool onlyStarred, int n,
 
 }  // namespace
 
-int ListRecentItems(ProgramState& state, bool onlyStarred, int records, NoteLinkIndex* index) {
+RecentItemsRead ReadRecentItems(const ProgramState& state) {
+    RecentItemsRead read;
+    read.unchangedRecords = !state.NotesModified && !state.ReferencesModified;
+    read.capacity = state.TableCapacity;
+    read.noteRows = state.NoteTable.RowCount();
+    read.referenceRows = state.ReferenceTable.RowCount();
+    read.thresholdBefore = state.RecentThreshold;
+    read.used = CountUsedRowsOfBothTables(state);
+    read.threshold = RecentThresholdFor(state, read.used);
+    read.rows = NoteAndReferenceRows(state);
+    read.links = NoteLinkIndex(read.rows);
+    read.facts = ReadAllRowFacts(state, read.rows, read.threshold, read.links);
+    return read;
+}
+
+bool StillHolds(const RecentItemsRead& read, const ProgramState& state) {
+    return read.unchangedRecords && !state.NotesModified && !state.ReferencesModified &&
+           read.capacity == state.TableCapacity && read.noteRows == state.NoteTable.RowCount() &&
+           read.referenceRows == state.ReferenceTable.RowCount() &&
+           read.thresholdBefore == state.RecentThreshold;
+}
+
+int ListRecentItems(ProgramState& state, bool onlyStarred, const RecentItemsRead& read) {
+    state.NoteCount = read.used.notes;
+    state.ReferenceCount = read.used.references;
+    state.RecentThreshold = read.threshold;
     // All rows: a longer earlier list must not show through after the filled rows.
     ClearResultRows(state, 0, kLastResultRow);
-    UpdateRecentThreshold(state, records);
-    const TwoTableRows rows = NoteAndReferenceRows(state);
-    if (index != nullptr) {
-        *index = NoteLinkIndex(rows);
-    }
-    const std::vector<RowFacts> facts = ReadAllRowFacts(state, rows, state.RecentThreshold, index);
-    const std::span<const RowFacts> all(facts);
-    int n = ListRecentNotes(state, onlyStarred, 0, all, rows.firstLast);
+    const std::span<const RecentRowFacts> all(read.facts);
+    int n = ListRecentNotes(state, onlyStarred, 0, all, read.rows.firstLast);
     // The references' row 1 follows the notes' last row.
     n = ListRecentReferences(state, onlyStarred, n,
-                             all.subspan(static_cast<size_t>(rows.firstLast)), rows.secondLast);
+                             all.subspan(static_cast<size_t>(read.rows.firstLast)),
+                             read.rows.secondLast);
     SortResultList(state, ResultOrder::kByChange);
     return n;
 }
 
 int ListRecentItems(ProgramState& state, bool onlyStarred) {
-    return ListRecentItems(state, onlyStarred, CountUsedRecords(state));
+    return ListRecentItems(state, onlyStarred, ReadRecentItems(state));
 }
 
 }  // namespace tq

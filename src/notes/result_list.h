@@ -8,7 +8,7 @@
 
 namespace tq {
 
-class NoteLinkIndex;
+struct RecentItemsRead;
 
 // The result list: the rows of state.ResultList that the grid `Liste` shows, one grid row per
 // list row. The grid's row count is kept by the grid; the functions here take and return it.
@@ -29,14 +29,12 @@ std::optional<std::string> TakeResultRow(ProgramState& state, int row);
 std::string ReferenceListTitle(const RecordState& state, int referenceRow);
 
 // The recent items, pinned ones first, newest change first; sets RecentThreshold on the first
-// call of a run. Returns n, the number of rows filled (rows 0..n-1). Never writes past the
-// list's last row, however many items are pinned.
+// call of a run, and NoteCount and ReferenceCount as CountUsedRecords does. Returns n, the number
+// of rows filled (rows 0..n-1). Never writes past the list's last row, however many items are
+// pinned.
 int ListRecentItems(ProgramState& state, bool onlyStarred);
-// The same with `records`, what CountUsedRecords returned with the records as they are: a caller
-// that counted them already need not count them again. `index`, where given, learns the rows in
-// the same pass, for showing a listed note at once.
-int ListRecentItems(ProgramState& state, bool onlyStarred, int records,
-                    NoteLinkIndex* index = nullptr);
+// The same from what ReadRecentItems read of the records as they are now.
+int ListRecentItems(ProgramState& state, bool onlyStarred, const RecentItemsRead& read);
 
 enum class ResultOrder {
     kByChange,  // pinned first, then newest change first

@@ -128,24 +128,30 @@ TwoTableRows NoteAndReferenceRows(const RecordState& state) {
     return {LastScannedRow(state, state.NoteTable), LastScannedRow(state, state.ReferenceTable)};
 }
 
-int CountUsedRecords(RecordState& state) {
+UsedRecords CountUsedRowsOfBothTables(const RecordState& state) {
     const RecordTable& notes = state.NoteTable;
     const RecordTable& references = state.ReferenceTable;
     const TwoTableRows rows = NoteAndReferenceRows(state);
     constexpr int kFewestRowsPerThread = 8000;
-    const std::vector<std::pair<int, int>> counts = ProcessChunks<std::pair<int, int>>(
+    const std::vector<UsedRecords> counts = ProcessChunks<UsedRecords>(
         SplitRowsAmongCores(rows.Whole(), kFewestRowsPerThread),
         [&notes, &references, rows](RowRange part) {
-            return std::pair<int, int>{UsedRowsIn(notes, rows.InFirst(part)),
-                                       UsedRowsIn(references, rows.InSecond(part))};
+            return UsedRecords{UsedRowsIn(notes, rows.InFirst(part)),
+                               UsedRowsIn(references, rows.InSecond(part))};
         });
-    state.NoteCount = 0;
-    state.ReferenceCount = 0;
-    for (const std::pair<int, int>& part : counts) {
-        state.NoteCount += part.first;
-        state.ReferenceCount += part.second;
+    UsedRecords used;
+    for (const UsedRecords& part : counts) {
+        used.notes += part.notes;
+        used.references += part.references;
     }
-    return state.NoteCount + state.ReferenceCount;
+    return used;
+}
+
+int CountUsedRecords(RecordState& state) {
+    const UsedRecords used = CountUsedRowsOfBothTables(state);
+    state.NoteCount = used.notes;
+    state.ReferenceCount = used.references;
+    return used.Sum();
 }
 
 int GetMaxId(RecordState& state, RecordKind kind) {

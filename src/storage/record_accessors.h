@@ -31,7 +31,14 @@ int LastUsedRow(const RecordState& state, const RecordTable& table);
 
 // Used rows of the table, also kept in NoteCount or ReferenceCount.
 int CountUsedRows(RecordState& state, RecordKind kind);
-// Counts both tables as CountUsedRows does, keeping both counts, and returns their sum.
+struct UsedRecords {
+    int notes = 0;
+    int references = 0;
+    int Sum() const { return notes + references; }
+};
+// Counts the used rows of both tables as CountUsedRows does; changes nothing.
+UsedRecords CountUsedRowsOfBothTables(const RecordState& state);
+// The same, keeping both counts in NoteCount and ReferenceCount; returns their sum.
 int CountUsedRecords(RecordState& state);
 // The rows up to the capacity of the notes, then of the references, as one range.
 TwoTableRows NoteAndReferenceRows(const RecordState& state);

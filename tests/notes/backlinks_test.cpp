@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "notes/list_records.h"
+#include "notes/recent_items_read.h"
 #include "notes/result_list.h"
 #include "notes/search_text.h"
 #include "storage/record_accessors.h"
@@ -239,8 +240,9 @@ TEST(Backlink, AnIndexTheListMadeFindsTheSameNoteAndLinksAsAPassOfTheirOwn) {
     // Rows 0..3000 of both tables get their search texts, which remember the pin.
     IndexNextRows(state, 3000);
 
-    NoteLinkIndex index;
-    ListRecentItems(state, false, CountUsedRecords(state), &index);
+    const RecentItemsRead read = ReadRecentItems(state);
+    const NoteLinkIndex& index = read.links;
+    ListRecentItems(state, false, read);
 
     for (const std::string number : {"7", "100001", "120000", "70", "x"}) {
         SCOPED_TRACE(number);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "notes/list_records.h"
+#include "notes/recent_items_read.h"
 #include "notes/result_list.h"
 #include "notes/search_text.h"
 #include "storage/record_accessors.h"
@@ -354,7 +355,7 @@ TEST_F(RecentItemsTest, ACountJustMadeGivesTheSameListAsCountingAgain) {
     PutReferences(1, 50, "2000", "2024");
     ProgramState again = state;
 
-    const int n = ListRecentItems(state, false, CountUsedRecords(state));
+    const int n = ListRecentItems(state, false, ReadRecentItems(state));
 
     EXPECT_EQ(state.RecentThreshold, "202500043000");
     EXPECT_EQ(ListRecentItems(again, false), n);

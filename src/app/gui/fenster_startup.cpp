@@ -114,6 +114,7 @@ void TFenster::FormCreate() {
         SeiteVolltextsuche->IndexNextRows(0);
         FormResize();
         Startup->start();
+        SeiteVolltextsuche->ReadRecentItemsAhead();
     } catch (const ProgramError& error) {
         // Half a start-up must never be saved over the user's files: tell and end.
         seams_.ShowMessageBubble(error.what());

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/seams.h"
+#include "notes/gui/recent_items_ahead.h"
 #include "notes/search_text_build.h"
 #include "storage/program_state.h"
 
@@ -22,7 +23,6 @@ class QMenu;
 
 namespace tq {
 
-class NoteLinkIndex;
 class SearchTextsAhead;
 class StringGrid;
 struct ResultListLook;
@@ -114,8 +114,11 @@ class SearchTab : public QWidget {
     void ListeMouseEnter();
 
     // The result list.
-    // `records`: what CountUsedRecords just returned.
-    bool ListRecentItems(int records);
+    // Lists the recent items from what was read of the records as they are now.
+    bool ListRecentItems(const RecentItemsRead& read);
+    // The first "Alle anzeigen" of the start-up finds the recent items read while the window
+    // waited for it.
+    void ReadRecentItemsAhead();
     void BringCurrentItemToTop(const std::string& title);
     void AlleAnzeigenClick();
     // The recent items listed, and the first row of this kind ("N" or "L") whose cell in this
@@ -213,6 +216,7 @@ class SearchTab : public QWidget {
     QPixmap pinPicture_;
     QPixmap starPicture_;
     SearchTextsAhead* textsAhead_ = nullptr;
+    RecentItemsAhead recentItemsAhead_{state_};
 };
 
 }  // namespace tq

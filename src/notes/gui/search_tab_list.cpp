@@ -6,9 +6,9 @@
 #include <QMenu>
 #include <QPalette>
 #include <algorithm>
+#include <optional>
 
 #include "base/run_handler.h"
-#include "notes/backlinks.h"
 #include "notes/gui/marker_pictures.h"
 #include "notes/gui/result_list_delegate.h"
 #include "notes/gui/result_row_drag.h"
@@ -78,18 +78,21 @@ ResultListLook SearchTab::CurrentResultListLook() const {
     return look;
 }
 
-bool SearchTab::ListRecentItems(int records) {
-    // The list's pass over every record learns what showing its first note needs, which would
-    // otherwise read every text once more; no record changes in between.
-    NoteLinkIndex index;
-    const int listed = tq::ListRecentItems(state_, OnlyStarredShown(), records, &index);
+bool SearchTab::ListRecentItems(const RecentItemsRead& read) {
+    const int listed = tq::ListRecentItems(state_, OnlyStarredShown(), read);
     ShowResultRows(listed + 2);
-    // Only a note is shown at once; a reference in row 0 waits for the refresh.
+    // Only a note is shown at once; a reference in row 0 waits for the refresh. The list's pass
+    // over every record learnt what showing it needs, which would otherwise read every text once
+    // more; no record changed in between.
     if (!Liste->Cell(kTitleColumn, 0).isEmpty() && state_.ResultList.Cell(0, kListKind) == "N") {
-        window_.ShowListedNote(state_.ResultList.Cell(0, kListKey), index);
+        window_.ShowListedNote(state_.ResultList.Cell(0, kListKey), read.links);
     }
     TrimEmptyTrailingGridRows();
     return true;
+}
+
+void SearchTab::ReadRecentItemsAhead() {
+    recentItemsAhead_.StartWhenIdle();
 }
 
 void SearchTab::BringCurrentItemToTop(const std::string& title) {
@@ -105,10 +108,14 @@ void SearchTab::AlleAnzeigenClick() {
         window_.CommitEditedText();
     }
     SuchEingabe->clear();
-    // The hit count and the list both start from the count of all records: it is made once.
-    const int records = CountUsedRecords(state_);
-    LabelTrefferzahl->setText(QString::fromStdString(HitCountLabelOf(records)));
-    ListRecentItems(records);
+    // The hit count and the list both start from one read of all records, made ahead where the
+    // records are still as they were then.
+    std::optional<RecentItemsRead> read = recentItemsAhead_.Take();
+    if (!read) {
+        read = ReadRecentItems(state_);
+    }
+    LabelTrefferzahl->setText(QString::fromStdString(HitCountLabelOf(read->used.Sum())));
+    ListRecentItems(*read);
     HideCombinedKeywords();
     if (window_.MainPageShown() && window_.SearchTabShown()) {
         SuchEingabe->setFocus();
