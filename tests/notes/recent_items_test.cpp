@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -361,6 +362,41 @@ TEST_F(RecentItemsTest, ACountJustMadeGivesTheSameListAsCountingAgain) {
     EXPECT_EQ(ListRecentItems(again, false), n);
     EXPECT_EQ(again.RecentThreshold, state.RecentThreshold);
     EXPECT_EQ(ListedItems(state, 0, n), ListedItems(again, 0, n));
+}
+
+// A read made ahead of the list holds only while no record was marked to be saved since it
+// began and the tables and the threshold are as they were.
+TEST_F(RecentItemsTest, AReadHoldsOnlyWhileNoRecordIsMarkedToBeSavedAndTheTablesStay) {
+    PutNotes(1, 5, "2024", "#pin#");
+    PutReferences(1, 5, "2001", "2024");
+    struct Case {
+        const char* change;
+        std::function<void(ProgramState&)> before;  // before the read begins
+        std::function<void(ProgramState&)> after;   // after it
+        bool holds;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](ProgramState&) {}, [](ProgramState&) {}, true},
+        {"a note marked", [](ProgramState&) {},
+         [](ProgramState& s) { MarkModified(s, RecordKind::kNote); }, false},
+        {"a reference marked", [](ProgramState&) {},
+         [](ProgramState& s) { MarkModified(s, RecordKind::kReference); }, false},
+        {"tables enlarged", [](ProgramState&) {}, [](ProgramState& s) { s.EnlargeTables(10); },
+         false},
+        {"threshold made", [](ProgramState&) {},
+         [](ProgramState& s) { s.RecentThreshold = "202401010000"; }, false},
+        // A save in between clears the marks: what changed before it is still unknown to the read.
+        {"marked before, saved after", [](ProgramState& s) { s.NotesModified = true; },
+         [](ProgramState& s) { s.NotesModified = false; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        ProgramState copy = state;
+        c.before(copy);
+        const RecentItemsRead read = ReadRecentItems(copy);
+        c.after(copy);
+        EXPECT_EQ(StillHolds(read, copy), c.holds);
+    }
 }
 
 TEST_F(RecentItemsTest, RowsNotInUseAreNeverListedEvenWithLeftOverFields) {
