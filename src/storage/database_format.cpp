@@ -41,9 +41,12 @@ std::string XmlLineValue(std::string_view line) {
 }
 
 ElementValue ValueOfLine(std::string_view line) {
+    return ValueAfterStartTag(AfterStartTag(line));
+}
+
+ElementValue ValueAfterStartTag(std::string_view rest) {
     // One scan for "<" finds the end tag, and in the usual value also shows that none is left.
     ElementValue value;
-    const std::string_view rest = AfterStartTag(line);
     const size_t lessThan = rest.find('<');
     if (lessThan == std::string_view::npos) {
         value.text = rest;

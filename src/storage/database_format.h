@@ -35,6 +35,8 @@ struct ElementValue {
     bool holdsLessThan = false;
 };
 ElementValue ValueOfLine(std::string_view line);
+// The same for the part of a line after its start tag's ">", found already.
+ElementValue ValueAfterStartTag(std::string_view rest);
 
 // Appends the value as the text it stands for (see AppendUnescapedLine).
 void AppendValue(std::string& out, const ElementValue& value, bool lastOfSeveralLines);

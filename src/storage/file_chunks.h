@@ -87,4 +87,29 @@ std::vector<Result> ProcessChunks(const std::vector<Chunk>& chunks, ProcessChunk
     return results;
 }
 
+// Hands the items of consecutive chunks to `place` with consecutive numbers from `first` on, in
+// each chunk in order, the chunks on all cores: the records read from the chunks of a file go to
+// their rows in the table at once. `itemsOf(chunk)` gives a chunk's items.
+template <typename Chunk, typename ItemsOf, typename Place>
+void PlaceChunkItems(std::vector<Chunk>& chunks, int first, ItemsOf itemsOf, Place place) {
+    struct Part {
+        Chunk* chunk;
+        int first;
+    };
+    std::vector<Part> parts;
+    parts.reserve(chunks.size());
+    int next = first;
+    for (Chunk& chunk : chunks) {
+        parts.push_back({&chunk, next});
+        next += static_cast<int>(itemsOf(chunk).size());
+    }
+    ProcessChunks<int>(parts, [&itemsOf, &place](const Part& part) {
+        int number = part.first;
+        for (auto& item : itemsOf(*part.chunk)) {
+            place(number++, item);
+        }
+        return 0;
+    });
+}
+
 }  // namespace tq

@@ -244,12 +244,10 @@ DatabaseLoad PlaceNotes(RecordState& state, Seams& seams, std::vector<NotesChunk
     // A file may hold more notes than its count announced: the tables grow rather than drop any.
     GrowTablesToHold(state, kRowsKeptFreeForNewNotes + cardCount);
     // The first card goes to the first row after those kept free, each further one to the next.
-    int row = kRowsKeptFreeForNewNotes + 1;
-    for (NotesChunk& chunk : read) {
-        for (RecordRow& card : chunk.cards) {
-            state.NoteTable.PutRow(row++, std::move(card));
-        }
-    }
+    PlaceChunkItems(
+        read, kRowsKeptFreeForNewNotes + 1,
+        [](NotesChunk& chunk) -> std::vector<RecordRow>& { return chunk.cards; },
+        [&state](int row, RecordRow& card) { state.NoteTable.PutRow(row, std::move(card)); });
     SetMaxId(state, RecordKind::kNote, largestNumber);
     state.NoteCount = cardCount;
     if (version && *version < kDatabaseVersion) {

@@ -41,11 +41,18 @@ class ColumnOfTag {
     size_t next_ = 0;
 };
 
-// The text between the "<" that begins the line and the first ">"; empty without a ">".
-std::string_view TagOfLine(std::string_view line) {
+// An element line cut at the first ">": the text between the "<" that begins it and the ">",
+// and the rest; without a ">", no tag and the whole line.
+struct ElementLine {
+    std::string_view tag;
+    std::string_view rest;
+};
+ElementLine CutAtStartTag(std::string_view line) {
     const size_t greaterThan = line.find('>');
-    return greaterThan == std::string_view::npos ? std::string_view()
-                                                 : line.substr(1, greaterThan - 1);
+    if (greaterThan == std::string_view::npos) {
+        return {std::string_view(), line};
+    }
+    return {line.substr(1, greaterThan - 1), line.substr(greaterThan + 1)};
 }
 
 // What the lines of a chunk show besides its records: the versions its "<version>" lines name,
@@ -88,14 +95,15 @@ ReferenceChunkOutline ScanReferenceRecords(std::string_view bytes,
     std::string_view line;
     while (lines.Next(line)) {
         const bool elementLine = line.starts_with('<');
+        ElementLine element{std::string_view(), line};
         if (elementLine) {
             outline.complete = outline.complete || ClosesRecords(line, "Daten");
             if (line.starts_with("<version>")) {
                 outline.versions.push_back(StoredVersion(line));
             }
-            const std::string_view tag = TagOfLine(line);
-            column = columnOfTag(tag);
-            legacyMarker = tag == "Tag";
+            element = CutAtStartTag(line);
+            column = columnOfTag(element.tag);
+            legacyMarker = element.tag == "Tag";
         }
         if (line.starts_with("<Quelle>")) {
             row = &newRecord();
@@ -113,7 +121,7 @@ ReferenceChunkOutline ScanReferenceRecords(std::string_view bytes,
         if (column == 0) {
             continue;
         }
-        const ElementValue value = ValueOfLine(line);
+        const ElementValue value = ValueAfterStartTag(element.rest);
         std::string& cell = (*row)[static_cast<size_t>(column)];
         if (!elementLine) {
             // A further line of a value that spans several lines.
@@ -184,17 +192,16 @@ DatabaseLoad PlaceReferences(RecordState& state, Seams& seams, std::vector<Refer
     // any of them.
     GrowTablesToHold(state, recordCount);
     RecordTable& table = state.ReferenceTable;
-    int row = 1;
-    for (ReferenceChunk& chunk : read) {
-        for (RecordRow& record : chunk.records) {
+    PlaceChunkItems(
+        read, 1, [](ReferenceChunk& chunk) -> std::vector<RecordRow>& { return chunk.records; },
+        [&table](int row, RecordRow& record) {
             if (record[kRefId].empty()) {
                 table.ReleaseRow(row);
             } else {
                 table.PutRow(row, std::move(record));
             }
-            ++row;
-        }
-    }
+        });
+    int row = recordCount + 1;
     const int lastRow = std::min(state.TableCapacity, table.RowCount() - 1);
     for (; row <= lastRow; ++row) {
         table.ReleaseRow(row);
