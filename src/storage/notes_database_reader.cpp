@@ -8,6 +8,7 @@
 #include "storage/file_in_pieces.h"
 #include "storage/file_signature.h"
 #include "storage/line_cursor.h"
+#include "storage/lone_line_feed.h"
 #include "storage/notes_database.h"
 #include "storage/pascal_strings.h"
 #include "storage/record_accessors.h"
@@ -31,16 +32,11 @@ int LargerNumber(int largest, const std::string& number) {
 // The bytes of the whole lines at the start of `rest` that a text takes as they stand: lines
 // that hold no "<" and end with CR LF, each of which the text gets after a CR LF unchanged.
 size_t PlainLinesAtStart(std::string_view rest) {
-    const std::string_view plain = rest.substr(0, rest.find('<'));
-    size_t end = 0;
-    for (size_t lineFeed = plain.find('\n'); lineFeed != std::string_view::npos;
-         lineFeed = plain.find('\n', lineFeed + 1)) {
-        if (lineFeed == 0 || plain[lineFeed - 1] != '\r') {
-            break;  // a line feed alone: the lines from here on are read one by one
-        }
-        end = lineFeed + 1;
-    }
-    return end;
+    std::string_view plain = rest.substr(0, rest.find('<'));
+    // From a line feed alone on, the lines are read one by one.
+    plain = plain.substr(0, FirstLoneLineFeed(plain));
+    const size_t lastLineFeed = plain.rfind('\n');
+    return lastLineFeed == std::string_view::npos ? 0 : lastLineFeed + 1;
 }
 
 // Reads the lines of one card into its row.

@@ -26,18 +26,24 @@ constexpr int kScannedColumns = kReferenceColumns + 1;
 class ColumnOfTag {
   public:
     int operator()(std::string_view tag) {
-        constexpr size_t kFieldCount = std::size(kReferenceFields);
+        // An end tag ("/Quelle") or the record's own start names no field: two lines of every
+        // record that would otherwise be looked for among all fields.
+        if (tag.empty() || tag.front() == '/' || tag == "Quelle") {
+            return 0;
+        }
+        size_t field = next_;
         for (size_t tried = 0; tried < kFieldCount; ++tried) {
-            const size_t field = (next_ + tried) % kFieldCount;
             if (kReferenceFields[field].tag == tag) {
-                next_ = field + 1;
+                next_ = field + 1 == kFieldCount ? 0 : field + 1;
                 return kReferenceFields[field].column;
             }
+            field = field + 1 == kFieldCount ? 0 : field + 1;
         }
         return 0;
     }
 
   private:
+    static constexpr size_t kFieldCount = std::size(kReferenceFields);
     size_t next_ = 0;
 };
 
