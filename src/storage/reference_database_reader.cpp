@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -42,10 +43,56 @@ class ColumnOfTag {
         return 0;
     }
 
+    // The field the next element line most likely names: the one after the field found last.
+    const ReferenceField& Expected() const { return kReferenceFields[next_]; }
+    // That field was found.
+    int TakeExpected() {
+        const int column = kReferenceFields[next_].column;
+        next_ = next_ + 1 == kFieldCount ? 0 : next_ + 1;
+        return column;
+    }
+
   private:
     static constexpr size_t kFieldCount = std::size(kReferenceFields);
     size_t next_ = 0;
 };
+
+// The bytes of a line "<tag>value</tag>" at the start of `rest`, with its line break, and the
+// value, when the line is one of those and its value holds no "<" and no line break; the usual
+// line of a record, read here without cutting lines first and looking for its tag.
+struct WholeFieldLine {
+    size_t bytes = 0;
+    std::string_view value;
+};
+std::optional<WholeFieldLine> WholeFieldLineAt(std::string_view rest, std::string_view tag) {
+    if (rest.size() < 2 * tag.size() + 5 || rest[0] != '<' || rest.substr(1, tag.size()) != tag ||
+        rest[tag.size() + 1] != '>') {
+        return std::nullopt;
+    }
+    const size_t valueStart = tag.size() + 2;
+    const size_t lessThan = rest.find('<', valueStart);
+    if (lessThan == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view value = rest.substr(valueStart, lessThan - valueStart);
+    if (value.find('\n') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view after = rest.substr(lessThan);
+    if (after.size() < tag.size() + 3 || after[1] != '/' || after.substr(2, tag.size()) != tag ||
+        after[tag.size() + 2] != '>') {
+        return std::nullopt;
+    }
+    size_t end = lessThan + tag.size() + 3;
+    if (rest.substr(end).starts_with("\r\n")) {
+        end += 2;
+    } else if (rest.substr(end).starts_with('\n')) {
+        end += 1;
+    } else if (end != rest.size()) {
+        return std::nullopt;
+    }
+    return WholeFieldLine{end, value};
+}
 
 // An element line cut at the first ">": the text between the "<" that begins it and the ">",
 // and the rest; without a ">", no tag and the whole line.
@@ -99,7 +146,27 @@ ReferenceChunkOutline ScanReferenceRecords(std::string_view bytes,
     ColumnOfTag columnOfTag;
     LineCursor lines(bytes);
     std::string_view line;
-    while (lines.Next(line)) {
+    for (;;) {
+        if (row != nullptr) {
+            const ReferenceField& expected = columnOfTag.Expected();
+            if (const std::optional<WholeFieldLine> field =
+                    WholeFieldLineAt(lines.Rest(), expected.tag)) {
+                column = columnOfTag.TakeExpected();
+                legacyMarker = false;
+                std::string& cell = (*row)[static_cast<size_t>(column)];
+                if (column == kRefAnnotation && !cell.empty()) {
+                    cell += "\r\n";
+                    cell += field->value;
+                } else {
+                    cell.assign(field->value);
+                }
+                lines.Skip(field->bytes);
+                continue;
+            }
+        }
+        if (!lines.Next(line)) {
+            break;
+        }
         const bool elementLine = line.starts_with('<');
         ElementLine element{std::string_view(), line};
         if (elementLine) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <string>
+#include <vector>
 
 #include "base/program_error.h"
 #include "storage/reference_database.h"
@@ -181,6 +183,10 @@ TEST_F(ReferenceDatabaseTest, ReadsTheOlderElementsAndFormsOfTheFile) {
         {"unescaped text is cut at its first end tag", "<Id>1</Id>\r\n<Titel>a </b></Titel>\r\n",
          kRefTitle, "a "},
         {"tags are case-sensitive", "<Id>1</Id>\r\n<titel>klein</titel>\r\n", kRefTitle, ""},
+        {"a line of no element after a whole field line goes to that field",
+         "<Id>1</Id>\r\n<Typ>T</Typ>\r\nweiter\r\n", kRefType, "T\r\nweiter"},
+        {"a field of two lines in the writer's order", "<Id>1</Id>\r\n<Typ>a\nb</Typ>\r\n",
+         kRefType, "a\r\nb"},
     };
     for (const Case& c : cases) {
         ProgramState fresh;
@@ -191,6 +197,52 @@ TEST_F(ReferenceDatabaseTest, ReadsTheOlderElementsAndFormsOfTheFile) {
             << c.name;
         EXPECT_EQ(fresh.ReferenceTable.Cell(1, c.column), c.expected) << c.name;
     }
+}
+
+// The usual line "<Tag>value</Tag>" of the field that follows the one before is read without
+// looking for its tag among all fields; the same lines in the reverse order are each looked up.
+// Both give the same records, whatever the values hold and however the lines end.
+TEST_F(ReferenceDatabaseTest, FieldLinesInTheWritersOrderReadAsTheSameLinesInAnyOrder) {
+    const std::vector<std::vector<std::string>> records = {
+        {"<Id>1</Id>\r\n", "<Typ>Buch</Typ>\r\n", "<Autor>van der Berg, Jan; Ünal, Ö.</Autor>\r\n",
+         "<Jahr></Jahr>\r\n", "<Titel>a > b \\& {c} \xF0\x9F\x98\x80</Titel>\r\n",
+         "<Untertitel>mit\rWagenrücklauf</Untertitel>\r\n",
+         "<Verlag>" + EscapeStoredText("<b> </Verlag>", EndTag::kDirectly) + "</Verlag>\r\n",
+         "<Anmerkung>nur LF</Anmerkung>\n", "<Erstautor>Berg</Erstautor>\r\n"},
+        {"<Id>2</Id>\r\r\n", "<Typ>Aufsatz</Typ>x\r\n", "<Kurzzitat>K</Ort>\r\n",
+         "<Autor>A</Autor>\r\n", "<Jahr>1999</Jahr>"},
+    };
+    std::string inOrder;
+    std::string reversed;
+    for (const std::vector<std::string>& lines : records) {
+        inOrder += "<Quelle>\r\n";
+        reversed += "<Quelle>\r\n";
+        for (const std::string& line : lines) {
+            inOrder += line;
+        }
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            reversed += *line;
+            if (!line->ends_with('\n')) {
+                reversed += "\r\n";  // only the file's last line goes without
+            }
+        }
+        if (&lines != &records.back()) {
+            inOrder += "</Quelle>\r\n";
+            reversed += "</Quelle>\r\n";
+        }
+    }
+
+    const std::vector<RecordRow> read = ReadReferenceRecords(inOrder);
+    ASSERT_EQ(read.size(), 2U);
+    EXPECT_EQ(read, ReadReferenceRecords(reversed));
+    EXPECT_EQ(read[0][kRefTitle], "a > b \\& {c} \xF0\x9F\x98\x80");
+    EXPECT_EQ(read[0][kRefSubtitle], "mit\rWagenrücklauf");
+    EXPECT_EQ(read[0][kRefPublisher], "<b> </Verlag>");
+    EXPECT_EQ(read[0][kRefAnnotation], "nur LF");
+    EXPECT_EQ(read[1][kRefId], "2");
+    EXPECT_EQ(read[1][kRefType], "Aufsatz");
+    EXPECT_EQ(read[1][kRefShortCitation], "K");
+    EXPECT_EQ(read[1][kRefYear], "1999");
 }
 
 TEST_F(ReferenceDatabaseTest, AFirstElementLineIsNeverCutWhereXmlLineValueWouldCutIt) {
