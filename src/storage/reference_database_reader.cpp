@@ -69,29 +69,24 @@ std::optional<WholeFieldLine> WholeFieldLineAt(std::string_view rest, std::strin
         rest[tag.size() + 1] != '>') {
         return std::nullopt;
     }
+    // Only the line itself is looked at: an annotation of many lines goes on far beyond it.
+    const size_t lineFeed = rest.find('\n', tag.size() + 2);
+    std::string_view line = rest.substr(0, lineFeed);
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
     const size_t valueStart = tag.size() + 2;
-    const size_t lessThan = rest.find('<', valueStart);
+    const size_t lessThan = line.find('<', valueStart);
     if (lessThan == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view value = rest.substr(valueStart, lessThan - valueStart);
-    if (value.find('\n') != std::string_view::npos) {
+    const std::string_view endTag = line.substr(lessThan);
+    if (endTag.size() != tag.size() + 3 || endTag[1] != '/' ||
+        endTag.substr(2, tag.size()) != tag || endTag.back() != '>') {
         return std::nullopt;
     }
-    std::string_view after = rest.substr(lessThan);
-    if (after.size() < tag.size() + 3 || after[1] != '/' || after.substr(2, tag.size()) != tag ||
-        after[tag.size() + 2] != '>') {
-        return std::nullopt;
-    }
-    size_t end = lessThan + tag.size() + 3;
-    if (rest.substr(end).starts_with("\r\n")) {
-        end += 2;
-    } else if (rest.substr(end).starts_with('\n')) {
-        end += 1;
-    } else if (end != rest.size()) {
-        return std::nullopt;
-    }
-    return WholeFieldLine{end, value};
+    return WholeFieldLine{lineFeed == std::string_view::npos ? rest.size() : lineFeed + 1,
+                          line.substr(valueStart, lessThan - valueStart)};
 }
 
 // An element line cut at the first ">": the text between the "<" that begins it and the ">",
