@@ -56,6 +56,9 @@ TFenster::TFenster(ProgramState& state, Seams& seams, StartupPlace place)
     Startup = Named(new QTimer(this), "Startup");
     Startup->setInterval(100);
     Startup->setSingleShot(true);
+    // The pause before the start-up's second step is the same each time: a coarse timer fires
+    // up to 5 ms early or late.
+    Startup->setTimerType(Qt::PreciseTimer);
     connect(Startup, &QTimer::timeout, this, Handled(seams_, [this] { StartupTimer(); }));
     connect(Timer, &QTimer::timeout, this, Handled(seams_, [this] { TimerTimer(); }));
     connect(AutoSave, &QTimer::timeout, this, Handled(seams_, [this] { AutoSaveTimer(); }));
