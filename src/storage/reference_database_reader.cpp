@@ -35,10 +35,10 @@ class ColumnOfTag {
         size_t field = next_;
         for (size_t tried = 0; tried < kFieldCount; ++tried) {
             if (kReferenceFields[field].tag == tag) {
-                next_ = field + 1 == kFieldCount ? 0 : field + 1;
+                next_ = After(field);
                 return kReferenceFields[field].column;
             }
-            field = field + 1 == kFieldCount ? 0 : field + 1;
+            field = After(field);
         }
         return 0;
     }
@@ -48,12 +48,14 @@ class ColumnOfTag {
     // That field was found.
     int TakeExpected() {
         const int column = kReferenceFields[next_].column;
-        next_ = next_ + 1 == kFieldCount ? 0 : next_ + 1;
+        next_ = After(next_);
         return column;
     }
 
   private:
     static constexpr size_t kFieldCount = std::size(kReferenceFields);
+    // The fields follow each other round: after the last comes the first.
+    static size_t After(size_t field) { return field + 1 == kFieldCount ? 0 : field + 1; }
     size_t next_ = 0;
 };
 

@@ -35,6 +35,23 @@ std::vector<std::string> Links(const ProgramState& state) {
     return links;
 }
 
+// Notes numbered 100001 upwards with the same stamp and text, and references with the same
+// annotation, in tables large enough to be read in parts.
+constexpr int kManyNotes = 20000;
+constexpr int kManyReferences = 12000;
+ProgramState ManyNotesAndReferences(const std::string& stamp, const std::string& noteText,
+                                    const std::string& annotation) {
+    ProgramState state;
+    state.AllocateTables(kManyNotes);
+    for (int row = 1; row <= kManyNotes; ++row) {
+        PutNote(state, row, {std::to_string(row + 100000), "N", stamp, noteText});
+    }
+    for (int row = 1; row <= kManyReferences; ++row) {
+        PutReference(state, row, {.id = std::to_string(row), .annotation = annotation});
+    }
+    return state;
+}
+
 void ExpectNoLabels(const ProgramState& state) {
     for (int entry = 1; entry <= kBacklinkEntries; ++entry) {
         EXPECT_EQ(state.BacklinkTable.at(static_cast<size_t>(entry)).label, "") << entry;
@@ -159,16 +176,9 @@ TEST(Backlink, ALargeTableGivesItsLinksInRowOrder) {
 // tables in parts: the first row with the number wins wherever the parts are cut, and the links
 // are those that CollectNoteBacklinks gives.
 TEST(Backlink, FindingTheNoteByNumberCollectsItsLinksInTheSamePass) {
-    constexpr int kNotes = 20000;
-    constexpr int kReferences = 12000;
-    ProgramState state;
-    state.AllocateTables(kNotes);
-    for (int row = 1; row <= kNotes; ++row) {
-        PutNote(state, row, {std::to_string(row + 100000), "N", "", "note://70_ nicht"});
-    }
-    for (int row = 1; row <= kReferences; ++row) {
-        PutReference(state, row, {.id = std::to_string(row), .annotation = "note://7 nicht"});
-    }
+    constexpr int kNotes = kManyNotes;
+    constexpr int kReferences = kManyReferences;
+    ProgramState state = ManyNotesAndReferences("", "note://70_ nicht", "note://7 nicht");
     for (const int row : {9000, 12500, 19999}) {
         state.NoteTable.Cell(row, kNoteNumber) = "7";
     }
@@ -217,17 +227,10 @@ TEST(Backlink, HoldsNoteLinkFindsWhatASearchForTheLinkStartFinds) {
 // back links that a pass of their own gives: rows whose search text is built, whose text the
 // list does not read, are still read for links; an index the tables outgrew is not used.
 TEST(Backlink, AnIndexTheListMadeFindsTheSameNoteAndLinksAsAPassOfTheirOwn) {
-    constexpr int kNotes = 20000;
-    constexpr int kReferences = 12000;
-    ProgramState state;
-    state.AllocateTables(kNotes);
-    for (int row = 1; row <= kNotes; ++row) {
-        PutNote(state, row,
-                {std::to_string(row + 100000), "N", "202001010000", "kein Verweis: note:/7_"});
-    }
-    for (int row = 1; row <= kReferences; ++row) {
-        PutReference(state, row, {.id = std::to_string(row), .annotation = "vgl.: note:7"});
-    }
+    constexpr int kNotes = kManyNotes;
+    constexpr int kReferences = kManyReferences;
+    ProgramState state =
+        ManyNotesAndReferences("202001010000", "kein Verweis: note:/7_", "vgl.: note:7");
     for (const int row : {9000, 19999}) {
         state.NoteTable.Cell(row, kNoteNumber) = "7";
     }
