@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/databases_read_ahead.h"
 #include "app/startup_settings.h"
 #include "base/seams.h"
 #include "storage/program_state.h"
@@ -17,8 +18,10 @@ void PrepareRecordTables(ProgramState& state);
 
 // Reads the notes and then the references; the tables grow for the records read and end with
 // room for 1000 more than the larger file holds. False when a file was found damaged; a newer
-// file has asked the program to end and loads anyway, as the user was told.
-bool LoadBothDatabases(ProgramState& state, Seams& seams);
+// file has asked the program to end and loads anyway, as the user was told. The files read ahead,
+// when given, are taken in place of reading them.
+bool LoadBothDatabases(ProgramState& state, Seams& seams,
+                       std::optional<DatabasesRead> read = std::nullopt);
 
 // The style file to read at start, in the folder "tqstyles" of the data folder (which is the
 // program folder); nothing when the setting names no style (after "Neu"). A name that would reach

@@ -10,6 +10,8 @@
 
 namespace tq {
 
+struct NotesFileRead;
+
 // "ideen.xml": the notes, one "<karte>" element per used row of the note table.
 
 // The first card goes to this row + 1; the rows before it stay free for new notes.
@@ -36,6 +38,9 @@ DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams);
 // The same for the notes file at `path`, read in chunks and pieces as the plan says.
 DatabaseLoad LoadNotesFile(ProgramState& state, Seams& seams, const std::string& path,
                            const ChunkPlan& plan);
+// Puts the cards of a notes file read with ReadNotesFile into the note table, as LoadNotesFile
+// does once it has read them; takes the signature of the read as the file's.
+DatabaseLoad PlaceNotesFileRead(ProgramState& state, Seams& seams, NotesFileRead& read);
 DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::string_view bytes,
                                         const ChunkPlan& plan = {});
 

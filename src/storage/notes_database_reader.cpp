@@ -10,6 +10,7 @@
 #include "storage/line_cursor.h"
 #include "storage/lone_line_feed.h"
 #include "storage/notes_database.h"
+#include "storage/notes_file_read.h"
 #include "storage/pascal_strings.h"
 #include "storage/record_accessors.h"
 #include "storage/safe_str_to_int.h"
@@ -153,18 +154,6 @@ bool ReadCard(LineCursor& lines, RecordRow& note, int& largestNumber, bool& comp
     return false;
 }
 
-// The cards of a chunk, each read into a row of its own, and what its lines show besides: the
-// versions its "<version>" lines name, whether it ends inside a card, and whether it holds the
-// file's closing "</daten>". One pass over the bytes reads and checks them; the rows go to their
-// places in the table once every chunk is read and the file is known to be whole.
-struct NotesChunk {
-    std::vector<RecordRow> cards;
-    std::vector<int> versions;
-    int largestNumber = 0;
-    bool endsInsideACard = false;
-    bool complete = false;
-};
-
 NotesChunk ReadNotesChunk(std::string_view bytes, int columns) {
     NotesChunk chunk;
     LineCursor lines(bytes);
@@ -263,18 +252,27 @@ DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::s
     return PlaceNotes(state, seams, read);
 }
 
+NotesFileRead ReadNotesFile(const std::string& path, int columns, const ChunkPlan& plan) {
+    NotesFileRead read;
+    // Taken before reading: a change made while the file is read is noticed at the next save.
+    read.signature = SignatureOf(path);
+    read.chunks = ProcessFileInChunks<NotesChunk>(
+        path, plan, StartsChunk,
+        [columns](std::string_view chunk) { return ReadNotesChunk(chunk, columns); });
+    return read;
+}
+
+DatabaseLoad PlaceNotesFileRead(ProgramState& state, Seams& seams, NotesFileRead& read) {
+    state.NotesFileSignature = read.signature;
+    return PlaceNotes(state, seams, read.chunks);
+}
+
 DatabaseLoad LoadNotesFile(ProgramState& state, Seams& seams, const std::string& path,
                            const ChunkPlan& plan) {
-    const int columns = state.NoteTable.ColumnCount();
-    std::vector<NotesChunk> read;
-    RetryAfterSlowSystemPause(seams, [&] {
-        // Taken before reading: a change made while the file is read is noticed at the next save.
-        state.NotesFileSignature = SignatureOf(path);
-        read = ProcessFileInChunks<NotesChunk>(
-            path, plan, StartsChunk,
-            [columns](std::string_view chunk) { return ReadNotesChunk(chunk, columns); });
-    });
-    return PlaceNotes(state, seams, read);
+    NotesFileRead read;
+    RetryAfterSlowSystemPause(
+        seams, [&] { read = ReadNotesFile(path, state.NoteTable.ColumnCount(), plan); });
+    return PlaceNotesFileRead(state, seams, read);
 }
 
 DatabaseLoad LoadNotesDatabase(ProgramState& state, Seams& seams) {

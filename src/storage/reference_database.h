@@ -12,6 +12,8 @@
 
 namespace tq {
 
+struct ReferenceFileRead;
+
 // "literatur.xml": the references, one "<Quelle>" element per used row of the reference table.
 
 // The element line of one cell of the reference table, without its line break; empty for an
@@ -37,6 +39,10 @@ enum class ReferenceLoadTarget { kReferenceTable, kImportTable };
 DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, ReferenceLoadTarget target,
                                    const std::string& path,
                                    const ChunkPlan& plan = kDatabaseChunks);
+// Puts the records of a references file read with ReadReferenceFile into the reference table, as
+// LoadReferenceDatabase does once it has read them; takes the signature of the read as the
+// file's.
+DatabaseLoad PlaceReferenceFileRead(ProgramState& state, Seams& seams, ReferenceFileRead& read);
 DatabaseLoad LoadReferenceDatabaseFromBytes(RecordState& state, Seams& seams,
                                             ReferenceLoadTarget target, std::string_view bytes,
                                             const ChunkPlan& plan = {});

@@ -9,43 +9,28 @@
 #include "storage/file_signature.h"
 #include "storage/record_accessors.h"
 #include "storage/reference_database.h"
+#include "storage/reference_file_read.h"
 #include "storage/reference_record_scan.h"
 #include "storage/safe_str_to_int.h"
 #include "storage/text_file.h"
 
 namespace tq {
 
+void IdsFound::Take(const std::string& id) {
+    if (id.empty()) {
+        return;
+    }
+    ++recordsWithId;
+    try {
+        largestId = std::max(largestId, SafeStrToInt(id));
+    } catch (const ConversionError&) {
+        // An Id beyond 32 bits cannot collide with one handed out here.
+    }
+}
+
 namespace {
 
 constexpr int kScannedColumns = kReferenceColumns + 1;
-
-// The records with an Id and their largest Id. They are found on the chunk's own thread: a scan
-// of the whole table afterwards would cost as much as reading the chunks.
-struct IdsFound {
-    int recordsWithId = 0;
-    int largestId = 0;
-
-    void Take(const std::string& id) {
-        if (id.empty()) {
-            return;
-        }
-        ++recordsWithId;
-        try {
-            largestId = std::max(largestId, SafeStrToInt(id));
-        } catch (const ConversionError&) {
-            // An Id beyond 32 bits cannot collide with one handed out here.
-        }
-    }
-};
-
-// The records of a chunk, each in a row of its own, with what its lines show besides. One pass
-// over the bytes reads them; the rows go to their places once every chunk is read and the file
-// is known to be whole.
-struct ReferenceChunk {
-    std::vector<RecordRow> records;
-    ReferenceChunkOutline outline;
-    IdsFound ids;
-};
 
 // A chunk begins with a record.
 bool StartsRecord(std::string_view line, std::string_view /*previousLine*/) {
@@ -144,6 +129,21 @@ std::vector<RecordRow> ReadReferenceRecords(std::string_view bytes) {
     return records;
 }
 
+ReferenceFileRead ReadReferenceFile(const std::string& path, int columns, const ChunkPlan& plan) {
+    ReferenceFileRead read;
+    // Taken before reading: a change made while the file is read is noticed at the next save.
+    read.signature = SignatureOf(path);
+    read.chunks = ProcessFileInChunks<ReferenceChunk>(
+        path, plan, StartsRecord,
+        [columns](std::string_view chunk) { return ReadReferenceChunk(chunk, columns); });
+    return read;
+}
+
+DatabaseLoad PlaceReferenceFileRead(ProgramState& state, Seams& seams, ReferenceFileRead& read) {
+    state.ReferenceFileSignature = read.signature;
+    return PlaceReferences(state, seams, read.chunks);
+}
+
 DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, ReferenceLoadTarget target,
                                    const std::string& path, const ChunkPlan& plan) {
     if (!FileExists(path)) {
@@ -152,13 +152,8 @@ DatabaseLoad LoadReferenceDatabase(ProgramState& state, Seams& seams, ReferenceL
     if (target == ReferenceLoadTarget::kImportTable) {
         return LoadIntoImportTable(state, seams, ReadWholeFile(path));
     }
-    // Taken before reading: a change made while the file is read is noticed at the next save.
-    state.ReferenceFileSignature = SignatureOf(path);
-    const int columns = state.ReferenceTable.ColumnCount();
-    std::vector<ReferenceChunk> read = ProcessFileInChunks<ReferenceChunk>(
-        path, plan, StartsRecord,
-        [columns](std::string_view chunk) { return ReadReferenceChunk(chunk, columns); });
-    return PlaceReferences(state, seams, read);
+    ReferenceFileRead read = ReadReferenceFile(path, state.ReferenceTable.ColumnCount(), plan);
+    return PlaceReferenceFileRead(state, seams, read);
 }
 
 DatabaseLoad LoadReferenceDatabaseFromBytes(RecordState& state, Seams& seams,

@@ -8,8 +8,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <memory>
 #include <new>
+#include <utility>
 
+#include "app/databases_read_ahead.h"
 #include "app/gui/fenster.h"
 #include "app/gui/https_downloader.h"
 #include "app/gui/settings_page.h"
@@ -44,6 +47,9 @@ constexpr const char* kOutOfMemoryMessage =
 }  // namespace
 
 void TFenster::FormCreate() {
+    // Taken or given up in this start-up, whichever way it ends: its records are not kept.
+    const std::shared_ptr<DatabasesReadAhead> readAhead =
+        std::exchange(place_.databasesReadAhead, nullptr);
     try {
         state_.KeywordList.clear();
         Registerkarten->setCurrentWidget(IdeenSeite);
@@ -95,8 +101,12 @@ void TFenster::FormCreate() {
             ApplyStartupSettings(settings);
             // A damaged file stops the program without returning: the lock is given back first.
             const WorkBeforeStop lockBack(seams_, [this] { startupLock_.GiveBack(); });
+            std::optional<DatabasesRead> read;
+            if (readAhead != nullptr) {
+                read = readAhead->Take(DatabaseFilesOf(state_));
+            }
             // A newer file asks to end and is read anyway, as the user was told.
-            if (!LoadBothDatabases(state_, seams_) || seams_.EndRequested()) {
+            if (!LoadBothDatabases(state_, seams_, std::move(read)) || seams_.EndRequested()) {
                 EndFailedStartup();
                 return;
             }

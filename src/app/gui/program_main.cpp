@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/databases_read_ahead.h"
 #include "app/gui/program_application.h"
 #include "app/gui/program_windows.h"
 #include "app/quiet_messages.h"
@@ -27,10 +28,12 @@ int ProgramMain(int argc, char** argv, const ProgramObserver& observer) {
     static ProgramState& state = *new ProgramState;
     StartupPlace place;
     place.programFolder = GetProgramFolder();
+    place.databasesReadAhead =
+        std::make_shared<DatabasesReadAhead>(DatabaseFilesIn(place.programFolder));
     place.singleInstanceChannel = CurrentSingleInstanceChannelName(place.programFolder);
     place.screenSize = [] { return QGuiApplication::primaryScreen()->geometry().size(); };
     place.searchTextsAhead = true;
-    ProgramWindows windows(state, place);
+    ProgramWindows windows(state, std::move(place));
     app.SetErrorReport(
         [&windows](const std::string& message) { windows.seams.ShowMessageBubble(message); });
     if (observer) {

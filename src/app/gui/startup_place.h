@@ -4,10 +4,12 @@
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tq {
 
+class DatabasesReadAhead;
 class TFormNeu;
 class TFormSplash;
 class TFormTiteldaten;
@@ -17,6 +19,8 @@ class TQVerweis;
 // the first, and the screen the window is placed on. Tests give their own.
 struct StartupPlace {
     std::string programFolder;
+    // The database files of the program folder, read while the window is built; none for tests.
+    std::shared_ptr<DatabasesReadAhead> databasesReadAhead;
     QString singleInstanceChannel;
     std::function<QSize()> screenSize;
     // Whether the search texts are built on other threads while the window waits for events. Off
