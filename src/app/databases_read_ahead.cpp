@@ -21,33 +21,65 @@ DatabaseFiles DatabaseFilesOf(const ProgramState& state) {
 
 namespace {
 
-// Both files, unless one is missing or either cannot be read.
-std::optional<DatabasesRead> ReadBoth(const DatabaseFiles& files) {
-    // Anything that goes wrong here goes wrong again when the start-up reads the files itself,
-    // which tells the user; a missing file is made there from its template first.
+// The file's read, or nothing when it cannot be read: anything that goes wrong here goes wrong
+// again when the start-up reads the file itself, which tells the user.
+template <typename Read, typename ReadFile>
+std::optional<Read> ReadOrNothing(ReadFile readFile) {
     try {
-        if (!FileExists(files.notesPath) || !FileExists(files.referencesPath)) {
-            return std::nullopt;
-        }
-        DatabasesRead read;
-        read.notes = ReadNotesFile(files.notesPath, files.noteColumns, kDatabaseChunks);
-        read.references =
-            ReadReferenceFile(files.referencesPath, files.referenceColumns, kDatabaseChunks);
-        return read;
+        return readFile();
     } catch (...) {
         return std::nullopt;
     }
 }
 
+// The read once the reading is done, when it is still that of the file at `path`: a file another
+// program wrote or replaced since its signature was taken may have been read in part before and
+// in part after.
+template <typename Read>
+std::optional<Read> StillCurrent(std::future<std::optional<Read>>& future,
+                                 const std::string& path) {
+    if (!future.valid()) {
+        return std::nullopt;
+    }
+    std::optional<Read> read = future.get();
+    if (!read || SignatureOf(path) != read->signature) {
+        return std::nullopt;
+    }
+    return read;
+}
+
 }  // namespace
 
 DatabasesReadAhead::DatabasesReadAhead(DatabaseFiles files) : files_(std::move(files)) {
+    std::promise<std::optional<NotesFileRead>> notes;
+    std::promise<std::optional<ReferenceFileRead>> references;
+    notes_ = notes.get_future();
+    references_ = references.get_future();
     // Set before the thread exists, and kept until it ends: the thread's own heap is made at its
     // first allocation, and one made before would grow by a page at a time, each step holding up
     // the page faults of all threads.
     auto wholeHeaps = std::make_shared<const WholeHeapsWhileLoading>();
     reader_ =
-        std::jthread([this, wholeHeaps = std::move(wholeHeaps)] { read_ = ReadBoth(files_); });
+        std::jthread([files = files_, notes = std::move(notes), references = std::move(references),
+                      wholeHeaps = std::move(wholeHeaps)]() mutable {
+            // A missing file is made from its template by the start-up before it reads the files.
+            const bool bothExist = FileExists(files.notesPath) && FileExists(files.referencesPath);
+            std::optional<NotesFileRead> notesRead;
+            if (bothExist) {
+                notesRead = ReadOrNothing<NotesFileRead>([&files] {
+                    return ReadNotesFile(files.notesPath, files.noteColumns, kDatabaseChunks);
+                });
+            }
+            notes.set_value(std::move(notesRead));
+            std::optional<ReferenceFileRead> referencesRead;
+            if (bothExist) {
+                referencesRead = ReadOrNothing<ReferenceFileRead>([&files] {
+                    return ReadReferenceFile(files.referencesPath, files.referenceColumns,
+                                             kDatabaseChunks);
+                });
+            }
+            references.set_value(std::move(referencesRead));
+        });
 }
 
 DatabasesReadAhead::~DatabasesReadAhead() = default;
@@ -58,16 +90,18 @@ void DatabasesReadAhead::WaitUntilRead() {
     }
 }
 
-std::optional<DatabasesRead> DatabasesReadAhead::Take(const DatabaseFiles& files) {
-    WaitUntilRead();
-    std::optional<DatabasesRead> read = std::exchange(read_, std::nullopt);
-    // A file another program wrote or replaced since its signature was taken may have been read
-    // in part before and in part after.
-    if (!read || files != files_ || SignatureOf(files.notesPath) != read->notes.signature ||
-        SignatureOf(files.referencesPath) != read->references.signature) {
+std::optional<NotesFileRead> DatabasesReadAhead::TakeNotes(const DatabaseFiles& files) {
+    if (files != files_) {
         return std::nullopt;
     }
-    return read;
+    return StillCurrent(notes_, files.notesPath);
+}
+
+std::optional<ReferenceFileRead> DatabasesReadAhead::TakeReferences(const DatabaseFiles& files) {
+    if (files != files_) {
+        return std::nullopt;
+    }
+    return StillCurrent(references_, files.referencesPath);
 }
 
 }  // namespace tq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -25,17 +26,12 @@ DatabaseFiles DatabaseFilesIn(const std::string& dataFolder);
 // The files the start-up reads into the tables of `state`.
 DatabaseFiles DatabaseFilesOf(const ProgramState& state);
 
-// Both files as read, not yet in the tables.
-struct DatabasesRead {
-    NotesFileRead notes;
-    ReferenceFileRead references;
-};
-
 // Reads both database files on threads of their own from the moment the program knows its data
 // folder: building the window takes about as long as reading the files, on one core, while the
-// other cores would wait. The start-up takes the records once it holds the session lock, and only
-// while both files are still the ones that were read; otherwise it reads them itself, and tells
-// what fails as it always did.
+// other cores would wait. The notes are read first; the start-up takes each file's records once
+// it holds the session lock, the notes while the references are still being read, and only while
+// the file is still the one that was read; otherwise it reads that file itself, and tells what
+// fails as it always did.
 class DatabasesReadAhead {
   public:
     explicit DatabasesReadAhead(DatabaseFiles files);
@@ -44,16 +40,19 @@ class DatabasesReadAhead {
     DatabasesReadAhead(const DatabasesReadAhead&) = delete;
     DatabasesReadAhead& operator=(const DatabasesReadAhead&) = delete;
 
-    // Returns once the files are read, or their reading has failed.
+    // Returns once both files are read, or their reading has failed.
     void WaitUntilRead();
 
-    // Waits for the read and gives it when it is of these files and columns, both files existed
-    // and were read whole, and neither has changed since. Gives it once.
-    std::optional<DatabasesRead> Take(const DatabaseFiles& files);
+    // Each waits for its file and gives its read when it is of these files and columns, both
+    // files existed when the reading began, the file was read whole, and it has not changed
+    // since. Each gives its read once.
+    std::optional<NotesFileRead> TakeNotes(const DatabaseFiles& files);
+    std::optional<ReferenceFileRead> TakeReferences(const DatabaseFiles& files);
 
   private:
     DatabaseFiles files_;
-    std::optional<DatabasesRead> read_;
+    std::future<std::optional<NotesFileRead>> notes_;
+    std::future<std::optional<ReferenceFileRead>> references_;
     std::jthread reader_;
 };
 

@@ -34,19 +34,33 @@ void PrepareRecordTables(ProgramState& state) {
     state.AllocateTables(TableCapacityForCounts(0, 0));
 }
 
-bool LoadBothDatabases(ProgramState& state, Seams& seams, std::optional<DatabasesRead> read) {
-    if (read) {
-        if (PlaceNotesFileRead(state, seams, read->notes) == DatabaseLoad::kDamaged ||
-            PlaceReferenceFileRead(state, seams, read->references) == DatabaseLoad::kDamaged) {
+bool LoadBothDatabases(ProgramState& state, Seams& seams, DatabasesReadAhead* readAhead) {
+    const DatabaseFiles files = DatabaseFilesOf(state);
+    std::optional<NotesFileRead> notes;
+    std::optional<ReferenceFileRead> references;
+    if (readAhead != nullptr) {
+        notes = readAhead->TakeNotes(files);
+        // The notes go into their table while the references are still being read.
+        if (notes && PlaceNotesFileRead(state, seams, *notes) == DatabaseLoad::kDamaged) {
             return false;
         }
-    } else {
-        const WholeHeapsWhileLoading wholeHeaps{};
-        if (LoadNotesDatabase(state, seams) == DatabaseLoad::kDamaged ||
-            LoadReferenceDatabase(state, seams, ReferenceLoadTarget::kReferenceTable,
-                                  state.ReferenceFilePath()) == DatabaseLoad::kDamaged) {
-            return false;
-        }
+        references = readAhead->TakeReferences(files);
+        // A file read here is read once the reading ahead has ended, never beside it.
+        readAhead->WaitUntilRead();
+    }
+    std::optional<WholeHeapsWhileLoading> wholeHeaps;
+    if (!notes || !references) {
+        wholeHeaps.emplace();
+    }
+    if (!notes && LoadNotesDatabase(state, seams) == DatabaseLoad::kDamaged) {
+        return false;
+    }
+    const DatabaseLoad referencesLoad =
+        references ? PlaceReferenceFileRead(state, seams, *references)
+                   : LoadReferenceDatabase(state, seams, ReferenceLoadTarget::kReferenceTable,
+                                           state.ReferenceFilePath());
+    if (referencesLoad == DatabaseLoad::kDamaged) {
+        return false;
     }
     FitTablesToRecordsRead(state);
     return true;

@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/databases_read_ahead.h"
 #include "app/startup_settings.h"
 #include "base/seams.h"
 #include "storage/program_state.h"
 
 namespace tq {
+
+class DatabasesReadAhead;
 
 // Makes sure both database files exist (from their templates beside the program), counts their
 // records and makes the record tables with the room for new records only: what a file's count
@@ -18,10 +19,9 @@ void PrepareRecordTables(ProgramState& state);
 
 // Reads the notes and then the references; the tables grow for the records read and end with
 // room for 1000 more than the larger file holds. False when a file was found damaged; a newer
-// file has asked the program to end and loads anyway, as the user was told. The files read ahead,
-// when given, are taken in place of reading them.
-bool LoadBothDatabases(ProgramState& state, Seams& seams,
-                       std::optional<DatabasesRead> read = std::nullopt);
+// file has asked the program to end and loads anyway, as the user was told. A file that
+// `readAhead` still holds as it is is taken from there instead.
+bool LoadBothDatabases(ProgramState& state, Seams& seams, DatabasesReadAhead* readAhead = nullptr);
 
 // The style file to read at start, in the folder "tqstyles" of the data folder (which is the
 // program folder); nothing when the setting names no style (after "Neu"). A name that would reach

@@ -70,10 +70,7 @@ TEST(DatabasesReadAhead, TheStartupPlacesWhatItWouldHaveReadItself) {
 
         DatabasesReadAhead ahead(DatabaseFilesIn(folder.Path()));
         StartupOn withReadAhead(folder);
-        std::optional<DatabasesRead> read = ahead.Take(DatabaseFilesOf(withReadAhead.state));
-        ASSERT_TRUE(read.has_value());
-        ASSERT_EQ(LoadBothDatabases(withReadAhead.state, withReadAhead.seams, std::move(read)),
-                  c.loads);
+        ASSERT_EQ(LoadBothDatabases(withReadAhead.state, withReadAhead.seams, &ahead), c.loads);
 
         const ProgramState& expected = itself.state;
         const ProgramState& placed = withReadAhead.state;
@@ -98,21 +95,21 @@ TEST(DatabasesReadAhead, AFileChangedSinceTheReadIsReadAgain) {
     struct Case {
         std::string name;
         std::function<void(const test::TempFolder&)> afterTheRead;
-        bool taken;
+        bool notesTaken, referencesTaken;
         int notesLoaded, referencesLoaded;
     } cases[] = {
-        {"unchanged", [](const test::TempFolder&) {}, true, 4, 2},
+        {"unchanged", [](const test::TempFolder&) {}, true, true, 4, 2},
         {"notes written anew",
          [](const test::TempFolder& folder) {
              WriteFileAtomically(folder.File("ideen.xml"), test::NotesFileWithNotes(6));
          },
-         false, 6, 2},
+         false, true, 6, 2},
         {"references written anew",
          [](const test::TempFolder& folder) {
              WriteFileAtomically(folder.File("literatur.xml"),
                                  test::ReferenceFileWithReferences(7));
          },
-         false, 4, 7},
+         true, false, 4, 7},
         {"notes given another time only",
          [](const test::TempFolder& folder) {
              QFile file(QString::fromStdString(folder.File("ideen.xml")));
@@ -120,20 +117,23 @@ TEST(DatabasesReadAhead, AFileChangedSinceTheReadIsReadAgain) {
              ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-3),
                                           QFileDevice::FileModificationTime));
          },
-         false, 4, 2},
+         false, true, 4, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempFolder folder;
         WriteBothFiles(folder, notes, references);
-        DatabasesReadAhead ahead(DatabaseFilesIn(folder.Path()));
+        const DatabaseFiles files = DatabaseFilesIn(folder.Path());
+        DatabasesReadAhead asked(files);
+        asked.WaitUntilRead();
+        DatabasesReadAhead ahead(files);
         ahead.WaitUntilRead();
         c.afterTheRead(folder);
+        EXPECT_EQ(asked.TakeNotes(files).has_value(), c.notesTaken);
+        EXPECT_EQ(asked.TakeReferences(files).has_value(), c.referencesTaken);
 
         StartupOn startup(folder);
-        std::optional<DatabasesRead> read = ahead.Take(DatabaseFilesOf(startup.state));
-        EXPECT_EQ(read.has_value(), c.taken);
-        ASSERT_TRUE(LoadBothDatabases(startup.state, startup.seams, std::move(read)));
+        ASSERT_TRUE(LoadBothDatabases(startup.state, startup.seams, &ahead));
         EXPECT_EQ(startup.state.NoteCount, c.notesLoaded);
         EXPECT_EQ(startup.state.ReferenceCount, c.referencesLoaded);
         EXPECT_EQ(startup.state.NotesFileSignature, SignatureOf(startup.state.NotesFilePath()))
@@ -153,16 +153,20 @@ TEST(DatabasesReadAhead, GivesItsReadOnceAndOnlyForTheFilesItRead) {
     otherFolder.notesPath = folder.File("i.xml");
     for (const DatabaseFiles& asked : {otherColumns, otherFolder}) {
         DatabasesReadAhead ahead(files);
-        EXPECT_FALSE(ahead.Take(asked).has_value());
+        EXPECT_FALSE(ahead.TakeNotes(asked).has_value());
+        EXPECT_FALSE(ahead.TakeReferences(asked).has_value());
     }
 
     DatabasesReadAhead ahead(files);
-    const std::optional<DatabasesRead> read = ahead.Take(files);
-    ASSERT_TRUE(read.has_value());
-    ASSERT_EQ(read->notes.chunks.size(), 1U);
-    EXPECT_EQ(read->notes.chunks[0].cards.size(), 3U);
-    EXPECT_EQ(read->references.chunks[0].records.size(), 2U);
-    EXPECT_FALSE(ahead.Take(files).has_value()) << "taken already";
+    const std::optional<NotesFileRead> notes = ahead.TakeNotes(files);
+    const std::optional<ReferenceFileRead> references = ahead.TakeReferences(files);
+    ASSERT_TRUE(notes.has_value());
+    ASSERT_TRUE(references.has_value());
+    ASSERT_EQ(notes->chunks.size(), 1U);
+    EXPECT_EQ(notes->chunks[0].cards.size(), 3U);
+    EXPECT_EQ(references->chunks[0].records.size(), 2U);
+    EXPECT_FALSE(ahead.TakeNotes(files).has_value()) << "taken already";
+    EXPECT_FALSE(ahead.TakeReferences(files).has_value()) << "taken already";
 }
 
 // Without both files there is nothing to take: the start-up makes a missing file from its
@@ -173,7 +177,8 @@ TEST(DatabasesReadAhead, ReadsNothingWhenAFileIsMissing) {
     DatabasesReadAhead ahead(DatabaseFilesIn(folder.Path()));
     ahead.WaitUntilRead();
     WriteFileAtomically(folder.File("literatur.xml"), test::ReferenceFileWithReferences(2));
-    EXPECT_FALSE(ahead.Take(DatabaseFilesIn(folder.Path())).has_value());
+    EXPECT_FALSE(ahead.TakeNotes(DatabaseFilesIn(folder.Path())).has_value());
+    EXPECT_FALSE(ahead.TakeReferences(DatabaseFilesIn(folder.Path())).has_value());
 }
 
 }  // namespace

@@ -101,12 +101,8 @@ void TFenster::FormCreate() {
             ApplyStartupSettings(settings);
             // A damaged file stops the program without returning: the lock is given back first.
             const WorkBeforeStop lockBack(seams_, [this] { startupLock_.GiveBack(); });
-            std::optional<DatabasesRead> read;
-            if (readAhead != nullptr) {
-                read = readAhead->Take(DatabaseFilesOf(state_));
-            }
             // A newer file asks to end and is read anyway, as the user was told.
-            if (!LoadBothDatabases(state_, seams_, std::move(read)) || seams_.EndRequested()) {
+            if (!LoadBothDatabases(state_, seams_, readAhead.get()) || seams_.EndRequested()) {
                 EndFailedStartup();
                 return;
             }
