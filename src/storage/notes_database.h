@@ -6,11 +6,10 @@
 #include "base/seams.h"
 #include "storage/database_format.h"
 #include "storage/file_chunks.h"
+#include "storage/notes_file_read.h"
 #include "storage/program_state.h"
 
 namespace tq {
-
-struct NotesFileRead;
 
 // "ideen.xml": the notes, one "<karte>" element per used row of the note table.
 

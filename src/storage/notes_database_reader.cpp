@@ -253,13 +253,9 @@ DatabaseLoad LoadNotesDatabaseFromBytes(RecordState& state, Seams& seams, std::s
 }
 
 NotesFileRead ReadNotesFile(const std::string& path, int columns, const ChunkPlan& plan) {
-    NotesFileRead read;
-    // Taken before reading: a change made while the file is read is noticed at the next save.
-    read.signature = SignatureOf(path);
-    read.chunks = ProcessFileInChunks<NotesChunk>(
-        path, plan, StartsChunk,
-        [columns](std::string_view chunk) { return ReadNotesChunk(chunk, columns); });
-    return read;
+    return ReadDatabaseFile<NotesChunk>(path, plan, StartsChunk, [columns](std::string_view chunk) {
+        return ReadNotesChunk(chunk, columns);
+    });
 }
 
 DatabaseLoad PlaceNotesFileRead(ProgramState& state, Seams& seams, NotesFileRead& read) {

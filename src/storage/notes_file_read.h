@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/database_file_read.h"
 #include "storage/file_chunks.h"
-#include "storage/file_signature.h"
 #include "storage/record_table.h"
 
 namespace tq {
@@ -22,12 +22,7 @@ struct NotesChunk {
     bool complete = false;
 };
 
-// A notes file read on all cores but not yet put into the note table, with its signature taken
-// before the reading.
-struct NotesFileRead {
-    FileSignature signature;
-    std::vector<NotesChunk> chunks;
-};
+using NotesFileRead = DatabaseFileRead<NotesChunk>;
 
 // Reads the notes file at `path` into rows of `columns` cells, in chunks and pieces as the plan
 // says; changes no table, so that it may run on any thread. Throws FileError when the file

@@ -9,10 +9,9 @@
 #include "storage/database_format.h"
 #include "storage/file_chunks.h"
 #include "storage/program_state.h"
+#include "storage/reference_file_read.h"
 
 namespace tq {
-
-struct ReferenceFileRead;
 
 // "literatur.xml": the references, one "<Quelle>" element per used row of the reference table.
 

@@ -130,13 +130,9 @@ std::vector<RecordRow> ReadReferenceRecords(std::string_view bytes) {
 }
 
 ReferenceFileRead ReadReferenceFile(const std::string& path, int columns, const ChunkPlan& plan) {
-    ReferenceFileRead read;
-    // Taken before reading: a change made while the file is read is noticed at the next save.
-    read.signature = SignatureOf(path);
-    read.chunks = ProcessFileInChunks<ReferenceChunk>(
+    return ReadDatabaseFile<ReferenceChunk>(
         path, plan, StartsRecord,
         [columns](std::string_view chunk) { return ReadReferenceChunk(chunk, columns); });
-    return read;
 }
 
 DatabaseLoad PlaceReferenceFileRead(ProgramState& state, Seams& seams, ReferenceFileRead& read) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/database_file_read.h"
 #include "storage/file_chunks.h"
-#include "storage/file_signature.h"
 #include "storage/record_table.h"
 #include "storage/reference_record_scan.h"
 
@@ -28,12 +28,7 @@ struct ReferenceChunk {
     IdsFound ids;
 };
 
-// A references file read on all cores but not yet put into the reference table, with its
-// signature taken before the reading.
-struct ReferenceFileRead {
-    FileSignature signature;
-    std::vector<ReferenceChunk> chunks;
-};
+using ReferenceFileRead = DatabaseFileRead<ReferenceChunk>;
 
 // Reads the references file at `path` into rows of `columns` cells, in chunks and pieces as the
 // plan says; changes no table, so that it may run on any thread. Throws FileError when the file
