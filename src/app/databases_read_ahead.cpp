@@ -21,10 +21,14 @@ DatabaseFiles DatabaseFilesOf(const ProgramState& state) {
 
 namespace {
 
-// The file's read, or nothing when it cannot be read: anything that goes wrong here goes wrong
-// again when the start-up reads the file itself, which tells the user.
+// The file's read when it is wanted, or nothing; nothing too when it cannot be read: anything
+// that goes wrong here goes wrong again when the start-up reads the file itself, which tells the
+// user.
 template <typename Read, typename ReadFile>
-std::optional<Read> ReadOrNothing(ReadFile readFile) {
+std::optional<Read> ReadOrNothing(bool wanted, ReadFile readFile) {
+    if (!wanted) {
+        return std::nullopt;
+    }
     try {
         return readFile();
     } catch (...) {
@@ -32,13 +36,13 @@ std::optional<Read> ReadOrNothing(ReadFile readFile) {
     }
 }
 
-// The read once the reading is done, when it is still that of the file at `path`: a file another
-// program wrote or replaced since its signature was taken may have been read in part before and
-// in part after.
+// The read once the reading is done, when it was asked for the files it is of and is still that
+// of the file at `path`: a file another program wrote or replaced since its signature was taken
+// may have been read in part before and in part after.
 template <typename Read>
-std::optional<Read> StillCurrent(std::future<std::optional<Read>>& future,
+std::optional<Read> StillCurrent(std::future<std::optional<Read>>& future, bool sameFiles,
                                  const std::string& path) {
-    if (!future.valid()) {
+    if (!sameFiles || !future.valid()) {
         return std::nullopt;
     }
     std::optional<Read> read = future.get();
@@ -59,27 +63,18 @@ DatabasesReadAhead::DatabasesReadAhead(DatabaseFiles files) : files_(std::move(f
     // first allocation, and one made before would grow by a page at a time, each step holding up
     // the page faults of all threads.
     auto wholeHeaps = std::make_shared<const WholeHeapsWhileLoading>();
-    reader_ =
-        std::jthread([files = files_, notes = std::move(notes), references = std::move(references),
-                      wholeHeaps = std::move(wholeHeaps)]() mutable {
-            // A missing file is made from its template by the start-up before it reads the files.
-            const bool bothExist = FileExists(files.notesPath) && FileExists(files.referencesPath);
-            std::optional<NotesFileRead> notesRead;
-            if (bothExist) {
-                notesRead = ReadOrNothing<NotesFileRead>([&files] {
-                    return ReadNotesFile(files.notesPath, files.noteColumns, kDatabaseChunks);
-                });
-            }
-            notes.set_value(std::move(notesRead));
-            std::optional<ReferenceFileRead> referencesRead;
-            if (bothExist) {
-                referencesRead = ReadOrNothing<ReferenceFileRead>([&files] {
-                    return ReadReferenceFile(files.referencesPath, files.referenceColumns,
-                                             kDatabaseChunks);
-                });
-            }
-            references.set_value(std::move(referencesRead));
-        });
+    reader_ = std::jthread([files = files_, notes = std::move(notes),
+                            references = std::move(references),
+                            wholeHeaps = std::move(wholeHeaps)]() mutable {
+        // A missing file is made from its template by the start-up before it reads the files.
+        const bool bothExist = FileExists(files.notesPath) && FileExists(files.referencesPath);
+        notes.set_value(ReadOrNothing<NotesFileRead>(bothExist, [&files] {
+            return ReadNotesFile(files.notesPath, files.noteColumns, kDatabaseChunks);
+        }));
+        references.set_value(ReadOrNothing<ReferenceFileRead>(bothExist, [&files] {
+            return ReadReferenceFile(files.referencesPath, files.referenceColumns, kDatabaseChunks);
+        }));
+    });
 }
 
 DatabasesReadAhead::~DatabasesReadAhead() = default;
@@ -91,17 +86,11 @@ void DatabasesReadAhead::WaitUntilRead() {
 }
 
 std::optional<NotesFileRead> DatabasesReadAhead::TakeNotes(const DatabaseFiles& files) {
-    if (files != files_) {
-        return std::nullopt;
-    }
-    return StillCurrent(notes_, files.notesPath);
+    return StillCurrent(notes_, files == files_, files.notesPath);
 }
 
 std::optional<ReferenceFileRead> DatabasesReadAhead::TakeReferences(const DatabaseFiles& files) {
-    if (files != files_) {
-        return std::nullopt;
-    }
-    return StillCurrent(references_, files.referencesPath);
+    return StillCurrent(references_, files == files_, files.referencesPath);
 }
 
 }  // namespace tq
